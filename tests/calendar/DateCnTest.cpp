@@ -1,0 +1,167 @@
+#include "DateCn.h"
+#include "ReferenceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::chrono;
+using lunova::calendar::DayOfYearNumber;
+using lunova::calendar::LunarDateCode;
+using lunova::calendar::LunarDateText;
+using lunova::calendar::LunarDayText;
+using lunova::calendar::LunarMonthText;
+
+namespace {
+
+struct CodeCase {
+    year_month_day date;
+    int code;
+};
+
+std::string Show(year_month_day d) {
+    return std::to_string(static_cast<int>(d.year())) + "-" + std::to_string(static_cast<unsigned>(d.month())) + "-" +
+           std::to_string(static_cast<unsigned>(d.day()));
+}
+
+TEST(LunarDateCode, EdgeCases) {
+    const CodeCase cases[] = {
+        // Outside the table's years.
+        {1900y / December / 31, 0},
+        {1800y / June / 1, 0},
+        {2051y / January / 1, 0},
+        {2200y / June / 1, 0},
+        {2050y / December / 31, 1118},
+        // The first year, which never consults 1900.
+        {1901y / January / 1, 1111},
+        {1901y / January / 19, 1129},
+        {1901y / January / 20, 1201},
+        {1901y / February / 18, 1230},
+        {1901y / February / 19, 101},
+        // 1 January on the last day of a 30-day month.
+        {1919y / January / 1, 1130},
+        {1919y / January / 2, 1201},
+        // Lunar new years and their eves.
+        {2000y / February / 5, 101},
+        {2000y / February / 4, 1229},
+        {2016y / February / 8, 101},
+        {2016y / February / 7, 1229},
+        {2020y / January / 25, 101},
+        {2020y / January / 24, 1230},
+        {2050y / January / 23, 101},
+        {2050y / January / 22, 1229},
+        // A leap month inside the year.
+        {2020y / January / 1, 1207},
+        {2020y / May / 22, 430},
+        {2020y / May / 23, -401},
+        {2020y / June / 20, -429},
+        {2020y / June / 21, 501},
+        {2017y / August / 21, -630},
+        {2017y / August / 22, 701},
+        // A leap month across the year's end.
+        {2033y / December / 22, -1101},
+        {2033y / December / 31, -1110},
+        {2034y / January / 1, -1111},
+        {2034y / January / 19, -1129},
+        {2034y / January / 20, 1201},
+        // The two mended records follow the published calendar.
+        {1989y / August / 1, 630},
+        {1989y / August / 2, 701},
+        {1989y / August / 30, 729},
+        {1989y / August / 31, 801},
+        {2013y / June / 7, 429},
+        {2013y / June / 8, 501},
+        {2013y / July / 7, 530},
+        {2013y / July / 8, 601},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LunarDateCode(sys_days{c.date}), c.code) << Show(c.date);
+}
+
+TEST(LunarDateCode, IgnoresTimeOfDay) {
+    const sys_days day{2020y / May / 23};
+    EXPECT_EQ(LunarDateCode(day + 23h + 59min), -401);
+    EXPECT_EQ(LunarDateCode(day + 0s), -401);
+    EXPECT_EQ(LunarDateText(day + 12h), "闰四初一");
+}
+
+TEST(LunarDateCode, EveryDayOfTheRangeIsAValidCodeThatAdvancesByOneDay) {
+    int previous = 0;
+    for (sys_days d{1901y / January / 1}; d <= sys_days{2050y / December / 31}; d += days{1}) {
+        const int code = LunarDateCode(d);
+        const int month = std::abs(code) / 100;
+        const int day = std::abs(code) % 100;
+        ASSERT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 30) << code;
+        if (previous != 0) {
+            const int previousDay = std::abs(previous) % 100;
+            if (day == 1)
+                ASSERT_TRUE(previousDay == 29 || previousDay == 30) << Show(year_month_day{d});
+            else
+                ASSERT_EQ(code, previous + (code < 0 ? -1 : 1)) << Show(year_month_day{d});
+        }
+        previous = code;
+    }
+}
+
+TEST(DayOfYearNumber, CountsFromFirstOfJanuary) {
+    const std::pair<year_month_day, int> cases[] = {
+        {2013y / January / 1, 1},
+        {2000y / March / 1, 61},
+        {2001y / March / 1, 60},
+        {1984y / December / 31, 366},
+        {2001y / December / 31, 365},
+        {1900y / December / 31, 365},
+    };
+    for (const auto& [date, number] : cases) EXPECT_EQ(DayOfYearNumber(date), number) << Show(date);
+}
+
+TEST(LunarDateText, NamesMonthsAndDays) {
+    const std::pair<year_month_day, const char*> cases[] = {
+        {1901y / January / 1, "冬月十一"},
+        {1901y / February / 19, "一月初一"},
+        {2013y / January / 1, "冬月二十"},
+        {2014y / October / 23, "九月三十"},
+        {2014y / October / 24, "闰九初一"},
+        {2014y / November / 22, "十月初一"},
+        {2020y / January / 24, "蜡月三十"},
+        {2020y / May / 23, "闰四初一"},
+        {2017y / August / 21, "闰六三十"},
+        {2034y / January / 1, "闰冬十一"},
+        {2013y / January / 9, "冬月廿八"},
+        {2013y / January / 1, "冬月二十"},
+        {2013y / February / 10, "一月初一"},
+        {2013y / November / 12, "十月初十"},
+        {2013y / November / 22, "十月二十"},
+        {2013y / November / 23, "十月廿一"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(LunarDateText(sys_days{date}), text) << Show(date);
+}
+
+TEST(LunarDateText, MonthAndDayParts) {
+    EXPECT_EQ(LunarMonthText(sys_days{2014y / October / 24}), "闰九");
+    EXPECT_EQ(LunarDayText(sys_days{2014y / October / 24}), "初一");
+    EXPECT_EQ(LunarMonthText(sys_days{2014y / January / 30}), "蜡月");
+    EXPECT_EQ(LunarDayText(sys_days{2014y / January / 30}), "三十");
+}
+
+TEST(LunarDateText, EmptyOutsideTheTable) {
+    for (const auto d : {1900y / December / 31, 2051y / January / 1}) {
+        EXPECT_EQ(LunarDateText(sys_days{d}), "");
+        EXPECT_EQ(LunarMonthText(sys_days{d}), "");
+        EXPECT_EQ(LunarDayText(sys_days{d}), "");
+    }
+}
+
+TEST(LunarDateText, AgreesWithEveryReferenceDay) {
+    const auto table = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    const int date = table.Column("公历");
+    const int code = table.Column("农历码");
+    const int text = table.Column("农历");
+    ASSERT_EQ(table.rows.size(), 1461u);
+    for (const auto& row : table.rows) {
+        const auto day = lunova::testing::ParseIsoDay(row[date]);
+        EXPECT_EQ(LunarDateCode(day), std::stoi(row[code])) << row[date];
+        EXPECT_EQ(LunarDateText(day), row[text]) << row[date];
+    }
+}
+
+}  // namespace

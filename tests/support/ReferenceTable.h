@@ -1,0 +1,24 @@
+// Reads the tab-separated reference tables kept beside the tests.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lunova::testing {
+
+struct ReferenceTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+
+    int Column(const std::string& name) const;  // throws when absent
+};
+
+// Loads `name` from the test data folder; throws when it cannot be read.
+ReferenceTable LoadReferenceTable(const std::string& name);
+
+// "YYYY-MM-DD" to a day; throws on anything else.
+std::chrono::sys_days ParseIsoDay(const std::string& text);
+
+}  // namespace lunova::testing

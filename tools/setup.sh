@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what Lunova needs to build, test and run on Debian 12, if missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake pkg-config
+  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
+  liberfa-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth fonts-wqy-microhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
