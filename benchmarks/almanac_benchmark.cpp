@@ -1,0 +1,29 @@
+// The almanac engine: every entry of the range with its texts, the solar terms
+// that open the months included.
+#include "Almanac.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono;
+using lunova::calendar::Almanac;
+using lunova::calendar::kFirstAlmanacDay;
+using lunova::calendar::kLastAlmanacDay;
+
+namespace {
+
+void EveryAlmanacEntry(benchmark::State& state) {
+    for (auto _ : state) {
+        const Almanac almanac;
+        for (sys_days d = kFirstAlmanacDay; d <= kLastAlmanacDay; d += days{1})
+            benchmark::DoNotOptimize(almanac.EntryFor(d));
+    }
+    state.SetItemsProcessed(state.iterations() * ((kLastAlmanacDay - kFirstAlmanacDay).count() + 1));
+}
+BENCHMARK(EveryAlmanacEntry)->Unit(benchmark::kMillisecond);
+
+void BuildingTheSolarMonths(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Almanac());
+}
+BENCHMARK(BuildingTheSolarMonths)->Unit(benchmark::kMillisecond);
+
+}  // namespace

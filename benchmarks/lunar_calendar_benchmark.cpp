@@ -1,0 +1,29 @@
+// The lunar calendar over every day of its range.
+#include "DateCn.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr sys_days kFirst{1901y / 1 / 1};
+constexpr sys_days kLast{2050y / 12 / 31};
+
+void LunarDateCodeEveryDay(benchmark::State& state) {
+    for (auto _ : state) {
+        for (sys_days d = kFirst; d <= kLast; d += days{1}) benchmark::DoNotOptimize(lunova::calendar::LunarDateCode(d));
+    }
+    state.SetItemsProcessed(state.iterations() * ((kLast - kFirst).count() + 1));
+}
+BENCHMARK(LunarDateCodeEveryDay)->Unit(benchmark::kMillisecond);
+
+void LunarDateTextEveryDay(benchmark::State& state) {
+    for (auto _ : state) {
+        for (sys_days d = kFirst; d <= kLast; d += days{1}) benchmark::DoNotOptimize(lunova::calendar::LunarDateText(d));
+    }
+    state.SetItemsProcessed(state.iterations() * ((kLast - kFirst).count() + 1));
+}
+BENCHMARK(LunarDateTextEveryDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "Almanac.h"
+
+#include "MonthTable.h"
+#include "Sexagenary.h"
+#include "SolarTerms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lunova::calendar {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<std::string_view, 12> kOfficers = {"建", "除", "满", "平", "定", "执",
+                                                        "破", "危", "成", "收", "开", "闭"};
+
+constexpr std::array<std::string_view, 10> kStemTaboos = {
+    "甲不开仓财物耗散", "乙不栽植千株不长", "丙不修灶必见灾殃", "丁不剃头头必生疮", "戊不受田田主不祥",
+    "己不破券二比并亡", "庚不经络织机虚张", "辛不合酱主人不尝", "壬不泱水更难提防", "癸不词讼理弱敌强"};
+
+constexpr std::array<std::string_view, 12> kBranchTaboos = {
+    "子不问卜自惹祸殃", "丑不冠带主不还乡", "寅不祭祀神鬼不尝", "卯不穿井水泉不香",
+    "辰不哭泣必主重丧", "巳不远行财物伏藏", "午不苫盖屋主更张", "未不服药毒气入肠",
+    "申不安床鬼祟入房", "酉不会客醉坐颠狂", "戌不吃犬作怪上床", "亥不嫁娶不利新郎"};
+
+// Where the day's 煞 lies, by the day branch's triad: 申子辰 南, 寅午戌 北, 亥卯未 西, 巳酉丑 东.
+constexpr std::array<std::string_view, 12> kShaDirections = {"南", "东", "北", "西", "南", "东",
+                                                             "北", "西", "南", "东", "北", "西"};
+
+// The twelve month-opening terms are the even ones: 小寒 opens 丑, 立春 寅, … 大雪 子.
+constexpr int MonthBranchOpenedBy(int termIndex) { return (termIndex / 2 + 1) % 12; }
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const auto part : parts) text.append(part);
+    return text;
+}
+
+std::string WuxingText(StemBranch day, int monthBranch) {
+    const int officer = (day.Branch() - monthBranch + 12) % 12;
+    return Join({Nayin(day), " ", kOfficers[officer], "执位"});
+}
+
+std::string ChongText(StemBranch day) {
+    const int opposite = (day.Branch() + 6) % 12;
+    const int stem = (day.Stem() + 4) % 10;
+    return Join({"冲", ZodiacAnimal(opposite), "(", StemName(stem), BranchName(opposite), ")煞",
+                 kShaDirections[day.Branch()]});
+}
+
+std::string PengzuText(StemBranch day) { return Join({kStemTaboos[day.Stem()], " ", kBranchTaboos[day.Branch()]}); }
+
+}  // namespace
+
+SolarMonths::SolarMonths(int firstYear, int lastYear) {
+    // The month in progress on 1 January opened at 大雪 of the year before.
+    for (int y = firstYear - 1; y <= lastYear; ++y) {
+        for (int term = 0; term < kSolarTermCount; term += 2) {
+            if (y < firstYear && term != 22) continue;
+            openings_.push_back({SolarTermDay(y, term), MonthBranchOpenedBy(term)});
+        }
+    }
+}
+
+std::optional<int> SolarMonths::MonthBranch(sys_days day) const {
+    const auto after = std::upper_bound(openings_.begin(), openings_.end(), day,
+                                        [](sys_days d, const Opening& o) { return d < o.day; });
+    if (after == openings_.begin()) return std::nullopt;
+    // Past the last year covered the month would run on beyond what was computed.
+    if (after == openings_.end() && day > sys_days{year_month_day{openings_.back().day}.year() / December / 31})
+        return std::nullopt;
+    return std::prev(after)->branch;
+}
+
+Almanac::Almanac()
+    : months_(static_cast<int>(year_month_day{kFirstAlmanacDay}.year()),
+              static_cast<int>(year_month_day{kLastAlmanacDay}.year())) {}
+
+std::optional<int> Almanac::MonthBranch(sys_days day) const { return months_.MonthBranch(day); }
+
+std::optional<AlmanacEntry> Almanac::EntryFor(sys_days day) const {
+    if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
+    const auto monthBranch = months_.MonthBranch(day);
+    if (!monthBranch) return std::nullopt;
+    const StemBranch sb = DayStemBranch(day);
+    const MonthTableEntry& texts = MonthTableLookup(*monthBranch, sb);
+    return AlmanacEntry{WuxingText(sb, *monthBranch),
+                        ChongText(sb),
+                        std::string(texts.yi),
+                        std::string(texts.ji),
+                        PengzuText(sb),
+                        std::string(texts.jishen),
+                        std::string(texts.xiongshen)};
+}
+
+}  // namespace lunova::calendar

@@ -1,0 +1,30 @@
+// The sexagenary cycle: heavenly stems, earthly branches and the cycle of days.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+namespace lunova::calendar {
+
+// 0 甲 … 9 癸
+std::string_view StemName(int stem);
+// 0 子 … 11 亥
+std::string_view BranchName(int branch);
+// The zodiac animal of a branch: 0 鼠 … 11 猪
+std::string_view ZodiacAnimal(int branch);
+
+// A place in the sixty-day cycle, 0 甲子 … 59 癸亥.
+struct StemBranch {
+    int cycle;
+
+    constexpr int Stem() const { return cycle % 10; }
+    constexpr int Branch() const { return cycle % 12; }
+};
+
+// The day's place in the cycle; the cycle has run unbroken through the calendar.
+StemBranch DayStemBranch(std::chrono::sys_days day);
+
+// The nayin element of a place in the cycle, such as 海中金 for 甲子 and 乙丑.
+std::string_view Nayin(StemBranch sb);
+
+}  // namespace lunova::calendar

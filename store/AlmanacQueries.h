@@ -1,0 +1,43 @@
+// The statements that read table `data`, in one place for the window and the
+// command line. User-typed values only ever travel as bound values.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <chrono>
+
+namespace lunova::store {
+
+struct AlmanacStatement {
+    QString sql;
+    QVariantList values;  // bound in order to the statement's placeholders
+};
+
+enum class ActivityColumn { Yi, Ji };  // 宜 or 忌
+
+// Every row, in date order.
+AlmanacStatement AllDaysStatement();
+
+// The days of one month. The year and month are the texts the user typed; a
+// text that is not a year (1 to 4 digits) or a month (1 to 12) finds nothing.
+AlmanacStatement MonthStatement(const QString& yearText, const QString& monthText);
+
+// The one row of a day.
+AlmanacStatement DayStatement(std::chrono::year_month_day day);
+
+// The days of one month whose activity column contains the activity text; "%"
+// and "_" in that text keep their LIKE meaning of any run / any one character.
+AlmanacStatement ActivityStatement(const QString& yearText, const QString& monthText, ActivityColumn column,
+                                   const QString& activity);
+
+// The days from `first` to `last`, both included, in date order.
+AlmanacStatement RangeStatement(std::chrono::year_month_day first, std::chrono::year_month_day last);
+
+// Prepares the statement on `db` and binds its values; the query is ready to exec().
+// Throws std::runtime_error when the statement cannot be prepared.
+QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db);
+
+}  // namespace lunova::store

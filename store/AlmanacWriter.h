@@ -1,0 +1,36 @@
+// Writes an almanac database file: table `data` and its rows.
+#pragma once
+
+#include "AlmanacSchema.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace lunova::store {
+
+// The eight stored texts of a day after its number: 公历 (ISO) and the seven almanac texts.
+using AlmanacRowTexts = std::array<QString, kAlmanacColumnCount - 1>;
+
+// Creates a new database file (replacing any file of that name) and adds rows
+// to it inside one transaction, which Commit() ends. Every step reports its
+// failure by throwing std::runtime_error.
+class AlmanacWriter {
+public:
+    explicit AlmanacWriter(const QString& path);
+    ~AlmanacWriter();
+    AlmanacWriter(const AlmanacWriter&) = delete;
+    AlmanacWriter& operator=(const AlmanacWriter&) = delete;
+
+    void Add(const AlmanacRowTexts& texts);  // numbered in the order added, from 1
+    void Commit();
+
+private:
+    QString connectionName_;
+    struct Statement;
+    std::unique_ptr<Statement> insert_;
+};
+
+}  // namespace lunova::store

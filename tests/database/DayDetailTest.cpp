@@ -1,0 +1,77 @@
+#include "AlmanacDb.h"
+#include "AlmanacQueries.h"
+#include "AlmanacSchema.h"
+#include "DayDetail.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+QSqlRecord Row(std::initializer_list<QVariant> values) {
+    QSqlRecord record;
+    int c = 0;
+    for (const QVariant& v : values) {
+        QSqlField field(lunova::store::AlmanacColumnName(static_cast<lunova::store::AlmanacColumn>(c++)),
+                        QMetaType(QMetaType::QString));
+        field.setValue(v);
+        record.append(field);
+    }
+    return record;
+}
+
+const QString kSeparator(76, QLatin1Char('='));
+
+TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
+    QSqlQuery query = lunova::store::PrepareStatement(lunova::store::DayStatement(2013y / 1 / 1),
+                                                      lunova::testing::AlmanacDb());
+    ASSERT_TRUE(query.exec());
+    ASSERT_TRUE(query.next());
+    const auto lines = lunova::store::DayDetailLines(query.record());
+    ASSERT_TRUE(lines);
+    const QStringList expected = {
+        QStringLiteral("公历2013/1/1 农历冬月二十"),
+        kSeparator,
+        QStringLiteral("五行:炉中火 平执位"),
+        QStringLiteral("冲:冲鸡(辛酉)煞西"),
+        kSeparator,
+        QStringLiteral("宜:祭祀 平治道涂 除服 成服 安葬 馀事勿取"),
+        QStringLiteral("忌:嫁娶 入宅 纳采 订盟 掘井"),
+        kSeparator,
+        QStringLiteral("彭祖百忌:丁不剃头头必生疮 卯不穿井水泉不香"),
+        QStringLiteral("吉神宜趋:月德合 天恩 民日 不将 五合 玉堂 鸣吠对"),
+        QStringLiteral("凶神宜忌:天罡 死神 致死 天贼"),
+    };
+    EXPECT_EQ(*lines, expected);
+}
+
+TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {
+    const auto lines = lunova::store::DayDetailLines(
+        Row({1, QStringLiteral("2014-10-24"), QStringLiteral(" 炉中火 平执位"), QVariant(),
+             QStringLiteral(" 祭祀  安葬 "), QString(), QStringLiteral("x"), QString(), QVariant()}));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[0], QStringLiteral("公历2014/10/24 农历闰九初一"));
+    EXPECT_EQ((*lines)[2], QStringLiteral("五行: 炉中火 平执位"));
+    EXPECT_EQ((*lines)[3], QStringLiteral("冲:"));
+    EXPECT_EQ((*lines)[5], QStringLiteral("宜: 祭祀  安葬 "));
+    EXPECT_EQ((*lines)[6], QStringLiteral("忌:"));
+    EXPECT_EQ((*lines)[10], QStringLiteral("凶神宜忌:"));
+}
+
+TEST(DayDetail, RefusesARowWithoutADate) {
+    for (const QVariant& date : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("2013/1/5")),
+                                 QVariant(QStringLiteral("2013-02-30"))})
+        EXPECT_FALSE(lunova::store::DayDetailLines(Row({1, date, "", "", "", "", "", "", ""})));
+}
+
+TEST(DayDetail, LeavesTheLunarDateEmptyOutsideTheLunarTable) {
+    const auto lines = lunova::store::DayDetailLines(Row({1, QStringLiteral("2051-01-01"), "", "", "", "", "", "", ""}));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[0], QStringLiteral("公历2051/1/1 农历"));
+}
+
+}  // namespace
