@@ -1,0 +1,47 @@
+#include "AlmanacResultModel.h"
+
+#include "AlmanacSchema.h"
+#include "DayDetail.h"
+
+namespace lunova::app {
+
+namespace {
+const QString kCurrentRowMark = QStringLiteral("▶");
+}
+
+AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent) {
+    // A new result set has no current row until the grid gives it one.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
+}
+
+QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
+    // A cell shows its text cut to the column's width; its tip shows all of it.
+    if (role == Qt::ToolTipRole) role = Qt::DisplayRole;
+    const QVariant value = QSqlQueryModel::data(item, role);
+    if (item.column() == store::kDateColumn && role == Qt::DisplayRole)
+        return store::ShortDateOfStored(value.toString());
+    return value;
+}
+
+QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();
+        if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
+    }
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags AlmanacResultModel::flags(const QModelIndex& index) const {
+    // The days are looked at, never edited: no editable flag, whatever the base does.
+    return QSqlQueryModel::flags(index) & ~Qt::ItemIsEditable;
+}
+
+void AlmanacResultModel::SetMarkedRow(int row) {
+    if (row == markedRow_) return;
+    const int previous = markedRow_;
+    markedRow_ = row;
+    if (previous >= 0 && previous < rowCount()) emit headerDataChanged(Qt::Vertical, previous, previous);
+    if (row >= 0 && row < rowCount()) emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+}  // namespace lunova::app

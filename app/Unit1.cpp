@@ -1,0 +1,280 @@
+#include "Unit1.h"
+
+#include "AlmanacQueries.h"
+#include "AlmanacResultModel.h"
+#include "AlmanacSchema.h"
+#include "DayDetail.h"
+#include "ShortDate.h"
+#include "WebLinks.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QTableView>
+#include <QWheelEvent>
+
+#include <stdexcept>
+
+namespace lunova::app {
+
+namespace {
+
+using namespace std::chrono;
+
+const QString kNotFound = QStringLiteral("对不起没有找到相关信息！");
+const QString kChooseYiJi = QStringLiteral("请选择宜忌");
+const QString kChooseDate = QStringLiteral("请选择日期");
+const QString kStartupError = QStringLiteral("程序发生未知错误,请联系客服！");
+
+constexpr int kColumnWidth = 150;
+
+year_month_day ToYearMonthDay(QDate date) {
+    return year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())};
+}
+
+QDate ToQDate(year_month_day date) {
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+}  // namespace
+
+TForm1::TForm1(QString workingFolder, UserOutlets outlets, QWidget* parent)
+    : QWidget(parent), outlets_(std::move(outlets)), database_(std::move(workingFolder)) {
+    BuildForm();
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormClose(); }
+
+// ---- Start-up and shutdown ------------------------------------------------
+
+void TForm1::FormCreate() {
+    setWindowTitle(windowTitle() + Edit_SoftVer->text());
+    {
+        const QSignalBlocker fromCode(ComboBox_Y);
+        ComboBox_Y->setEditText(QStringLiteral("%1").arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0')));
+    }
+    {
+        const QSignalBlocker fromCode(ComboBox_M);
+        ComboBox_M->setEditText(QString::number(QDate::currentDate().month()));
+    }
+    try {
+        SetPickerToToday();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        return;
+    }
+
+    // The guarded block: whatever fails here ends it with the one start-up message.
+    std::exception_ptr queryFailure;
+    try {
+        database_.Deploy();
+        handlerFailure_ = &queryFailure;
+        Button_Search->click();
+        handlerFailure_ = nullptr;
+        if (queryFailure) std::rethrow_exception(queryFailure);
+        InstallGridWndProc();
+    } catch (...) {
+        handlerFailure_ = nullptr;
+        ShowNotice(kStartupError);
+    }
+}
+
+// The picker gets today as the date that the year and month boxes read back
+// and today's day make, in the short date format.
+void TForm1::SetPickerToToday() {
+    const QString text = ComboBox_Y->currentText() + QLatin1Char('/') + ComboBox_M->currentText() + QLatin1Char('/') +
+                         QString::number(QDate::currentDate().day());
+    const auto date = calendar::ParseShortDate(text.toStdString());
+    if (!date) throw std::runtime_error("'" + text.toStdString() + "' is not a valid date");
+    const QSignalBlocker fromCode(DateTimePicker1);
+    DateTimePicker1->setDate(ToQDate(*date));
+}
+
+void TForm1::FormClose() {
+    // The result set lets go of the connection before it goes; an empty query
+    // belongs to no connection, so the model stays safe to use afterwards.
+    ADOQuery1->setQuery(QSqlQuery());
+    database_.Remove();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::Button_CloseClick() { close(); }
+
+// ---- Messages ---------------------------------------------------------------
+
+void TForm1::ShowNotice(const QString& text) { outlets_.showMessage(MessageKind::Notice, text); }
+
+void TForm1::ReportError(const QString& text) {
+    outlets_.showMessage(MessageKind::Error, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+}
+
+// Handlers catch their own errors and report them; inside start-up's guarded
+// block the error goes to that block instead.
+void TForm1::RunHandler(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        if (handlerFailure_) {
+            *handlerFailure_ = std::current_exception();
+            return;
+        }
+        ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Web links --------------------------------------------------------------
+
+void TForm1::Button_WebClick() { outlets_.openUrl(WebLinkUrl(WebLink::OnlineVersion, Edit_SoftVer->text())); }
+
+void TForm1::Button_UpdataClick() { outlets_.openUrl(WebLinkUrl(WebLink::SoftwareUpgrade, Edit_SoftVer->text())); }
+
+void TForm1::Label3Click() { outlets_.openUrl(WebLinkUrl(WebLink::OfficialSite, Edit_SoftVer->text())); }
+
+void TForm1::Label5Click() { outlets_.openUrl(WebLinkUrl(WebLink::TechnicalSupport, Edit_SoftVer->text())); }
+
+// ---- Queries ----------------------------------------------------------------
+
+QString TForm1::WriteMonthText() {
+    EditDATE->setText(ComboBox_Y->currentText() + QLatin1Char('/') + ComboBox_M->currentText());
+    return EditDATE->text();
+}
+
+void TForm1::ComboBox_YChange() { WriteMonthText(); }
+
+void TForm1::ComboBox_MChange() { WriteMonthText(); }
+
+void TForm1::Button_SearchClick() {
+    RunHandler([this] {
+        WriteMonthText();
+        if (ComboBox_Y->currentText().isEmpty() || ComboBox_M->currentText().isEmpty()) {
+            ShowNotice(kChooseDate);
+            return;
+        }
+        RunQuery(store::MonthStatement(ComboBox_Y->currentText(), ComboBox_M->currentText()));
+    });
+}
+
+void TForm1::DateTimePicker1Change() {
+    RunHandler([this] { RunQuery(store::DayStatement(ToYearMonthDay(DateTimePicker1->date()))); });
+}
+
+void TForm1::Button1Click() {
+    RunHandler([this] {
+        WriteMonthText();
+        if (ComboBox_YIjI->currentText().isEmpty() || ComboBoxYJ->currentText().isEmpty()) {
+            ShowNotice(kChooseYiJi);
+            return;
+        }
+        if (ComboBox_Y->currentText().isEmpty() || ComboBox_M->currentText().isEmpty()) {
+            ShowNotice(kChooseDate);
+            return;
+        }
+        const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
+                                                                                  : store::ActivityColumn::Ji;
+        RunQuery(store::ActivityStatement(ComboBox_Y->currentText(), ComboBox_M->currentText(), column,
+                                          ComboBoxYJ->currentText()));
+    });
+}
+
+// A query run: the statement's rows, or when it finds none, the not-found
+// message and then every row; the columns are arranged in either case.
+void TForm1::RunQuery(const store::AlmanacStatement& statement) {
+    OpenResult(statement);
+    if (ADOQuery1->rowCount() == 0) {
+        ShowNotice(kNotFound);
+        OpenResult(store::AllDaysStatement());
+    }
+    Button_PaiLie->click();
+}
+
+// Replaces the result set; a statement that fails leaves it empty.
+void TForm1::OpenResult(const store::AlmanacStatement& statement) {
+    try {
+        QSqlQuery query = store::PrepareStatement(statement, database_.Connection());
+        if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
+        ADOQuery1->setQuery(std::move(query));
+        if (ADOQuery1->lastError().isValid()) throw std::runtime_error(ADOQuery1->lastError().text().toStdString());
+    } catch (...) {
+        ADOQuery1->clear();
+        throw;
+    }
+    if (ADOQuery1->rowCount() > 0) DBGrid1->setCurrentIndex(ADOQuery1->index(0, store::kDateColumn));
+}
+
+// ---- Grid -------------------------------------------------------------------
+
+// The column arrangement after every query: columns back in their places,
+// 编号 hidden, every column 150 pixels wide.
+void TForm1::Button_PaiLieClick() {
+    QHeaderView* header = DBGrid1->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) header->moveSection(header->visualIndex(column), column);
+    DBGrid1->setColumnHidden(store::kNumberColumn, true);
+    for (int column = 0; column < header->count(); ++column) DBGrid1->setColumnWidth(column, kColumnWidth);
+}
+
+// The wheel moves the current row, not the view: one row per event, toward the
+// end for a turn toward the user, whatever the distance. Sideways turns keep
+// scrolling the grid sideways.
+void TForm1::InstallGridWndProc() {
+    for (QObject* target : {static_cast<QObject*>(DBGrid1), static_cast<QObject*>(DBGrid1->viewport()),
+                            static_cast<QObject*>(DBGrid1->verticalScrollBar())})
+        target->installEventFilter(this);
+    gridWndProcInstalled_ = true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (gridWndProcInstalled_ && event->type() == QEvent::Wheel)
+        return GridWndProc(static_cast<QWheelEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::GridWndProc(QWheelEvent* event) {
+    const QPoint distance = event->angleDelta();
+    if (distance.y() == 0 && distance.x() != 0) return false;
+    MoveCurrentRow(distance.y() < 0 ? 1 : -1);
+    event->accept();
+    return true;
+}
+
+void TForm1::MoveCurrentRow(int step) {
+    if (ADOQuery1->rowCount() == 0) return;
+    const QModelIndex current = DBGrid1->currentIndex();
+    const int target = (current.isValid() ? current.row() : 0) + step;
+    // Rows arrive a batch at a time; the next batch comes when the move needs it.
+    if (target >= ADOQuery1->rowCount() && ADOQuery1->canFetchMore()) ADOQuery1->fetchMore();
+    if (target < 0 || target >= ADOQuery1->rowCount()) return;
+    const QModelIndex next = ADOQuery1->index(target, current.isValid() ? current.column() : store::kDateColumn);
+    DBGrid1->setCurrentIndex(next);
+    DBGrid1->scrollTo(next);
+}
+
+// ---- Day detail -------------------------------------------------------------
+
+// The clicked row's fields are read by their place in the result set, so a
+// hidden or moved grid column changes nothing.
+void TForm1::DBGrid1CellClick(const QModelIndex& index) {
+    if (!index.isValid() || index.model() != ADOQuery1 || index.row() >= ADOQuery1->rowCount()) return;
+    const QSqlRecord row = ADOQuery1->record(index.row());
+    Memo_Info->clear();
+    const auto lines = store::DayDetailLines(row);
+    if (!lines) {
+        const QString date = ADOQuery1->data(ADOQuery1->index(index.row(), store::kDateColumn)).toString();
+        ReportError(QStringLiteral("'%1' is not a valid date").arg(date));
+        return;
+    }
+    for (const QString& line : *lines) Memo_Info->appendPlainText(line);
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,148 @@
+// Unit1: the main window Form1 of class TForm1 — the query page with its grid
+// and day detail, the glossary and About pages, the bottom row of buttons —
+// and its handlers for start-up, shutdown, the queries, the grid and the links.
+#pragma once
+
+#include "UserOutlets.h"
+#include "WorkingDatabase.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QWheelEvent;
+
+namespace lunova::store {
+struct AlmanacStatement;
+}
+
+namespace lunova::app {
+
+class AlmanacResultModel;
+class ClickLabel;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs FormCreate: the working database goes into
+    // `workingFolder`, messages and web addresses into `outlets`.
+    explicit TForm1(QString workingFolder = store::WorkingDatabase::DefaultFolder(), UserOutlets outlets = {},
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up and shutdown.
+    void FormClose();
+    void Button_CloseClick();
+
+    // Web links.
+    void Button_WebClick();
+    void Button_UpdataClick();
+    void Label3Click();
+    void Label5Click();
+
+    // Queries.
+    void Button_SearchClick();
+    void DateTimePicker1Change();
+    void Button1Click();
+    void ComboBox_YChange();
+    void ComboBox_MChange();
+
+    // Grid and day detail.
+    void Button_PaiLieClick();
+    void DBGrid1CellClick(const QModelIndex& index);
+    bool GridWndProc(QWheelEvent* event);  // true when the wheel event was taken
+
+    const store::WorkingDatabase& Database() const { return database_; }
+    AlmanacResultModel* ResultSet() const { return ADOQuery1; }
+
+    // The controls, by their names in the form.
+    QLabel* Image1;
+    QLabel* Label9;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet3;
+    QWidget* TabSheet2;
+    QWidget* Panel2;
+    QPushButton* Button_Web;
+    QPushButton* Button_Updata;
+    QPushButton* Button_Close;
+    QStatusBar* StatusBar1;
+    QPushButton* Button_PaiLie;
+
+    QGroupBox* GroupBox1;
+    QWidget* Panel1;
+    QLabel* Label7;
+    QDateEdit* DateTimePicker1;
+    QLineEdit* EditDATE;
+    QComboBox* ComboBox_Y;
+    QComboBox* ComboBox_M;
+    QPushButton* Button_Search;
+    QComboBox* ComboBox_YIjI;
+    QComboBox* ComboBoxYJ;
+    QPushButton* Button1;
+    QTableView* DBGrid1;
+    QGroupBox* GroupBox3;
+    QPlainTextEdit* Memo_Info;
+
+    QPlainTextEdit* Memo2;
+
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit_SoftVer;
+    ClickLabel* Label3;
+    QLabel* Label4;
+    ClickLabel* Label5;
+    QPlainTextEdit* Memo1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Unit1Layout.cpp: the form as designed.
+    void BuildForm();
+    QWidget* BuildBanner();
+    QWidget* BuildQueryPage();
+    QWidget* BuildQueryPanel();
+    QWidget* BuildGlossaryPage();
+    QWidget* BuildAboutPage();
+    QWidget* BuildBottomRow();
+    QStatusBar* BuildStatusBar();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    // Unit1.cpp.
+    void FormCreate();
+    void SetPickerToToday();
+    void InstallGridWndProc();
+    void RunHandler(const std::function<void()>& work);
+    void ShowNotice(const QString& text);
+    void ReportError(const QString& text);
+    QString WriteMonthText();
+    void RunQuery(const store::AlmanacStatement& statement);
+    void OpenResult(const store::AlmanacStatement& statement);
+    void MoveCurrentRow(int step);
+
+    UserOutlets outlets_;
+    store::WorkingDatabase database_;  // the working file and connection (ADOConnection1)
+    AlmanacResultModel* ADOQuery1;     // the result set the grid shows
+    bool gridWndProcInstalled_ = false;
+    // While start-up's guarded block runs, a failing handler hands its error here.
+    std::exception_ptr* handlerFailure_ = nullptr;
+};
+
+}  // namespace lunova::app

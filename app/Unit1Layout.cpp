@@ -1,0 +1,300 @@
+// The form as designed: every control of Form1 with its place, size, texts and
+// settings, at 96 dots per inch, and the binding of the handlers.
+#include "Unit1.h"
+
+#include "AlmanacResultModel.h"
+#include "ClickLabel.h"
+#include "FixedPitchLabel.h"
+#include "Fonts.h"
+#include "GlossaryText.h"
+#include "RightAnchor.h"
+#include "Version.h"
+#include "WebLinks.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lunova::app {
+
+namespace {
+
+constexpr int kDesignWidth = 845;
+constexpr int kDesignHeight = 680;
+constexpr int kMinimumWidth = 270;
+
+const QString kOfficialSiteName = QStringLiteral("Lunova官方网站");
+const QString kSupportSiteName = QStringLiteral("Lunova技术支持");
+const QString kContactAddress = QStringLiteral("lunova@example.com");
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width = -1, int height = -1) {
+    Named(widget, name);
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(left, top);
+    } else {
+        widget->setGeometry(left, top, width, height);
+    }
+    return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+    return Placed(new QPushButton(caption, parent), name, left, top, 75, 25);
+}
+
+QComboBox* ComboBox(QWidget* parent, const QStringList& items, bool editable) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(editable);
+    box->addItems(items);
+    box->setCurrentIndex(-1);  // nothing chosen: the text is empty
+    box->setMaxVisibleItems(15);
+    if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const char* name) {
+    auto* memo = Named(new QPlainTextEdit(parent), name);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return memo;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const char* name) { return Named(new QGroupBox(parent), name); }
+
+QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+    return layout;
+}
+
+}  // namespace
+
+void TForm1::BuildForm() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Dayvora"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png")));
+    setFont(SongTiFont(13));
+    setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    resize(kDesignWidth, kDesignHeight);
+    setMinimumWidth(kMinimumWidth);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())  // opens centred on the screen
+        move(screen->availableGeometry().center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The form sets its own minimum (270 wide, any height), not its contents.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+
+    layout->addWidget(BuildBanner());
+
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    PageControl1->addTab(BuildQueryPage(), QStringLiteral("黄历查询"));
+    PageControl1->addTab(BuildGlossaryPage(), QStringLiteral("黄历解释"));
+    PageControl1->addTab(BuildAboutPage(), QStringLiteral("关于我们"));
+    PageControl1->setCurrentWidget(TabSheet1);
+    layout->addWidget(PageControl1, 1);
+
+    layout->addWidget(BuildBottomRow());
+    layout->addWidget(BuildStatusBar());
+
+    // Never shown: the queries click it to arrange the grid's columns.
+    Button_PaiLie = Button(this, "Button_PaiLie", QStringLiteral("Button_PaiLie"), 632, 40);
+    Button_PaiLie->hide();
+
+    SetTabOrder();
+    ConnectHandlers();
+}
+
+QWidget* TForm1::BuildBanner() {
+    Image1 = Named(new QLabel(this), "Image1");
+    Image1->setFixedHeight(105);
+    Image1->setScaledContents(true);
+
+    Label9 = Placed(new QLabel(QStringLiteral("Dayvora"), Image1), "Label9", 40, 24, 512, 64);
+    Label9->setFont(SongTiFont(64));
+    QPalette olive = Label9->palette();
+    olive.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x00));
+    Label9->setPalette(olive);
+    return Image1;
+}
+
+QWidget* TForm1::BuildQueryPage() {
+    TabSheet1 = Named(new QWidget, "TabSheet1");
+    auto* page = FillingLayout(TabSheet1, 4);
+
+    GroupBox1 = GroupBox(TabSheet1, "GroupBox1");
+    GroupBox1->setFixedHeight(273);
+    auto* upper = FillingLayout(GroupBox1, 2);
+    upper->setSpacing(0);
+    upper->addWidget(BuildQueryPanel());
+
+    DBGrid1 = Named(new QTableView(GroupBox1), "DBGrid1");
+    ADOQuery1 = Named(new AlmanacResultModel(this), "ADOQuery1");
+    DBGrid1->setModel(ADOQuery1);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->horizontalHeader()->setSectionsMovable(true);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->horizontalHeader()->setFont(SongTiFont(13));
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->verticalHeader()->setFixedWidth(14);
+    upper->addWidget(DBGrid1, 1);
+    page->addWidget(GroupBox1);
+
+    GroupBox3 = GroupBox(TabSheet1, "GroupBox3");
+    Memo_Info = Memo(GroupBox3, "Memo_Info");
+    Memo_Info->setFrameShape(QFrame::NoFrame);
+    FillingLayout(GroupBox3, 2)->addWidget(Memo_Info);
+    page->addWidget(GroupBox3, 1);
+    return TabSheet1;
+}
+
+QWidget* TForm1::BuildQueryPanel() {
+    Panel1 = Named(new QWidget(GroupBox1), "Panel1");
+    Panel1->setFixedHeight(46);
+
+    // The 13-pixel 宋体 draws a blank 7 pixels wide and a Chinese character 13.
+    Label7 = Placed(new FixedPitchLabel(QStringLiteral("按日查看                     按月查看                             按宜忌查询"),
+                                        7, 13, Panel1),
+                    "Label7", 9, 16);
+
+    DateTimePicker1 = Placed(new QDateEdit(QDate(2016, 1, 1), Panel1), "DateTimePicker1", 65, 13, 135, 21);
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
+    DateTimePicker1->setCalendarPopup(true);
+
+    EditDATE = Placed(new QLineEdit(Panel1), "EditDATE", 209, 26, 105, 21);
+    EditDATE->hide();
+
+    ComboBox_Y = Placed(ComboBox(Panel1, {QStringLiteral("2010"), QStringLiteral("2011"), QStringLiteral("2012")}, true),
+                        "ComboBox_Y", 264, 13, 89, 21);
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) months << QString::number(m);
+    ComboBox_M = Placed(ComboBox(Panel1, months, true), "ComboBox_M", 359, 13, 49, 21);
+    Button_Search = Placed(new QPushButton(QStringLiteral("查询"), Panel1), "Button_Search", 415, 10, 46, 25);
+
+    ComboBox_YIjI = Placed(ComboBox(Panel1, {QStringLiteral("宜"), QStringLiteral("忌")}, false), "ComboBox_YIjI",
+                           530, 13, 41, 21);
+    ComboBoxYJ = Placed(ComboBox(Panel1,
+                                 {QStringLiteral("嫁娶"), QStringLiteral("开市"), QStringLiteral("交易"),
+                                  QStringLiteral("入宅"), QStringLiteral("入学"), QStringLiteral("纳财"),
+                                  QStringLiteral("订盟"), QStringLiteral("安门"), QStringLiteral("出行"),
+                                  QStringLiteral("开光"), QStringLiteral("求嗣"), QStringLiteral("祈福"),
+                                  QStringLiteral("破土"), QStringLiteral("祭祀"), QStringLiteral("安葬")},
+                                 true),
+                        "ComboBoxYJ", 578, 13, 68, 21);
+    Button1 = Placed(new QPushButton(QStringLiteral("查询"), Panel1), "Button1", 651, 11, 46, 25);
+    return Panel1;
+}
+
+QWidget* TForm1::BuildGlossaryPage() {
+    TabSheet3 = Named(new QWidget, "TabSheet3");
+    Memo2 = Memo(TabSheet3, "Memo2");
+    Memo2->setPlainText(GlossaryText());
+    FillingLayout(TabSheet3, 0)->addWidget(Memo2);
+    return TabSheet3;
+}
+
+QWidget* TForm1::BuildAboutPage() {
+    TabSheet2 = Named(new QWidget, "TabSheet2");
+    GroupBox2 = GroupBox(TabSheet2, "GroupBox2");
+    FillingLayout(TabSheet2, 0)->addWidget(GroupBox2);
+
+    Label1 = Placed(new QLabel(QStringLiteral("软件名称：Lunova"), GroupBox2), "Label1", 40, 56);
+    Label2 = Placed(new QLabel(QStringLiteral("软件版本："), GroupBox2), "Label2", 40, 80);
+    Edit_SoftVer = Placed(new QLineEdit(kVersionText, GroupBox2), "Edit_SoftVer", 106, 76, 121, 21);
+    Edit_SoftVer->setFrame(false);
+    Label3 = Placed(new ClickLabel(QStringLiteral("官方网站：") + kOfficialSiteName + QLatin1Char(' ') + OfficialHost(),
+                                   GroupBox2),
+                    "Label3", 40, 104);
+    Label3->setCursor(Qt::WhatsThisCursor);
+    Label4 = Placed(new QLabel(QStringLiteral("联系方式：") + kContactAddress, GroupBox2), "Label4", 40, 128);
+    Label5 = Placed(new ClickLabel(QStringLiteral("技术支持：") + kSupportSiteName + QLatin1Char(' ') + SupportHost(),
+                                   GroupBox2),
+                    "Label5", 40, 152);
+    Label5->setCursor(Qt::PointingHandCursor);
+    Memo1 = Memo(GroupBox2, "Memo1");
+    Memo1->setGeometry(40, 184, 777, 281);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setPlainText(QStringLiteral("更新说明:\n1.更新了黄道吉日数据库\n2.优化了查询算法"));
+    return TabSheet2;
+}
+
+QWidget* TForm1::BuildBottomRow() {
+    Panel2 = Named(new QWidget(this), "Panel2");
+    Panel2->setFixedHeight(42);
+    Panel2->resize(kDesignWidth, 42);
+    Button_Web = Button(Panel2, "Button_Web", QStringLiteral("在线版本"), 559, 6);
+    Button_Updata = Button(Panel2, "Button_Updata", QStringLiteral("软件升级"), 655, 6);
+    Button_Close = Button(Panel2, "Button_Close", QStringLiteral("退出"), 751, 6);
+    new RightAnchor(Panel2, kDesignWidth, {Button_Web, Button_Updata, Button_Close});
+    return Panel2;
+}
+
+QStatusBar* TForm1::BuildStatusBar() {
+    StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setFixedHeight(23);
+    StatusBar1->setSizeGripEnabled(true);
+    for (const int width : {300, 150}) {
+        auto* panel = new QLabel(StatusBar1);  // nothing ever writes to the panels
+        panel->setMinimumWidth(0);
+        panel->setMaximumWidth(width);
+        panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        StatusBar1->addWidget(panel);
+    }
+    return StatusBar1;
+}
+
+void TForm1::SetTabOrder() {
+    // Hidden controls are skipped: the visible sequence of the query page, then the bottom row.
+    const QList<QWidget*> order = {ComboBox_Y, ComboBox_M,      Button_Search, ComboBox_YIjI,
+                                   ComboBoxYJ, Button1,         DateTimePicker1, DBGrid1,
+                                   Memo_Info,  Button_Close,    Button_Updata, Button_Web};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Button_Close, &QPushButton::clicked, this, &TForm1::Button_CloseClick);
+    connect(Button_Web, &QPushButton::clicked, this, &TForm1::Button_WebClick);
+    connect(Button_Updata, &QPushButton::clicked, this, &TForm1::Button_UpdataClick);
+    connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
+    connect(Label5, &ClickLabel::clicked, this, &TForm1::Label5Click);
+
+    connect(Button_Search, &QPushButton::clicked, this, &TForm1::Button_SearchClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+    connect(ComboBox_Y, &QComboBox::editTextChanged, this, &TForm1::ComboBox_YChange);
+    connect(ComboBox_M, &QComboBox::editTextChanged, this, &TForm1::ComboBox_MChange);
+
+    connect(Button_PaiLie, &QPushButton::clicked, this, &TForm1::Button_PaiLieClick);
+    connect(DBGrid1, &QTableView::clicked, this, &TForm1::DBGrid1CellClick);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, ADOQuery1,
+            [this](const QModelIndex& current) { ADOQuery1->SetMarkedRow(current.row()); });
+}
+
+}  // namespace lunova::app

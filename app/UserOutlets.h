@@ -1,0 +1,31 @@
+// Where the window's messages and web addresses go. The defaults show modal
+// message boxes and open the desktop's browser; tests put in recorders.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace lunova::app {
+
+// The application title, set before the window exists; every message box carries it.
+inline const QString kApplicationTitle = QStringLiteral("Lunova");
+
+enum class MessageKind {
+    Notice,  // a plain box with one OK button
+    Error,   // the error report: the same box with an error icon
+};
+
+using MessageShower = std::function<void(MessageKind kind, const QString& text)>;
+using UrlOpener = std::function<void(const QUrl& url)>;
+
+void ShowMessageBox(MessageKind kind, const QString& text);
+void OpenInBrowser(const QUrl& url);
+
+struct UserOutlets {
+    MessageShower showMessage = ShowMessageBox;
+    UrlOpener openUrl = OpenInBrowser;
+};
+
+}  // namespace lunova::app

@@ -1,0 +1,19 @@
+#include "WebLinks.h"
+
+namespace lunova::app {
+
+QString OfficialHost() { return QStringLiteral(LUNOVA_OFFICIAL_HOST); }
+
+QString SupportHost() { return QStringLiteral(LUNOVA_SUPPORT_HOST); }
+
+QUrl WebLinkUrl(WebLink link, const QString& versionText) {
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(link == WebLink::OfficialSite ? OfficialHost() : SupportHost());
+    url.setPath(link == WebLink::OnlineVersion ? QStringLiteral("/Data/Dayvora/") : QStringLiteral("/"));
+    const QByteArray value = QUrl::toPercentEncoding(QStringLiteral("Lunova") + versionText);
+    url.setQuery(QStringLiteral("qq=") + QString::fromLatin1(value), QUrl::StrictMode);
+    return url;
+}
+
+}  // namespace lunova::app

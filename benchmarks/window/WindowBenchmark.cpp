@@ -1,0 +1,113 @@
+// How fast the window starts and answers: start-up from the application
+// object to the window built with the current month listed, and each query
+// with the grid's refresh, on the full database. Run with -median N.
+#include "AlmanacResultModel.h"
+#include "Unit1.h"
+#include "VisualStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+using lunova::app::TForm1;
+
+namespace {
+
+lunova::app::UserOutlets Quiet() {
+    lunova::app::UserOutlets outlets;
+    outlets.showMessage = [](lunova::app::MessageKind, const QString&) {};
+    outlets.openUrl = [](const QUrl&) {};
+    return outlets;
+}
+
+// Draws the grid now, as the event loop would after the query.
+void RefreshGrid(TForm1& form) { form.DBGrid1->viewport()->repaint(); }
+
+}  // namespace
+
+class WindowBenchmark : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<TForm1> form_;
+
+    void Search(const QString& year, const QString& month) {
+        form_->ComboBox_Y->setEditText(year);
+        form_->ComboBox_M->setEditText(month);
+        form_->Button_Search->click();
+        RefreshGrid(*form_);
+    }
+
+private slots:
+    // Window built, working database written, current month listed and drawn;
+    // the window's close and the removal of its file are timed too.
+    void startUp() {
+        QBENCHMARK {
+            TForm1 form(folder_.path(), Quiet());
+            form.show();
+            RefreshGrid(form);
+        }
+    }
+
+    void initTestCase() {
+        form_ = std::make_unique<TForm1>(folder_.path(), Quiet());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void monthQuery() {
+        QBENCHMARK { Search(QStringLiteral("2013"), QStringLiteral("10")); }
+        QCOMPARE(form_->ResultSet()->rowCount(), 31);
+    }
+
+    void dayQuery() {
+        int day = 0;
+        QBENCHMARK {
+            // A different day each time: only a change of the date runs the query.
+            form_->DateTimePicker1->setDate(QDate(2013, 1, 1).addDays(day++ % 3000));
+            RefreshGrid(*form_);
+        }
+        QCOMPARE(form_->ResultSet()->rowCount(), 1);
+    }
+
+    void activityQuery() {
+        form_->ComboBox_Y->setEditText(QStringLiteral("2013"));
+        form_->ComboBox_M->setEditText(QStringLiteral("10"));
+        form_->ComboBox_YIjI->setCurrentIndex(0);
+        form_->ComboBoxYJ->setEditText(QStringLiteral("嫁娶"));
+        QBENCHMARK {
+            form_->Button1->click();
+            RefreshGrid(*form_);
+        }
+        QCOMPARE(form_->ResultSet()->rowCount(), 10);
+    }
+
+    // A month without data: the empty result, then all 54,787 rows, listed lazily.
+    void allRowsFallback() {
+        QBENCHMARK { Search(QStringLiteral("1900"), QStringLiteral("1")); }
+        QVERIFY(form_->ResultSet()->canFetchMore());
+    }
+
+    void cleanupTestCase() { form_.reset(); }
+};
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    lunova::app::ApplyStyle(QStringLiteral("Sky"));  // as the program entry does
+    std::printf("QApplication created and styled in %.2f ms\n", clock.nsecsElapsed() / 1e6);
+    WindowBenchmark benchmark;
+    return QTest::qExec(&benchmark, argc, argv);
+}
+
+#include "WindowBenchmark.moc"

@@ -1,0 +1,68 @@
+#include "FormHarness.h"
+
+#include "AlmanacSchema.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace lunova::testing {
+
+FormHarness::FormHarness(const QString& folder) : folder_(folder.isEmpty() ? temporary_.path() : folder) {
+    app::UserOutlets outlets;
+    outlets.showMessage = [this](app::MessageKind kind, const QString& text) {
+        (kind == app::MessageKind::Error ? errors : notices).append(text);
+    };
+    outlets.openUrl = [this](const QUrl& url) { urls.append(url); };
+    form_ = std::make_unique<app::TForm1>(folder_, outlets);
+}
+
+FormHarness::~FormHarness() = default;
+
+bool FormHarness::Show() {
+    form_->show();
+    form_->activateWindow();
+    return QTest::qWaitForWindowExposed(form_.get());
+}
+
+void FormHarness::ClearMessages() {
+    notices.clear();
+    errors.clear();
+}
+
+int FormHarness::Rows() const { return form_->ResultSet()->rowCount(); }
+
+QString FormHarness::DateAt(int row) const {
+    const auto* model = form_->ResultSet();
+    return model->data(model->index(row, store::kDateColumn)).toString();
+}
+
+QStringList FormHarness::Dates() const {
+    QStringList dates;
+    for (int row = 0; row < Rows(); ++row) dates << DateAt(row);
+    return dates;
+}
+
+int FormHarness::CurrentRow() const { return form_->DBGrid1->currentIndex().row(); }
+
+void FormHarness::SearchMonth(const QString& year, const QString& month) {
+    form_->ComboBox_Y->setEditText(year);
+    form_->ComboBox_M->setEditText(month);
+    QTest::mouseClick(form_->Button_Search, Qt::LeftButton);
+}
+
+void FormHarness::PickDay(int year, int month, int day) { form_->DateTimePicker1->setDate(QDate(year, month, day)); }
+
+void FormHarness::SearchActivity(const QString& year, const QString& month, const QString& yiji,
+                                 const QString& activity) {
+    form_->ComboBox_Y->setEditText(year);
+    form_->ComboBox_M->setEditText(month);
+    form_->ComboBox_YIjI->setCurrentIndex(form_->ComboBox_YIjI->findText(yiji));
+    form_->ComboBoxYJ->setEditText(activity);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+}
+
+}  // namespace lunova::testing

@@ -1,0 +1,53 @@
+// A Form1 for tests: its working database in a temporary folder, its message
+// boxes and web addresses recorded instead of shown or opened.
+#pragma once
+
+#include "AlmanacResultModel.h"
+#include "Unit1.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace lunova::testing {
+
+class FormHarness {
+public:
+    // The working database goes into `folder`, or into a fresh temporary folder.
+    explicit FormHarness(const QString& folder = QString());
+    ~FormHarness();
+
+    app::TForm1& form() { return *form_; }
+    const app::TForm1& form() const { return *form_; }
+    app::TForm1* operator->() { return form_.get(); }
+
+    // Shows the window offscreen and waits until it can take mouse and keys.
+    bool Show();
+
+    QString folder() const { return folder_; }
+
+    QStringList notices;  // plain message boxes, in order
+    QStringList errors;   // error reports, in order
+    QList<QUrl> urls;     // addresses handed to the browser
+    void ClearMessages();
+
+    // The result set as the grid lists it.
+    int Rows() const;                 // rows fetched so far
+    QString DateAt(int row) const;    // 公历 as the grid shows it
+    QStringList Dates() const;        // of the fetched rows
+    int CurrentRow() const;
+
+    // Queries as a user runs them.
+    void SearchMonth(const QString& year, const QString& month);
+    void PickDay(int year, int month, int day);
+    void SearchActivity(const QString& year, const QString& month, const QString& yiji, const QString& activity);
+
+private:
+    QTemporaryDir temporary_;
+    QString folder_;
+    std::unique_ptr<app::TForm1> form_;
+};
+
+}  // namespace lunova::testing

@@ -1,0 +1,332 @@
+// The result grid and the day detail panel: the wheel moving the current row,
+// clicks on days, titles and empty space, and the eleven detail lines.
+#include "FormHarness.h"
+
+#include "AlmanacQueries.h"
+#include "AlmanacWriter.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+using lunova::testing::FormHarness;
+
+namespace {
+
+const QString kSeparator(76, QLatin1Char('='));
+
+void Wheel(QWidget* target, QPoint distance) {
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), distance, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QPoint CellCentre(const FormHarness& h, int row, int column) {
+    const QTableView* grid = h.form().DBGrid1;
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+void ClickCell(FormHarness& h, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(h->DBGrid1->viewport(), button, {}, CellCentre(h, row, column));
+}
+
+// Lets the grid list the rows of a small database of its own, as a query would.
+class FixtureResult {
+public:
+    explicit FixtureResult(FormHarness& h, const QList<lunova::store::AlmanacRowTexts>& rows)
+        : connectionName_(QStringLiteral("fixture-") + QString::number(quintptr(this))) {
+        const QString path = dir_.filePath(QStringLiteral("fixture.sqlite"));
+        {
+            lunova::store::AlmanacWriter writer(path);
+            for (const auto& row : rows) writer.Add(row);
+            writer.Commit();
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query = lunova::store::PrepareStatement(lunova::store::AllDaysStatement(), db);
+        QVERIFY(query.exec());
+        model_ = h->ResultSet();
+        model_->setQuery(std::move(query));
+        h->Button_PaiLieClick();
+    }
+    ~FixtureResult() {
+        model_->setQuery(QSqlQuery());  // lets go of the fixture connection
+        QSqlDatabase::database(connectionName_, false).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString connectionName_;
+    QSqlQueryModel* model_ = nullptr;
+};
+
+// Lets the grid list one row made up on the spot, with the nine columns of table data.
+class SingleRowResult {
+public:
+    SingleRowResult(FormHarness& h, const QString& select) : model_(h->ResultSet()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(select));
+        model_->setQuery(std::move(query));
+        h->Button_PaiLieClick();
+    }
+    ~SingleRowResult() {
+        model_->setQuery(QSqlQuery());  // lets go of the fixture connection
+        QSqlDatabase::database(kName, false).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("single-row");
+    QSqlQueryModel* model_;
+};
+
+// The day of 5 January 2013 exactly as the almanac's example prints it.
+const lunova::store::AlmanacRowTexts kFifthOfJanuary = {
+    QStringLiteral("2013-01-05"),
+    QStringLiteral("路旁土 危执位"),
+    QStringLiteral("冲牛(乙丑)煞西"),
+    QStringLiteral("安床 架马 祭祀 塑绘 开光 出行 理发 伐木 作梁 开柱眼 开厕 畋猎 破土 入殓 除服 成服 移柩 启钻 修坟 立碑"),
+    QStringLiteral("作灶 安门 造桥 开市 安葬"),
+    QStringLiteral("辛不合酱主人不尝 未不服药毒气入肠"),
+    QStringLiteral("要安"),
+    QStringLiteral("四击 月虚 月煞 月害 勾陈"),
+};
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wheelMovesTheCurrentRowOneRow_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("toward the user: one row toward the end") << 5 << -120 << 6;
+        QTest::newRow("away from the user: one row toward the start") << 5 << 120 << 4;
+        QTest::newRow("a long turn still moves one row") << 5 << -240 << 6;
+        QTest::newRow("a fine turn moves one row too") << 5 << -15 << 6;
+        QTest::newRow("zero counts as away from the user") << 5 << 0 << 4;
+        QTest::newRow("at the first row, away: stays") << 0 << 120 << 0;
+        QTest::newRow("at the first row, toward: moves") << 0 << -120 << 1;
+        QTest::newRow("at the last row, toward: stays") << 30 << -120 << 30;
+        QTest::newRow("at the last row, away: moves") << 30 << 120 << 29;
+    }
+    void wheelMovesTheCurrentRowOneRow() {
+        QFETCH(int, start);
+        QFETCH(int, distance);
+        QFETCH(int, expected);
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        ClickCell(h, 2, 1);
+        const QString detail = h->Memo_Info->toPlainText();
+        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(start, 1));
+        Wheel(h->DBGrid1->viewport(), QPoint(0, distance));
+        QCOMPARE(h.CurrentRow(), expected);
+        QCOMPARE(h.Rows(), 31);                              // nothing added at the end
+        QCOMPARE(h->Memo_Info->toPlainText(), detail);       // the panel follows clicks only
+        QCOMPARE(h->ResultSet()->headerData(expected, Qt::Vertical).toString(), QStringLiteral("▶"));
+    }
+
+    void wheelKeepsTheCurrentRowInView() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        QScrollBar* bar = h->DBGrid1->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        for (int i = 0; i < 30; ++i) Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
+        QCOMPARE(h.CurrentRow(), 30);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(h->DBGrid1->viewport()->rect().intersects(h->DBGrid1->visualRect(h->ResultSet()->index(30, 1))));
+    }
+
+    // In the all-rows fallback the rows arrive a batch at a time; the wheel
+    // goes on past the end of a batch.
+    void wheelMovesPastTheFetchedRows() {
+        FormHarness h;
+        h.SearchMonth(QStringLiteral("1900"), QStringLiteral("1"));
+        const int fetched = h.Rows();
+        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(fetched - 1, 1));
+        Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
+        QCOMPARE(h.CurrentRow(), fetched);
+        QVERIFY(h.Rows() > fetched);
+        QVERIFY(h.Rows() < 54787);
+    }
+
+    void sidewaysWheelScrollsSideways() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(3, 1));
+        QScrollBar* bar = h->DBGrid1->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);  // eight columns of 150 are wider than the grid
+        QCOMPARE(bar->value(), 0);
+        Wheel(h->DBGrid1->viewport(), QPoint(-120, 0));
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(h.CurrentRow(), 3);
+    }
+
+    void wheelOverTheScrollBarMovesTheRowToo() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        Wheel(h->DBGrid1->verticalScrollBar(), QPoint(0, -120));
+        QCOMPARE(h.CurrentRow(), 1);
+    }
+
+    void clickShowsTheDayFromTheRealData() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        ClickCell(h, 0, 3);
+        const QStringList expected = {
+            QStringLiteral("公历2013/1/1 农历冬月二十"),
+            kSeparator,
+            QStringLiteral("五行:炉中火 平执位"),
+            QStringLiteral("冲:冲鸡(辛酉)煞西"),
+            kSeparator,
+            QStringLiteral("宜:祭祀 平治道涂 除服 成服 安葬 馀事勿取"),
+            QStringLiteral("忌:嫁娶 入宅 纳采 订盟 掘井"),
+            kSeparator,
+            QStringLiteral("彭祖百忌:丁不剃头头必生疮 卯不穿井水泉不香"),
+            QStringLiteral("吉神宜趋:月德合 天恩 民日 不将 五合 玉堂 鸣吠对"),
+            QStringLiteral("凶神宜忌:天罡 死神 致死 天贼"),
+        };
+        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
+
+        // Another cell of the same row, or the same cell again, shows the same eleven lines.
+        ClickCell(h, 0, 6);
+        ClickCell(h, 0, 6);
+        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void clickShowsTheExampleDayExactly() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        FixtureResult fixture(h, {kFifthOfJanuary});
+        ClickCell(h, 0, 1);
+        const QStringList expected = {
+            QStringLiteral("公历2013/1/5 农历冬月廿四"),
+            kSeparator,
+            QStringLiteral("五行:路旁土 危执位"),
+            QStringLiteral("冲:冲牛(乙丑)煞西"),
+            kSeparator,
+            QStringLiteral("宜:安床 架马 祭祀 塑绘 开光 出行 理发 伐木 作梁 开柱眼 开厕 畋猎 破土 入殓 除服 成服 移柩 启钻 修坟 立碑"),
+            QStringLiteral("忌:作灶 安门 造桥 开市 安葬"),
+            kSeparator,
+            QStringLiteral("彭祖百忌:辛不合酱主人不尝 未不服药毒气入肠"),
+            QStringLiteral("吉神宜趋:要安"),
+            QStringLiteral("凶神宜忌:四击 月虚 月煞 月害 勾陈"),
+        };
+        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
+        QCOMPARE(h->Memo_Info->document()->blockCount(), 11);
+    }
+
+    // Fields are read by their place in the result set, whatever the grid shows.
+    void movedColumnsChangeNothing() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        FixtureResult fixture(h, {kFifthOfJanuary});
+        ClickCell(h, 0, 4);
+        const QString expected = h->Memo_Info->toPlainText();
+        QHeaderView* header = h->DBGrid1->horizontalHeader();
+        header->moveSection(header->visualIndex(1), 8);  // 公历 last
+        header->moveSection(header->visualIndex(5), 1);  // 忌 first
+        h->Memo_Info->clear();
+        ClickCell(h, 0, 5);
+        QCOMPARE(h->Memo_Info->toPlainText(), expected);
+    }
+
+    void emptyFieldsLeaveTheirLabelsAlone() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        SingleRowResult row(h, QStringLiteral("SELECT 1 AS 编号, '2013-01-05' AS 公历, '  路旁土 ' AS 五行, 'b' AS 冲, "
+                                              "'c' AS 宜, NULL AS 忌, 'e' AS 彭祖百忌, '' AS 吉神宜趋, NULL AS 凶神宜忌"));
+        ClickCell(h, 0, 1);
+        const QStringList lines = h->Memo_Info->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[2], QStringLiteral("五行:  路旁土 "));  // shown untrimmed
+        QCOMPARE(lines[6], QStringLiteral("忌:"));
+        QCOMPARE(lines[9], QStringLiteral("吉神宜趋:"));
+        QCOMPARE(lines[10], QStringLiteral("凶神宜忌:"));
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void clicksBesideTheDaysChangeNothing_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("title row") << "title";
+        QTest::newRow("indicator column") << "indicator";
+        QTest::newRow("empty space below the rows") << "empty";
+        QTest::newRow("right button on a day") << "right";
+    }
+    void clicksBesideTheDaysChangeNothing() {
+        QFETCH(QString, where);
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.PickDay(2013, 1, 5);  // one row, so the grid has empty space below it
+        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
+        QTableView* grid = h->DBGrid1;
+        if (where == QStringLiteral("title")) {
+            QHeaderView* header = grid->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(2) + 20, header->height() / 2));
+        } else if (where == QStringLiteral("indicator")) {
+            QHeaderView* header = grid->verticalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->width() / 2, header->sectionViewportPosition(0) + 5));
+        } else if (where == QStringLiteral("empty")) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(50, grid->viewport()->height() - 5));
+        } else {
+            ClickCell(h, 0, 2, Qt::RightButton);
+        }
+        QCOMPARE(h->Memo_Info->toPlainText(), QStringLiteral("earlier text"));
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    // A day whose 公历 is no date: the panel is emptied and the conversion
+    // message shows once.
+    void dayWithoutADateReportsIt() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        SingleRowResult row(h, QStringLiteral("SELECT 1 AS 编号, '' AS 公历, 'a' AS 五行, 'b' AS 冲, 'c' AS 宜, "
+                                              "'d' AS 忌, 'e' AS 彭祖百忌, 'f' AS 吉神宜趋, 'g' AS 凶神宜忌"));
+        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
+        ClickCell(h, 0, 3);
+        QCOMPARE(h->Memo_Info->toPlainText(), QString());
+        QCOMPARE(h.errors, QStringList{QStringLiteral("'' is not a valid date.")});
+    }
+
+    // After a start-up that could not deploy the database there is no result set.
+    void withoutAResultSetNothingFails() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        FormHarness h(blocker.fileName() + QStringLiteral("/working"));
+        QVERIFY(h.Show());
+        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
+        QTest::mouseClick(h->DBGrid1->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        h->DBGrid1CellClick(QModelIndex());
+        h->DBGrid1CellClick(h->ResultSet()->index(0, 1));
+        Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
+        QCOMPARE(h->Memo_Info->toPlainText(), QStringLiteral("earlier text"));
+        QCOMPARE(h.errors, QStringList{});
+    }
+};
+
+QTEST_MAIN(GridTest)
+#include "GridTest.moc"

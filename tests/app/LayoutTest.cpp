@@ -1,0 +1,295 @@
+// The window as designed: its controls by name and kind, their texts, places
+// and sizes, the glossary and About pages, the tab order, the resizing rules,
+// the fonts and the Sky style.
+#include "FormHarness.h"
+
+#include "VisualStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using lunova::testing::FormHarness;
+
+namespace {
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+QStringList Lines(const QPlainTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsByNameAndKind_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        const std::pair<const char*, const char*> controls[] = {
+            {"Image1", "QLabel"},          {"Label9", "QLabel"},
+            {"PageControl1", "QTabWidget"}, {"TabSheet1", "QWidget"},
+            {"TabSheet3", "QWidget"},       {"TabSheet2", "QWidget"},
+            {"Panel2", "QWidget"},          {"Button_Web", "QPushButton"},
+            {"Button_Updata", "QPushButton"}, {"Button_Close", "QPushButton"},
+            {"StatusBar1", "QStatusBar"},   {"Button_PaiLie", "QPushButton"},
+            {"GroupBox1", "QGroupBox"},     {"Panel1", "QWidget"},
+            {"Label7", "QLabel"},           {"DateTimePicker1", "QDateEdit"},
+            {"EditDATE", "QLineEdit"},      {"ComboBox_Y", "QComboBox"},
+            {"ComboBox_M", "QComboBox"},    {"Button_Search", "QPushButton"},
+            {"ComboBox_YIjI", "QComboBox"}, {"ComboBoxYJ", "QComboBox"},
+            {"Button1", "QPushButton"},     {"DBGrid1", "QTableView"},
+            {"GroupBox3", "QGroupBox"},     {"Memo_Info", "QPlainTextEdit"},
+            {"Memo2", "QPlainTextEdit"},    {"GroupBox2", "QGroupBox"},
+            {"Label1", "QLabel"},           {"Label2", "QLabel"},
+            {"Edit_SoftVer", "QLineEdit"},  {"Label3", "QLabel"},
+            {"Label4", "QLabel"},           {"Label5", "QLabel"},
+            {"Memo1", "QPlainTextEdit"},
+        };
+        for (const auto& [name, kind] : controls) QTest::newRow(name) << name << kind;
+    }
+    void controlsByNameAndKind() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        FormHarness h;
+        QCOMPARE(h->objectName(), QStringLiteral("Form1"));
+        const auto found = h->findChildren<QWidget*>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first()->inherits(qPrintable(kind)), found.first()->metaObject()->className());
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label9") << "Label9" << "Dayvora";
+        QTest::newRow("Button_Web") << "Button_Web" << "在线版本";
+        QTest::newRow("Button_Updata") << "Button_Updata" << "软件升级";
+        QTest::newRow("Button_Close") << "Button_Close" << "退出";
+        QTest::newRow("Button_PaiLie") << "Button_PaiLie" << "Button_PaiLie";
+        QTest::newRow("Label7") << "Label7"
+                                << "按日查看                     按月查看                             按宜忌查询";
+        QTest::newRow("Button_Search") << "Button_Search" << "查询";
+        QTest::newRow("Button1") << "Button1" << "查询";
+        QTest::newRow("Label1") << "Label1" << "软件名称：Lunova";
+        QTest::newRow("Label2") << "Label2" << "软件版本：";
+        QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << "1.04.20160112";
+        QTest::newRow("Label4") << "Label4" << "联系方式：lunova@example.com";
+    }
+    void captions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        FormHarness h;
+        QWidget* control = h->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+        if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
+        QCOMPARE(text, caption);
+    }
+
+    void pagesInOrder() {
+        FormHarness h;
+        QTabWidget* pages = h->PageControl1;
+        QCOMPARE(pages->count(), 3);
+        const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2")};
+        const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(pages->widget(i)->objectName(), names[i]);
+            QCOMPARE(pages->tabText(i), captions[i]);
+        }
+        QCOMPARE(pages->currentIndex(), 0);
+    }
+
+    void queryControls() {
+        FormHarness h;
+        QCOMPARE(Items(h->ComboBox_Y), (QStringList{"2010", "2011", "2012"}));
+        QCOMPARE(Items(h->ComboBox_M), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QCOMPARE(Items(h->ComboBox_YIjI), (QStringList{"宜", "忌"}));
+        QCOMPARE(Items(h->ComboBoxYJ), (QStringList{"嫁娶", "开市", "交易", "入宅", "入学", "纳财", "订盟", "安门", "出行",
+                                                    "开光", "求嗣", "祈福", "破土", "祭祀", "安葬"}));
+        QVERIFY(h->ComboBox_Y->isEditable());
+        QVERIFY(h->ComboBox_M->isEditable());
+        QVERIFY(!h->ComboBox_YIjI->isEditable());
+        QVERIFY(h->ComboBoxYJ->isEditable());
+        QCOMPARE(h->ComboBox_YIjI->currentText(), QString());
+        QCOMPARE(h->ComboBoxYJ->currentText(), QString());
+        QVERIFY(h->DateTimePicker1->calendarPopup());
+        QCOMPARE(h->DateTimePicker1->date().toString(QStringLiteral("yyyy/M/d")), h->DateTimePicker1->text());
+        QVERIFY(h->EditDATE->isHidden());
+        QVERIFY(h->Button_PaiLie->isHidden());
+        QVERIFY(h->DBGrid1->editTriggers() == QAbstractItemView::NoEditTriggers);
+        QVERIFY(!(h->ResultSet()->flags(h->ResultSet()->index(0, 2)) & Qt::ItemIsEditable));
+    }
+
+    void placesAndSizesAtDesignSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label9") << "Label9" << QRect(40, 24, 512, 64);
+        QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(65, 13, 135, 21);
+        QTest::newRow("EditDATE") << "EditDATE" << QRect(209, 26, 105, 21);
+        QTest::newRow("ComboBox_Y") << "ComboBox_Y" << QRect(264, 13, 89, 21);
+        QTest::newRow("ComboBox_M") << "ComboBox_M" << QRect(359, 13, 49, 21);
+        QTest::newRow("Button_Search") << "Button_Search" << QRect(415, 10, 46, 25);
+        QTest::newRow("ComboBox_YIjI") << "ComboBox_YIjI" << QRect(530, 13, 41, 21);
+        QTest::newRow("ComboBoxYJ") << "ComboBoxYJ" << QRect(578, 13, 68, 21);
+        QTest::newRow("Button1") << "Button1" << QRect(651, 11, 46, 25);
+        QTest::newRow("Button_Web") << "Button_Web" << QRect(559, 6, 75, 25);
+        QTest::newRow("Button_Updata") << "Button_Updata" << QRect(655, 6, 75, 25);
+        QTest::newRow("Button_Close") << "Button_Close" << QRect(751, 6, 75, 25);
+        QTest::newRow("Button_PaiLie") << "Button_PaiLie" << QRect(632, 40, 75, 25);
+        QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << QRect(106, 76, 121, 21);
+        QTest::newRow("Memo1") << "Memo1" << QRect(40, 184, 777, 281);
+    }
+    void placesAndSizesAtDesignSize() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        FormHarness h;
+        QVERIFY(h.Show());
+        QCOMPARE(h->findChild<QWidget*>(name)->geometry(), geometry);
+    }
+
+    void windowSizeAndBands() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QCOMPARE(h->size(), QSize(845, 680));
+        QVERIFY(!h->windowIcon().isNull());
+        QCOMPARE(h->Image1->geometry(), QRect(0, 0, 845, 105));
+        QCOMPARE(h->Panel2->height(), 42);
+        QCOMPARE(h->StatusBar1->geometry(), QRect(0, 680 - 23, 845, 23));
+        QCOMPARE(h->Panel2->geometry().bottom() + 1, h->StatusBar1->y());
+        QCOMPARE(h->PageControl1->geometry(), QRect(0, 105, 845, 680 - 105 - 42 - 23));
+        QCOMPARE(h->GroupBox1->height(), 273);
+        QCOMPARE(h->Panel1->height(), 46);
+        QVERIFY(h->StatusBar1->isSizeGripEnabled());
+
+        // Two empty panels of 300 and 150 pixels.
+        const auto panels = h->StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(panels.size(), 2);
+        QCOMPARE(panels[0]->width(), 300);
+        QCOMPARE(panels[1]->width(), 150);
+        QCOMPARE(panels[0]->text(), QString());
+        QCOMPARE(panels[1]->text(), QString());
+    }
+
+    void resizing() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QCOMPARE(h->minimumWidth(), 270);
+        const int gridWidth = h->DBGrid1->width();
+        const int memoWidth = h->Memo_Info->width();
+        h->resize(200, 150);
+        QCOMPARE(h->size(), QSize(270, 150));  // narrower is refused; lower is not
+
+        // Wider: the bottom buttons keep to the right edge, the query controls to the left.
+        h->resize(1045, 680);
+        QCOMPARE(h->Button_Web->x(), 559 + 200);
+        QCOMPARE(h->Button_Updata->x(), 655 + 200);
+        QCOMPARE(h->Button_Close->x(), 751 + 200);
+        QCOMPARE(h->Button_Search->x(), 415);
+        QCOMPARE(h->DBGrid1->width(), gridWidth + 200);
+        QCOMPARE(h->Memo_Info->width(), memoWidth + 200);
+    }
+
+    void glossaryPage() {
+        FormHarness h;
+        const QStringList lines = Lines(h->Memo2);
+        QCOMPARE(lines.size(), 58);
+        QCOMPARE(lines.first(), QStringLiteral("黄历名词解释："));
+        QCOMPARE(lines.last(), QString());
+        const QStringList terms = QStringLiteral(
+            "嫁娶 纳采 归宁 安床 合帐 冠笄 订盟 进人口 入宅 安香 安门 修造 动土 上梁 竖柱 掘井 破屋 补垣 开市 挂匾 立易 纳财 "
+            "开仓 造车器 经络 酝酿 祭祀 祈福 求嗣 开光 沐浴 斋醮 酬神 塑绘 普渡 造庙 出行 移徙 分居 出火 理发 习艺 栽种 纳畜 "
+            "捕捉 放水 修坟 启钻 破土 安葬 立碑 谢土 除服 移柩 入殓 解除").split(QLatin1Char(' '));
+        QCOMPARE(terms.size(), 56);
+        for (int i = 0; i < 56; ++i) {
+            const QString& line = lines[i + 1];
+            QVERIFY2(line.startsWith(terms[i] + QStringLiteral("：")), qPrintable(line));
+            QVERIFY2(line.size() > terms[i].size() + 1, qPrintable(line));  // an explanation follows
+        }
+        QCOMPARE(lines[1], QStringLiteral("嫁娶：结婚典礼、迎亲之日"));
+        QCOMPARE(lines[2], QStringLiteral("纳采：同结婚姻，收授聘金。俗称：订婚、文定、过订、完聘、大定"));
+        QCOMPARE(lines[13], QStringLiteral("动土：(起基)系指阳宅建筑开始动工。注：吾人币误用为(破土)"));
+        QCOMPARE(lines[56], QStringLiteral("解除：扫舍；指冲洗宅舍、解除灾厄 "));
+        QCOMPARE(h->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void aboutPage() {
+        FormHarness h;
+        QCOMPARE(Lines(h->Memo1), (QStringList{"更新说明:", "1.更新了黄道吉日数据库", "2.优化了查询算法"}));
+        QVERIFY(!h->Edit_SoftVer->isReadOnly());
+        QVERIFY(!h->Edit_SoftVer->hasFrame());
+    }
+
+    void tabOrder() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
+        const QList<QWidget*> expected = {h->ComboBox_Y, h->ComboBox_M, h->Button_Search, h->ComboBox_YIjI,
+                                          h->ComboBoxYJ, h->Button1, h->DateTimePicker1};
+        h->ComboBox_Y->setFocus();
+        // The control whose part has the focus (an editable box's focus sits in its line edit).
+        const auto focusedControl = [&]() -> QWidget* {
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (expected.contains(w)) return w;
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(focusedControl(), h->ComboBox_Y);
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusedControl()->objectName(), expected[i]->objectName());
+        }
+        h->Button_Close->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->Button_Updata);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->Button_Web);
+    }
+
+    void chineseFonts() {
+        FormHarness h;
+        QCOMPARE(h->font().families().value(0), QStringLiteral("宋体"));
+        QCOMPARE(h->font().pixelSize(), 13);
+        QCOMPARE(h->Label9->font().pixelSize(), 64);
+        QCOMPARE(h->Label9->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x00));
+        // Whatever font stands in for 宋体 has the glyphs of the texts.
+        for (QWidget* control : {static_cast<QWidget*>(h->Memo2), static_cast<QWidget*>(h->DBGrid1),
+                                 static_cast<QWidget*>(h->Label7)}) {
+            const QFontMetrics metrics(control->font());
+            for (const QChar c : QStringLiteral("黄历宜忌彭祖百忌农历冬月廿四"))
+                QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(control->font()).family()));
+        }
+    }
+
+    void skyStyleByName() {
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QStringList errors;
+        const auto record = [&](lunova::app::MessageKind, const QString& text) { errors << text; };
+        QVERIFY(lunova::app::ApplyStyle(QStringLiteral("sKY"), record));
+        const QString sky = qApp->styleSheet();
+        QVERIFY(sky.contains(QStringLiteral("QTableView")));
+        QCOMPARE(errors, QStringList{});
+
+        QVERIFY(!lunova::app::ApplyStyle(QStringLiteral("Storm"), record));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().contains(QStringLiteral("Storm")));
+        QCOMPARE(qApp->styleSheet(), sky);
+        qApp->setStyleSheet(QString());
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

@@ -1,0 +1,270 @@
+// The three queries on the real database, as a user runs them from the query
+// page: what they list, the messages, the all-rows fallback, and the column
+// arrangement after each of them.
+#include "FormHarness.h"
+
+#include "AlmanacSchema.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTest>
+
+using lunova::testing::FormHarness;
+
+namespace {
+
+const QString kNotFound = QStringLiteral("对不起没有找到相关信息！");
+const QString kChooseYiJi = QStringLiteral("请选择宜忌");
+const QString kChooseDate = QStringLiteral("请选择日期");
+constexpr int kBatch = 256;  // rows the grid fetches at a time
+
+QStringList DaysOfMonth(int year, int month) {
+    QStringList days;
+    for (int d = 1; d <= QDate(year, month, 1).daysInMonth(); ++d)
+        days << QStringLiteral("%1/%2/%3").arg(year).arg(month).arg(d);
+    return days;
+}
+
+// After the not-found message: every row from the first day on, fetched a batch at a time.
+void VerifyAllRowsFallback(const FormHarness& h) {
+    QCOMPARE(h.errors, QStringList{});
+    QCOMPARE(h.notices, QStringList{kNotFound});
+    QCOMPARE(h.Rows(), kBatch);
+    QVERIFY(h.form().ResultSet()->canFetchMore());
+    QCOMPARE(h.DateAt(0), QStringLiteral("1901/1/1"));
+}
+
+}  // namespace
+
+class QueryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void monthQueryListsExactlyThatMonth_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("January, not October to December too") << 2013 << 1;
+        QTest::newRow("October") << 2013 << 10;
+        QTest::newRow("leap February") << 2016 << 2;
+        QTest::newRow("first month of the data") << 1901 << 1;
+        QTest::newRow("last month of the data") << 2050 << 12;
+    }
+    void monthQueryListsExactlyThatMonth() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        FormHarness h;
+        h.SearchMonth(QString::number(year), QString::number(month));
+        QCOMPARE(h.Dates(), DaysOfMonth(year, month));
+        QCOMPARE(h->EditDATE->text(), QStringLiteral("%1/%2").arg(year).arg(month));
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(h.CurrentRow(), 0);
+    }
+
+    void monthQueryWithoutDataFallsBackToAllRows_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("before the data") << "1900" << "12";
+        QTest::newRow("after the data") << "2051" << "1";
+        QTest::newRow("month 13") << "2013" << "13";
+        QTest::newRow("month 0") << "2013" << "0";
+        QTest::newRow("year not a number") << "二〇一三" << "1";
+        QTest::newRow("month with blanks") << "2013" << " 1";
+    }
+    void monthQueryWithoutDataFallsBackToAllRows() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        FormHarness h;
+        h.SearchMonth(year, month);
+        VerifyAllRowsFallback(h);
+        QCOMPARE(h->EditDATE->text(), year + QLatin1Char('/') + month);
+    }
+
+    void emptyYearOrMonthAsksForADate() {
+        for (const auto& [year, month] : {std::pair{QString(), QStringLiteral("1")}, {QStringLiteral("2013"), QString()}}) {
+            FormHarness h;
+            h.SearchMonth(QStringLiteral("2013"), QStringLiteral("10"));
+            h.ClearMessages();
+            h.SearchMonth(year, month);
+            QCOMPARE(h.notices, QStringList{kChooseDate});
+            QCOMPARE(h.Dates(), DaysOfMonth(2013, 10));  // the grid keeps its rows
+        }
+    }
+
+    void typingIntoTheBoxesRunsNoQuery() {
+        FormHarness h;
+        const QStringList before = h.Dates();
+        h->ComboBox_Y->lineEdit()->clear();
+        QTest::keyClicks(h->ComboBox_Y->lineEdit(), QStringLiteral("2013"));
+        h->ComboBox_M->lineEdit()->clear();
+        QTest::keyClicks(h->ComboBox_M->lineEdit(), QStringLiteral("7"));
+        QCOMPARE(h->EditDATE->text(), QStringLiteral("2013/7"));
+        QCOMPARE(h.Dates(), before);
+        QTest::mouseClick(h->Button_Search, Qt::LeftButton);
+        QCOMPARE(h.Dates(), DaysOfMonth(2013, 7));
+    }
+
+    void dayQueryListsExactlyThatDay_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("1st, not the 10th to 19th too") << QDate(2013, 1, 1);
+        QTest::newRow("3rd, not the 30th and 31st too") << QDate(2013, 1, 3);
+        QTest::newRow("18 February 2013") << QDate(2013, 2, 18);
+        QTest::newRow("29 February") << QDate(2016, 2, 29);
+        QTest::newRow("last day of the data") << QDate(2050, 12, 31);
+    }
+    void dayQueryListsExactlyThatDay() {
+        QFETCH(QDate, day);
+        FormHarness h;
+        h.PickDay(day.year(), day.month(), day.day());
+        QCOMPARE(h.Dates(), QStringList{day.toString(QStringLiteral("yyyy/M/d"))});
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void dayOutsideTheDataFallsBackToAllRows() {
+        FormHarness h;
+        h.PickDay(1900, 12, 31);
+        VerifyAllRowsFallback(h);
+    }
+
+    void activityQuery_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("yiji");
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<int>("rows");  // -1: nothing found
+        QTest::newRow("宜 嫁娶 in October 2013") << "2013" << "10" << "宜" << "嫁娶" << 10;
+        QTest::newRow("宜 入学 in May 2013") << "2013" << "5" << "宜" << "入学" << -1;
+        QTest::newRow("% matches every day") << "2013" << "10" << "宜" << "%" << 31;
+        QTest::newRow("a fragment matches longer names") << "2013" << "10" << "忌" << "嫁" << -2;
+        QTest::newRow("not a year") << "abc" << "10" << "宜" << "嫁娶" << -1;
+    }
+    void activityQuery() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, yiji);
+        QFETCH(QString, activity);
+        QFETCH(int, rows);
+        FormHarness h;
+        h.SearchActivity(year, month, yiji, activity);
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(h->EditDATE->text(), year + QLatin1Char('/') + month);
+        if (rows == -1) {
+            VerifyAllRowsFallback(h);
+            return;
+        }
+        QCOMPARE(h.notices, QStringList{});
+        if (rows >= 0) QCOMPARE(h.Rows(), rows);
+        // Every listed day lies in the month and names the activity in the chosen column.
+        const int column = yiji == QStringLiteral("宜") ? lunova::store::kYiColumn : lunova::store::kJiColumn;
+        const QString fragment = activity == QStringLiteral("%") ? QString() : activity;
+        QVERIFY(h.Rows() > 0);
+        for (int row = 0; row < h.Rows(); ++row) {
+            QVERIFY(h.DateAt(row).startsWith(year + QLatin1Char('/') + month + QLatin1Char('/')));
+            QVERIFY(h->ResultSet()->record(row).value(column).toString().contains(fragment));
+        }
+    }
+
+    void activityQueryNeedsYiJiAndActivity_data() {
+        QTest::addColumn<QString>("yiji");
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing chosen in 宜/忌") << "" << "嫁娶" << "2013" << kChooseYiJi;
+        QTest::newRow("empty activity") << "宜" << "" << "2013" << kChooseYiJi;
+        QTest::newRow("empty year") << "宜" << "嫁娶" << "" << kChooseDate;
+    }
+    void activityQueryNeedsYiJiAndActivity() {
+        QFETCH(QString, yiji);
+        QFETCH(QString, activity);
+        QFETCH(QString, year);
+        QFETCH(QString, message);
+        FormHarness h;
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        h->DBGrid1->horizontalHeader()->resizeSection(2, 40);
+        h.SearchActivity(year, QStringLiteral("10"), yiji, activity);
+        QCOMPARE(h.notices, QStringList{message});
+        QCOMPARE(h.Dates(), DaysOfMonth(2013, 1));  // result set and columns as they were
+        QCOMPARE(h->DBGrid1->columnWidth(2), 40);
+    }
+
+    // Quotes, wildcards and statements typed into the boxes reach the database
+    // only as values: no error, no harm, and the data stays whole.
+    void typedSqlIsOnlyEverAValue_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("activity");
+        const QStringList hostile = {QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("2013'"),
+                                     QStringLiteral("' OR '1'='1"), QStringLiteral("1; DROP TABLE data; --"),
+                                     QStringLiteral("_"), QStringLiteral("%'--")};
+        for (const QString& text : hostile) {
+            QTest::addRow("year %s", qPrintable(text)) << text << "10" << "嫁娶";
+            QTest::addRow("month %s", qPrintable(text)) << "2013" << text << "嫁娶";
+            QTest::addRow("activity %s", qPrintable(text)) << "2013" << "10" << text;
+        }
+    }
+    void typedSqlIsOnlyEverAValue() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, activity);
+        FormHarness h;
+        h.SearchActivity(year, month, QStringLiteral("宜"), activity);
+        h.SearchMonth(year, month);
+        QCOMPARE(h.errors, QStringList{});
+        QVERIFY(h.Rows() > 0);
+        h.ClearMessages();
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("10"));
+        QCOMPARE(h.Dates(), DaysOfMonth(2013, 10));
+    }
+
+    void columnsArrangedAfterEveryQuery() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QHeaderView* header = h->DBGrid1->horizontalHeader();
+        const auto verifyArranged = [&] {
+            QCOMPARE(header->count(), 9);
+            QVERIFY(header->isSectionHidden(0));
+            for (int column = 0; column < 9; ++column) {
+                QCOMPARE(header->visualIndex(column), column);
+                if (column > 0) QCOMPARE(header->sectionSize(column), 150);
+            }
+            QCOMPARE(h->ResultSet()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("公历"));
+            QCOMPARE(h->ResultSet()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("凶神宜忌"));
+        };
+        verifyArranged();  // after start-up's query
+
+        // The user's resizing and moving lasts until the next query, whichever it is.
+        const std::function<void()> queries[] = {
+            [&] { h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1")); },
+            [&] { h.PickDay(2013, 2, 18); },
+            [&] { h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("嫁娶")); },
+            [&] { h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13")); },  // the all-rows fallback
+        };
+        for (const auto& query : queries) {
+            header->moveSection(header->visualIndex(1), 8);
+            header->resizeSection(3, 300);
+            QCOMPARE(header->sectionSize(3), 300);
+            query();
+            verifyArranged();
+        }
+    }
+
+    void queryLeavesTheDayDetail() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        h->DBGrid1CellClick(h->ResultSet()->index(4, 1));
+        const QString detail = h->Memo_Info->toPlainText();
+        QVERIFY(detail.startsWith(QStringLiteral("公历2013/1/5 ")));
+        h.SearchMonth(QStringLiteral("2014"), QStringLiteral("3"));
+        QCOMPARE(h->Memo_Info->toPlainText(), detail);
+    }
+};
+
+QTEST_MAIN(QueryTest)
+#include "QueryTest.moc"

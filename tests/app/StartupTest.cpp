@@ -1,0 +1,124 @@
+// Start-up and shutdown: the caption and date controls, the first query, the
+// working database per running copy, the start-up error path and the close.
+#include "FormHarness.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using lunova::testing::FormHarness;
+
+namespace {
+
+const QString kStartupError = QStringLiteral("程序发生未知错误,请联系客服！");
+
+QStringList WorkingFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A folder that cannot be created, not even by root: its parent is a file.
+QString UnwritableFolder(const QTemporaryDir& dir) {
+    const QString file = dir.filePath(QStringLiteral("a-file"));
+    QFile blocker(file);
+    if (!blocker.open(QIODevice::WriteOnly)) return {};
+    return file + QStringLiteral("/working");
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheCurrentMonth() {
+        const QDate today = QDate::currentDate();
+        FormHarness h;
+        QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
+        QCOMPARE(h->ComboBox_Y->currentText(), today.toString(QStringLiteral("yyyy")));
+        QCOMPARE(h->ComboBox_M->currentText(), QString::number(today.month()));
+        QCOMPARE(h->DateTimePicker1->date(), today);
+        QCOMPARE(h->EditDATE->text(), QStringLiteral("%1/%2").arg(today.year()).arg(today.month()));
+        QCOMPARE(h.Rows(), today.daysInMonth());
+        QCOMPARE(h.DateAt(0), QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy/M/d")));
+        QCOMPARE(h.CurrentRow(), 0);
+        QCOMPARE(h->Memo_Info->toPlainText(), QString());
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void captionKeepsTheVersionOfStartUp() {
+        FormHarness h;
+        h->Edit_SoftVer->setText(QStringLiteral("9.99"));
+        QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
+    }
+
+    void eachCopyHasAWorkingFileOfItsOwn() {
+        QTemporaryDir dir;
+        auto first = std::make_unique<FormHarness>(dir.path());
+        FormHarness second(dir.path());
+        const QString firstFile = first->form().Database().FilePath();
+        const QString secondFile = second->Database().FilePath();
+        QVERIFY(QFile::exists(firstFile));
+        QVERIFY(QFile::exists(secondFile));
+        QVERIFY(firstFile != secondFile);
+        QCOMPARE(first->notices, QStringList{});
+        QCOMPARE(second.notices, QStringList{});
+        QCOMPARE(first->Rows(), second.Rows());
+
+        // Closing one leaves the other working with full data.
+        first->form().close();
+        QVERIFY(!QFile::exists(firstFile));
+        second.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        QCOMPARE(second.Rows(), 31);
+        first.reset();
+        QCOMPARE(second.errors, QStringList{});
+        QVERIFY(QFile::exists(secondFile));
+    }
+
+    void closingRemovesTheWorkingFile_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("退出 button") << true;
+        QTest::newRow("closing the window") << false;
+    }
+    void closingRemovesTheWorkingFile() {
+        QFETCH(bool, byButton);
+        QTemporaryDir dir;
+        FormHarness h(dir.path());
+        QVERIFY(h.Show());
+        QVERIFY(!WorkingFiles(dir.path()).isEmpty());
+        if (byButton)
+            QTest::mouseClick(h->Button_Close, Qt::LeftButton);
+        else
+            h->close();
+        QVERIFY(!h->isVisible());
+        QCOMPARE(WorkingFiles(dir.path()), QStringList{});
+        QCOMPARE(h->Database().FilePath(), QString());
+    }
+
+    void unwritableFolderOpensWithoutData() {
+        QTemporaryDir dir;
+        const QString folder = UnwritableFolder(dir);
+        QVERIFY(!folder.isEmpty());
+        FormHarness h(folder);
+        QCOMPARE(h.notices, QStringList{kStartupError});
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(h.Rows(), 0);
+        QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
+
+        // Every later query reports that there is no database; the grid stays empty.
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY(h.errors.first().endsWith(QLatin1Char('.')));
+        QCOMPARE(h.Rows(), 0);
+        h->close();
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

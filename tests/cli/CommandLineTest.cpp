@@ -1,0 +1,210 @@
+#include "ReferenceTable.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs lunova with its own cache folder and no display at all.
+class CommandLine : public ::testing::Test {
+protected:
+    Result Run(const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache_.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(LUNOVA_EXECUTABLE), args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << args.join(' ').toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QStringList FilesLeft() const {
+        QStringList files;
+        QDirIterator it(cache_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << it.next();
+        return files;
+    }
+
+    static const lunova::testing::ReferenceTable& Reference() {
+        static const auto table = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+        return table;
+    }
+
+    static QString Ref(const std::vector<std::string>& row, const char* column) {
+        return QString::fromStdString(row[static_cast<std::size_t>(Reference().Column(column))]);
+    }
+
+    static const std::vector<std::string>& ReferenceRow(const char* iso) {
+        for (const auto& row : Reference().rows)
+            if (row[0] == iso) return row;
+        throw std::runtime_error(iso);
+    }
+
+    static QString ShortDate(const QString& iso) {
+        const QDate d = QDate::fromString(iso, Qt::ISODate);
+        return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day());
+    }
+
+    QTemporaryDir cache_;
+};
+
+const QString kSeparator(76, QLatin1Char('='));
+const char* const kTexts[] = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
+
+TEST_F(CommandLine, DayPrintsTheElevenDetailLines) {
+    for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
+        const auto& row = ReferenceRow(iso);
+        const QString expected = QStringLiteral("公历") + ShortDate(QString::fromUtf8(iso)) +
+                                 QStringLiteral(" 农历") + Ref(row, "农历") + '\n' + kSeparator + '\n' +
+                                 QStringLiteral("五行:") + Ref(row, "五行") + '\n' + QStringLiteral("冲:") +
+                                 Ref(row, "冲") + '\n' + kSeparator + '\n' + QStringLiteral("宜:") + Ref(row, "宜") +
+                                 '\n' + QStringLiteral("忌:") + Ref(row, "忌") + '\n' + kSeparator + '\n' +
+                                 QStringLiteral("彭祖百忌:") + Ref(row, "彭祖百忌") + '\n' +
+                                 QStringLiteral("吉神宜趋:") + Ref(row, "吉神宜趋") + '\n' +
+                                 QStringLiteral("凶神宜忌:") + Ref(row, "凶神宜忌") + '\n';
+        const Result r = Run({QStringLiteral("day"), QString::fromUtf8(iso)});
+        EXPECT_EQ(r.status, 0) << iso;
+        EXPECT_EQ(r.out, expected) << iso;
+        EXPECT_EQ(r.err, QString()) << iso;
+    }
+    EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+TEST_F(CommandLine, DayWithoutADateIsToday) {
+    const Result r = Run({QStringLiteral("day")});
+    EXPECT_EQ(r.status, 0);
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("公历%1/%2/%3 农历").arg(today.year()).arg(today.month()).arg(today.day())))
+        << r.out.toStdString();
+    EXPECT_EQ(r.out.count('\n'), 11);
+}
+
+TEST_F(CommandLine, MonthListsItsDaysWithTheSevenTexts) {
+    const Result all = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10")});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_TRUE(all.out.endsWith(QStringLiteral("\n")) && !all.out.endsWith(QStringLiteral("\n\n")));
+    const QStringList lines = all.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 31);
+    for (int d = 1; d <= 31; ++d) {
+        const QString iso = QStringLiteral("2013-10-%1").arg(d, 2, 10, QLatin1Char('0'));
+        const auto& row = ReferenceRow(iso.toUtf8().constData());
+        QStringList expected{ShortDate(iso)};
+        for (const char* text : kTexts) expected << Ref(row, text);
+        EXPECT_EQ(lines[d - 1], expected.join('\t'));
+    }
+
+    const Result yi = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("--yi"),
+                           QStringLiteral("嫁娶")});
+    EXPECT_EQ(yi.status, 0);
+    const QStringList yiLines = yi.out.trimmed().split('\n');
+    EXPECT_EQ(yiLines.size(), 10);
+    for (const QString& line : yiLines) EXPECT_TRUE(line.split('\t')[3].contains(QStringLiteral("嫁娶")));
+
+    const Result ji = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("--ji"),
+                           QStringLiteral("嫁娶")});
+    EXPECT_EQ(ji.status, 0);
+    for (const QString& line : ji.out.trimmed().split('\n')) EXPECT_TRUE(line.split('\t')[4].contains(QStringLiteral("嫁娶")));
+}
+
+TEST_F(CommandLine, NothingFoundSaysSoOnStandardError) {
+    for (const QStringList& args : {QStringList{"month", "2013", "5", "--yi", "入学"},
+                                    QStringList{"month", "2013", "5", "--yi", "' OR '1'='1"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n"));
+    }
+}
+
+TEST_F(CommandLine, ExportWritesTabSeparatedDaysWithAHeader) {
+    const Result r = Run({QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2014-10-23"),
+                          QStringLiteral("--to"), QStringLiteral("2014-10-25")});
+    EXPECT_EQ(r.status, 0);
+    const QStringList lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three days, and the empty rest after the last newline
+    EXPECT_EQ(lines[0], QStringLiteral("公历\t农历\t五行\t冲\t宜\t忌\t彭祖百忌\t吉神宜趋\t凶神宜忌"));
+    EXPECT_EQ(lines[4], QString());
+    for (int i = 1; i <= 3; ++i) {
+        const QString iso = QStringLiteral("2014-10-%1").arg(22 + i);
+        const auto& row = ReferenceRow(iso.toUtf8().constData());
+        QStringList expected{iso, Ref(row, "农历")};
+        for (const char* text : kTexts) expected << Ref(row, text);
+        EXPECT_EQ(lines[i], expected.join('\t'));
+    }
+}
+
+TEST_F(CommandLine, ExportCoversTheWholeRangeByDefault) {
+    const Result r = Run({QStringLiteral("export")});
+    EXPECT_EQ(r.status, 0);
+    const QStringList lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 54789);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1901-01-01\t冬月十一\t")));
+    EXPECT_TRUE(lines[54787].startsWith(QStringLiteral("2050-12-31\t冬月十八\t")));
+    for (const QString& line : lines.mid(1, 54787)) ASSERT_EQ(line.count('\t'), 8) << line.toStdString();
+    EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+TEST_F(CommandLine, HelpAndVersion) {
+    const Result version = Run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("1.04.20160112\n"));
+    const Result help = Run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("lunova day")));
+    EXPECT_EQ(help.err, QString());
+}
+
+TEST_F(CommandLine, BadInputIsNamedAndRefused) {
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"week"}, "unknown command: week"},
+        {{"--colour"}, "unknown option: --colour"},
+        {{"day", "--colour"}, "unknown option: --colour"},
+        {{"day", "2013-02-30"}, "no such day: 2013-02-30"},
+        {{"day", "2013-2-3"}, "not a date in the form YYYY-MM-DD: 2013-2-3"},
+        {{"day", "tomorrow"}, "not a date in the form YYYY-MM-DD: tomorrow"},
+        {{"day", "1900-12-31"}, "1900-12-31 is outside the almanac"},
+        {{"day", "2051-01-01"}, "2051-01-01 is outside the almanac"},
+        {{"day", "2013-01-01", "2013-01-02"}, "unexpected argument: 2013-01-02"},
+        {{"month", "2013", "13"}, "not a month from 1 to 12: 13"},
+        {{"month", "2013", "0"}, "not a month from 1 to 12: 0"},
+        {{"month", "twenty", "1"}, "not a year: twenty"},
+        {{"month", "2051", "1"}, "2051-01-01 is outside the almanac"},
+        {{"month", "2013"}, "month needs YEAR and MONTH"},
+        {{"month", "2013", "10", "--yi", "嫁娶", "--ji", "开市"}, "give --yi or --ji, not both"},
+        {{"month", "2013", "10", "--yi"}, "--yi needs a value"},
+        {{"export", "--from", "2014-01-01", "--to", "2013-01-01"}, "--from comes after --to"},
+        {{"export", "--to", "2013-02-29"}, "no such day: 2013-02-29"},
+        {{"export", "--since", "2013-01-01"}, "unknown option: --since"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QString()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+    EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+}  // namespace
