@@ -27,7 +27,6 @@ namespace {
 
 using namespace std::chrono;
 
-const QString kNotFound = QStringLiteral("对不起没有找到相关信息！");
 const QString kChooseYiJi = QStringLiteral("请选择宜忌");
 const QString kChooseDate = QStringLiteral("请选择日期");
 const QString kStartupError = QStringLiteral("程序发生未知错误,请联系客服！");
@@ -193,7 +192,7 @@ void TForm1::Button1Click() {
 void TForm1::RunQuery(const store::AlmanacStatement& statement) {
     OpenResult(statement);
     if (ADOQuery1->rowCount() == 0) {
-        ShowNotice(kNotFound);
+        ShowNotice(store::kNotFoundMessage);
         OpenResult(store::AllDaysStatement());
     }
     Button_PaiLie->click();

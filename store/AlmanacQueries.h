@@ -18,6 +18,9 @@ struct AlmanacStatement {
 
 enum class ActivityColumn { Yi, Ji };  // 宜 or 忌
 
+// What the window and the command line say when a query finds no day.
+inline const QString kNotFoundMessage = QStringLiteral("对不起没有找到相关信息！");
+
 // Every row, in date order.
 AlmanacStatement AllDaysStatement();
 

@@ -11,8 +11,6 @@
 
 namespace lunova::cli {
 
-inline const QString kNotFoundMessage = QStringLiteral("对不起没有找到相关信息！");
-
 struct DayRequest {
     std::chrono::year_month_day day;
 };

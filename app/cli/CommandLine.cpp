@@ -142,7 +142,7 @@ int RunCommand(const QStringList& args) {
     else throw UsageError{command.startsWith('-') ? QStringLiteral("unknown option: %1").arg(command)
                                                    : QStringLiteral("unknown command: %1").arg(command)};
     if (reply->lines.isEmpty()) {
-        Write(stderr, kNotFoundMessage + '\n');
+        Write(stderr, store::kNotFoundMessage + '\n');
         return 1;
     }
     Write(stdout, reply->lines.join('\n') + '\n');
