@@ -154,13 +154,17 @@ void TForm1::ComboBox_YChange() { WriteMonthText(); }
 
 void TForm1::ComboBox_MChange() { WriteMonthText(); }
 
+// An empty year or month box stops a query with a request for the date.
+bool TForm1::AskForMissingDate() {
+    if (!ComboBox_Y->currentText().isEmpty() && !ComboBox_M->currentText().isEmpty()) return false;
+    ShowNotice(kChooseDate);
+    return true;
+}
+
 void TForm1::Button_SearchClick() {
     RunHandler([this] {
         WriteMonthText();
-        if (ComboBox_Y->currentText().isEmpty() || ComboBox_M->currentText().isEmpty()) {
-            ShowNotice(kChooseDate);
-            return;
-        }
+        if (AskForMissingDate()) return;
         RunQuery(store::MonthStatement(ComboBox_Y->currentText(), ComboBox_M->currentText()));
     });
 }
@@ -176,10 +180,7 @@ void TForm1::Button1Click() {
             ShowNotice(kChooseYiJi);
             return;
         }
-        if (ComboBox_Y->currentText().isEmpty() || ComboBox_M->currentText().isEmpty()) {
-            ShowNotice(kChooseDate);
-            return;
-        }
+        if (AskForMissingDate()) return;
         const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
                                                                                   : store::ActivityColumn::Ji;
         RunQuery(store::ActivityStatement(ComboBox_Y->currentText(), ComboBox_M->currentText(), column,

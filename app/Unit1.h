@@ -133,6 +133,7 @@ private:
     void ShowNotice(const QString& text);
     void ReportError(const QString& text);
     QString WriteMonthText();
+    bool AskForMissingDate();
     void RunQuery(const store::AlmanacStatement& statement);
     void OpenResult(const store::AlmanacStatement& statement);
     void MoveCurrentRow(int step);
