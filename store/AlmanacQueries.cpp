@@ -38,6 +38,8 @@ QVariantList MonthBounds(const QString& yearText, const QString& monthText) {
 
 }  // namespace
 
+bool ActivityTooLong(const QString& activity) { return activity.size() > kLongestActivityText; }
+
 AlmanacStatement AllDaysStatement() { return {kSelectAll, {}}; }
 
 AlmanacStatement MonthStatement(const QString& yearText, const QString& monthText) {
@@ -52,8 +54,10 @@ AlmanacStatement ActivityStatement(const QString& yearText, const QString& month
                                    const QString& activity) {
     // The column name comes from this fixed pair, never from what the user typed.
     const QString name = column == ActivityColumn::Yi ? QStringLiteral("宜") : QStringLiteral("忌");
+    // SQLite refuses a LIKE pattern past its length limit as an error; one that
+    // long matches no day anyway, so it is bound as a NULL, which LIKE never matches.
     QVariantList values = MonthBounds(yearText, monthText);
-    values << QVariant(QStringLiteral("%") + activity + QStringLiteral("%"));
+    values << (ActivityTooLong(activity) ? QVariant() : QVariant(QStringLiteral("%") + activity + QStringLiteral("%")));
     return {kSelectAll + QStringLiteral(" WHERE ") + kInMonth + QStringLiteral(" AND ") + name +
                 QStringLiteral(" LIKE ?"),
             values};

@@ -21,6 +21,12 @@ enum class ActivityColumn { Yi, Ji };  // 宜 or 忌
 // What the window and the command line say when a query finds no day.
 inline const QString kNotFoundMessage = QStringLiteral("对不起没有找到相关信息！");
 
+// No 宜 or 忌 text of the almanac is longer than this many characters, so a
+// longer activity can match no day; such an activity finds nothing.
+inline constexpr int kLongestActivityText = 94;
+
+bool ActivityTooLong(const QString& activity);
+
 // Every row, in date order.
 AlmanacStatement AllDaysStatement();
 

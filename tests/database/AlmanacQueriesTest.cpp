@@ -92,3 +92,22 @@ TEST(ActivityQuery, TreatsQuotesAndSqlAsPlainText) {
 }
 
 }  // namespace
+
+namespace {
+
+// An activity longer than any text it could match finds nothing, however long, instead of failing.
+TEST(ActivityQuery, FindsNothingForAnActivityTooLongToMatch) {
+    using lunova::store::kLongestActivityText;
+    for (const int length : {kLongestActivityText + 1, 50000}) {
+        const QString activity(length, QChar(u'娶'));
+        QSqlQuery query = PrepareStatement(ActivityStatement("2013", "10", ActivityColumn::Yi, activity), AlmanacDb());
+        ASSERT_TRUE(query.exec()) << length;
+        EXPECT_FALSE(query.next()) << length;
+    }
+    // The bound holds for every text the almanac holds.
+    QSqlQuery longest(AlmanacDb());
+    ASSERT_TRUE(longest.exec(QStringLiteral("SELECT MAX(MAX(LENGTH(宜)), MAX(LENGTH(忌))) FROM data")) && longest.next());
+    EXPECT_LE(longest.value(0).toInt(), kLongestActivityText);
+}
+
+}  // namespace
