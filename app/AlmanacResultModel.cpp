@@ -36,6 +36,18 @@ Qt::ItemFlags AlmanacResultModel::flags(const QModelIndex& index) const {
     return QSqlQueryModel::flags(index) & ~Qt::ItemIsEditable;
 }
 
+// The base fetches 255 rows at a time and the grid asks for more only as it
+// scrolls, so the view's row count, and with it the scroll bar, would end at
+// the rows fetched so far. setQuery() calls this inside its reset, so the
+// whole result arrives with one reset.
+void AlmanacResultModel::fetchMore(const QModelIndex& parent) {
+    while (QSqlQueryModel::canFetchMore(parent)) {
+        const int before = rowCount(parent);
+        QSqlQueryModel::fetchMore(parent);
+        if (rowCount(parent) == before) break;  // a result without columns never advances
+    }
+}
+
 void AlmanacResultModel::SetMarkedRow(int row) {
     if (row == markedRow_) return;
     const int previous = markedRow_;

@@ -4,7 +4,9 @@
 #include "AlmanacResultModel.h"
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
+#include "NumberText.h"
 #include "ShortDate.h"
+#include "Today.h"
 #include "WebLinks.h"
 
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSqlError>
 #include <QTableView>
@@ -58,11 +61,11 @@ void TForm1::FormCreate() {
     setWindowTitle(windowTitle() + Edit_SoftVer->text());
     {
         const QSignalBlocker fromCode(ComboBox_Y);
-        ComboBox_Y->setEditText(QStringLiteral("%1").arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0')));
+        ComboBox_Y->setEditText(QStringLiteral("%1").arg(static_cast<int>(present::Today().year()), 4, 10, QLatin1Char('0')));
     }
     {
         const QSignalBlocker fromCode(ComboBox_M);
-        ComboBox_M->setEditText(QString::number(QDate::currentDate().month()));
+        ComboBox_M->setEditText(QString::number(static_cast<unsigned>(present::Today().month())));
     }
     try {
         SetPickerToToday();
@@ -84,13 +87,27 @@ void TForm1::FormCreate() {
         handlerFailure_ = nullptr;
         ShowNotice(kStartupError);
     }
+    SelectToday();
+    RestoreSettings();
+}
+
+// The window opens on today: its row, when listed, is the current one, with its detail shown.
+void TForm1::SelectToday() {
+    const QString today = QString::fromStdString(calendar::IsoDateText(present::Today()));
+    for (int row = 0; row < ADOQuery1->rowCount(); ++row) {
+        if (ADOQuery1->record(row).value(store::kDateColumn).toString() == today) {
+            DBGrid1->setCurrentIndex(ADOQuery1->index(row, store::kDateColumn));
+            ShowDayDetail(row, false);
+            return;
+        }
+    }
 }
 
 // The picker gets today as the date that the year and month boxes read back
 // and today's day make, in the short date format.
 void TForm1::SetPickerToToday() {
     const QString text = ComboBox_Y->currentText() + QLatin1Char('/') + ComboBox_M->currentText() + QLatin1Char('/') +
-                         QString::number(QDate::currentDate().day());
+                         QString::number(static_cast<unsigned>(present::Today().day()));
     const auto date = calendar::ParseShortDate(text.toStdString());
     if (!date) throw std::runtime_error("'" + text.toStdString() + "' is not a valid date");
     const QSignalBlocker fromCode(DateTimePicker1);
@@ -98,6 +115,7 @@ void TForm1::SetPickerToToday() {
 }
 
 void TForm1::FormClose() {
+    SaveSettings();
     // The result set lets go of the connection before it goes; an empty query
     // belongs to no connection, so the model stays safe to use afterwards.
     ADOQuery1->setQuery(QSqlQuery());
@@ -156,7 +174,9 @@ void TForm1::ComboBox_MChange() { WriteMonthText(); }
 
 // An empty year or month box stops a query with a request for the date.
 bool TForm1::AskForMissingDate() {
-    if (!ComboBox_Y->currentText().isEmpty() && !ComboBox_M->currentText().isEmpty()) return false;
+    if (!present::NormalizedNumberText(ComboBox_Y->currentText()).isEmpty() &&
+        !present::NormalizedNumberText(ComboBox_M->currentText()).isEmpty())
+        return false;
     ShowNotice(kChooseDate);
     return true;
 }
@@ -165,7 +185,8 @@ void TForm1::Button_SearchClick() {
     RunHandler([this] {
         WriteMonthText();
         if (AskForMissingDate()) return;
-        RunQuery(store::MonthStatement(ComboBox_Y->currentText(), ComboBox_M->currentText()));
+        RunQuery(store::MonthStatement(present::NormalizedNumberText(ComboBox_Y->currentText()),
+                                       present::NormalizedNumberText(ComboBox_M->currentText())));
     });
 }
 
@@ -183,7 +204,8 @@ void TForm1::Button1Click() {
         if (AskForMissingDate()) return;
         const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
                                                                                   : store::ActivityColumn::Ji;
-        RunQuery(store::ActivityStatement(ComboBox_Y->currentText(), ComboBox_M->currentText(), column,
+        RunQuery(store::ActivityStatement(present::NormalizedNumberText(ComboBox_Y->currentText()),
+                                          present::NormalizedNumberText(ComboBox_M->currentText()), column,
                                           ComboBoxYJ->currentText()));
     });
 }
@@ -201,6 +223,8 @@ void TForm1::RunQuery(const store::AlmanacStatement& statement) {
 
 // Replaces the result set; a statement that fails leaves it empty.
 void TForm1::OpenResult(const store::AlmanacStatement& statement) {
+    // The day detail keeps its text across a query; only the user's moves change it.
+    const QScopedValueRollback opening(openingResult_, true);
     try {
         QSqlQuery query = store::PrepareStatement(statement, database_.Connection());
         if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
@@ -235,7 +259,9 @@ void TForm1::InstallGridWndProc() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (gridWndProcInstalled_ && event->type() == QEvent::Wheel)
+    if (IsWheelOverUnfocusedInput(watched, event)) return true;
+    const bool overGrid = watched == DBGrid1 || watched == DBGrid1->viewport() || watched == DBGrid1->verticalScrollBar();
+    if (gridWndProcInstalled_ && overGrid && event->type() == QEvent::Wheel)
         return GridWndProc(static_cast<QWheelEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
@@ -252,25 +278,43 @@ void TForm1::MoveCurrentRow(int step) {
     if (ADOQuery1->rowCount() == 0) return;
     const QModelIndex current = DBGrid1->currentIndex();
     const int target = (current.isValid() ? current.row() : 0) + step;
-    // Rows arrive a batch at a time; the next batch comes when the move needs it.
-    if (target >= ADOQuery1->rowCount() && ADOQuery1->canFetchMore()) ADOQuery1->fetchMore();
     if (target < 0 || target >= ADOQuery1->rowCount()) return;
     const QModelIndex next = ADOQuery1->index(target, current.isValid() ? current.column() : store::kDateColumn);
     DBGrid1->setCurrentIndex(next);
     DBGrid1->scrollTo(next);
 }
 
+// A picker or list changes its value under the wheel only once the user has
+// given it the focus; otherwise a turn of the wheel meant for the page would
+// change the date or the year and run queries.
+bool TForm1::IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const {
+    if (event->type() != QEvent::Wheel) return false;
+    const QList<QObject*> inputs = {DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ};
+    return inputs.contains(watched) && !static_cast<QWidget*>(watched)->hasFocus();
+}
+
 // ---- Day detail -------------------------------------------------------------
 
-// The clicked row's fields are read by their place in the result set, so a
-// hidden or moved grid column changes nothing.
 void TForm1::DBGrid1CellClick(const QModelIndex& index) {
     if (!index.isValid() || index.model() != ADOQuery1 || index.row() >= ADOQuery1->rowCount()) return;
-    const QSqlRecord row = ADOQuery1->record(index.row());
+    ShowDayDetail(index.row(), true);
+}
+
+// The detail follows the current row as the user moves it, by keys or wheel alike.
+void TForm1::CurrentRowChanged(const QModelIndex& current) {
+    ADOQuery1->SetMarkedRow(current.row());
+    // A click reports a row that is no day; the press that made it current stays quiet.
+    if (!openingResult_ && current.isValid()) ShowDayDetail(current.row(), false);
+}
+
+// The row's fields are read by their place in the result set, so a hidden or
+// moved grid column changes nothing.
+void TForm1::ShowDayDetail(int row, bool reportBadDate) {
     Memo_Info->clear();
-    const auto lines = store::DayDetailLines(row);
+    const auto lines = store::DayDetailLines(ADOQuery1->record(row));
     if (!lines) {
-        const QString date = ADOQuery1->data(ADOQuery1->index(index.row(), store::kDateColumn)).toString();
+        if (!reportBadDate) return;
+        const QString date = ADOQuery1->data(ADOQuery1->index(row, store::kDateColumn)).toString();
         ReportError(QStringLiteral("'%1' is not a valid date").arg(date));
         return;
     }

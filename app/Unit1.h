@@ -123,7 +123,9 @@ private:
     QWidget* BuildBottomRow();
     QStatusBar* BuildStatusBar();
     void SetTabOrder();
+    void NameForScreenReaders();
     void ConnectHandlers();
+    void ConnectKeyboard();
 
     // Unit1.cpp.
     void FormCreate();
@@ -137,11 +139,20 @@ private:
     void RunQuery(const store::AlmanacStatement& statement);
     void OpenResult(const store::AlmanacStatement& statement);
     void MoveCurrentRow(int step);
+    void ShowDayDetail(int row, bool reportBadDate);
+    void CurrentRowChanged(const QModelIndex& current);
+    void SelectToday();
+    bool IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const;
+
+    // FormSettings.cpp: what the window remembers between runs.
+    void RestoreSettings();
+    void SaveSettings() const;
 
     UserOutlets outlets_;
     store::WorkingDatabase database_;  // the working file and connection (ADOConnection1)
     AlmanacResultModel* ADOQuery1;     // the result set the grid shows
     bool gridWndProcInstalled_ = false;
+    bool openingResult_ = false;  // a query is replacing the result set
     // While start-up's guarded block runs, a failing handler hands its error here.
     std::exception_ptr* handlerFailure_ = nullptr;
 };

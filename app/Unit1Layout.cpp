@@ -5,6 +5,7 @@
 #include "AlmanacResultModel.h"
 #include "ClickLabel.h"
 #include "FixedPitchLabel.h"
+#include "Almanac.h"
 #include "Fonts.h"
 #include "GlossaryText.h"
 #include "RightAnchor.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kDesignWidth = 845;
 constexpr int kDesignHeight = 680;
 constexpr int kMinimumWidth = 270;
+// At the design size the grid's group is 273 high and the detail below it gets the rest.
+constexpr int kDetailGroupHeight = 196;
 
 const QString kOfficialSiteName = QStringLiteral("Lunova官方网站");
 const QString kSupportSiteName = QStringLiteral("Lunova技术支持");
@@ -57,8 +60,29 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width = 
     return widget;
 }
 
+// Enter on a focused button presses it, as Space does.
+QPushButton* PushButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(true);
+    return button;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    return Placed(new QPushButton(caption, parent), name, left, top, 75, 25);
+    return Placed(PushButton(caption, parent), name, left, top, 75, 25);
+}
+
+QDate ToQDate(std::chrono::sys_days day) {
+    const std::chrono::year_month_day date{day};
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+// The years the almanac holds, as the year box lists them.
+QStringList AlmanacYears() {
+    QStringList years;
+    for (int y = ToQDate(calendar::kFirstAlmanacDay).year(); y <= ToQDate(calendar::kLastAlmanacDay).year(); ++y)
+        years << QString::number(y);
+    return years;
 }
 
 QComboBox* ComboBox(QWidget* parent, const QStringList& items, bool editable) {
@@ -67,6 +91,7 @@ QComboBox* ComboBox(QWidget* parent, const QStringList& items, bool editable) {
     box->addItems(items);
     box->setCurrentIndex(-1);  // nothing chosen: the text is empty
     box->setMaxVisibleItems(15);
+    box->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
     if (editable) box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
@@ -80,10 +105,13 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name) {
 
 QGroupBox* GroupBox(QWidget* parent, const char* name) { return Named(new QGroupBox(parent), name); }
 
+// The form's bands keep no minimum height of their own: when the window is
+// lower than its design, each gives way instead of being drawn over the next.
 QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     return layout;
 }
 
@@ -109,6 +137,8 @@ void TForm1::BuildForm() {
     layout->addWidget(BuildBanner());
 
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    // It takes what height the bands above and below leave, down to none.
+    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     PageControl1->addTab(BuildQueryPage(), QStringLiteral("黄历查询"));
     PageControl1->addTab(BuildGlossaryPage(), QStringLiteral("黄历解释"));
     PageControl1->addTab(BuildAboutPage(), QStringLiteral("关于我们"));
@@ -123,7 +153,9 @@ void TForm1::BuildForm() {
     Button_PaiLie->hide();
 
     SetTabOrder();
+    NameForScreenReaders();
     ConnectHandlers();
+    ConnectKeyboard();
 }
 
 QWidget* TForm1::BuildBanner() {
@@ -143,8 +175,8 @@ QWidget* TForm1::BuildQueryPage() {
     TabSheet1 = Named(new QWidget, "TabSheet1");
     auto* page = FillingLayout(TabSheet1, 4);
 
+    // The grid takes what height the window gains beyond its design size.
     GroupBox1 = GroupBox(TabSheet1, "GroupBox1");
-    GroupBox1->setFixedHeight(273);
     auto* upper = FillingLayout(GroupBox1, 2);
     upper->setSpacing(0);
     upper->addWidget(BuildQueryPanel());
@@ -165,13 +197,16 @@ QWidget* TForm1::BuildQueryPage() {
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->verticalHeader()->setFixedWidth(14);
     upper->addWidget(DBGrid1, 1);
-    page->addWidget(GroupBox1);
+    page->addWidget(GroupBox1, 1);
 
     GroupBox3 = GroupBox(TabSheet1, "GroupBox3");
+    GroupBox3->setMaximumHeight(kDetailGroupHeight);
+    GroupBox3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     Memo_Info = Memo(GroupBox3, "Memo_Info");
     Memo_Info->setFrameShape(QFrame::NoFrame);
+    Memo_Info->setMinimumHeight(kDetailGroupHeight - 4);  // its hint, which the group's Maximum policy keeps
     FillingLayout(GroupBox3, 2)->addWidget(Memo_Info);
-    page->addWidget(GroupBox3, 1);
+    page->addWidget(GroupBox3);
     return TabSheet1;
 }
 
@@ -187,16 +222,17 @@ QWidget* TForm1::BuildQueryPanel() {
     DateTimePicker1 = Placed(new QDateEdit(QDate(2016, 1, 1), Panel1), "DateTimePicker1", 65, 13, 135, 21);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDateRange(ToQDate(calendar::kFirstAlmanacDay), ToQDate(calendar::kLastAlmanacDay));
+    DateTimePicker1->setFocusPolicy(Qt::StrongFocus);
 
     EditDATE = Placed(new QLineEdit(Panel1), "EditDATE", 209, 26, 105, 21);
     EditDATE->hide();
 
-    ComboBox_Y = Placed(ComboBox(Panel1, {QStringLiteral("2010"), QStringLiteral("2011"), QStringLiteral("2012")}, true),
-                        "ComboBox_Y", 264, 13, 89, 21);
+    ComboBox_Y = Placed(ComboBox(Panel1, AlmanacYears(), true), "ComboBox_Y", 264, 13, 89, 21);
     QStringList months;
     for (int m = 1; m <= 12; ++m) months << QString::number(m);
     ComboBox_M = Placed(ComboBox(Panel1, months, true), "ComboBox_M", 359, 13, 49, 21);
-    Button_Search = Placed(new QPushButton(QStringLiteral("查询"), Panel1), "Button_Search", 415, 10, 46, 25);
+    Button_Search = Placed(PushButton(QStringLiteral("查询"), Panel1), "Button_Search", 415, 10, 46, 25);
 
     ComboBox_YIjI = Placed(ComboBox(Panel1, {QStringLiteral("宜"), QStringLiteral("忌")}, false), "ComboBox_YIjI",
                            530, 13, 41, 21);
@@ -208,7 +244,7 @@ QWidget* TForm1::BuildQueryPanel() {
                                   QStringLiteral("破土"), QStringLiteral("祭祀"), QStringLiteral("安葬")},
                                  true),
                         "ComboBoxYJ", 578, 13, 68, 21);
-    Button1 = Placed(new QPushButton(QStringLiteral("查询"), Panel1), "Button1", 651, 11, 46, 25);
+    Button1 = Placed(PushButton(QStringLiteral("查询"), Panel1), "Button1", 651, 11, 46, 25);
     return Panel1;
 }
 
@@ -278,6 +314,37 @@ void TForm1::SetTabOrder() {
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// What a screen reader says for each control whose own text does not tell it,
+// and for the two 查询 buttons, which only their place tells apart.
+void TForm1::NameForScreenReaders() {
+    const std::pair<QWidget*, QString> names[] = {
+        {PageControl1, QStringLiteral("页面")},
+        {DateTimePicker1, QStringLiteral("按日查看：日期")},
+        {ComboBox_Y, QStringLiteral("按月查看：年")},
+        {ComboBox_M, QStringLiteral("按月查看：月")},
+        {Button_Search, QStringLiteral("按月查询")},
+        {ComboBox_YIjI, QStringLiteral("按宜忌查询：宜或忌")},
+        {ComboBoxYJ, QStringLiteral("按宜忌查询：事项")},
+        {Button1, QStringLiteral("按宜忌查询")},
+        {DBGrid1, QStringLiteral("查询结果")},
+        {Memo_Info, QStringLiteral("当日详情")},
+        {Memo2, QStringLiteral("黄历名词解释")},
+        {Edit_SoftVer, QStringLiteral("软件版本")},
+        {Memo1, QStringLiteral("更新说明")},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+}
+
+// Enter in a query box runs that box's query; the wheel over an input that
+// has no focus is kept from changing it.
+void TForm1::ConnectKeyboard() {
+    connect(ComboBox_Y->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
+    connect(ComboBox_M->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
+    connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
+        input->installEventFilter(this);
+}
+
 void TForm1::ConnectHandlers() {
     connect(Button_Close, &QPushButton::clicked, this, &TForm1::Button_CloseClick);
     connect(Button_Web, &QPushButton::clicked, this, &TForm1::Button_WebClick);
@@ -293,8 +360,7 @@ void TForm1::ConnectHandlers() {
 
     connect(Button_PaiLie, &QPushButton::clicked, this, &TForm1::Button_PaiLieClick);
     connect(DBGrid1, &QTableView::clicked, this, &TForm1::DBGrid1CellClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, ADOQuery1,
-            [this](const QModelIndex& current) { ADOQuery1->SetMarkedRow(current.row()); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm1::CurrentRowChanged);
 }
 
 }  // namespace lunova::app

@@ -6,12 +6,17 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 
 namespace lunova::testing {
 
-FormHarness::FormHarness(const QString& folder) : folder_(folder.isEmpty() ? temporary_.path() : folder) {
+FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
+    : folder_(folder.isEmpty() ? temporary_.path() : folder) {
+    const QString settings = settingsFolder.isEmpty() ? settingsTemporary_.path() : settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     app::UserOutlets outlets;
     outlets.showMessage = [this](app::MessageKind kind, const QString& text) {
         (kind == app::MessageKind::Error ? errors : notices).append(text);

@@ -15,8 +15,10 @@ namespace lunova::testing {
 
 class FormHarness {
 public:
-    // The working database goes into `folder`, or into a fresh temporary folder.
-    explicit FormHarness(const QString& folder = QString());
+    // The working database goes into `folder`, or into a fresh temporary folder;
+    // the remembered settings into `settingsFolder`, or a fresh one, so that no
+    // run of the window sees what another left.
+    explicit FormHarness(const QString& folder = QString(), const QString& settingsFolder = QString());
     ~FormHarness();
 
     app::TForm1& form() { return *form_; }
@@ -46,6 +48,7 @@ public:
 
 private:
     QTemporaryDir temporary_;
+    QTemporaryDir settingsTemporary_;
     QString folder_;
     std::unique_ptr<app::TForm1> form_;
 };

@@ -33,6 +33,12 @@ QPoint CellCentre(const FormHarness& h, int row, int column) {
     return grid->visualRect(grid->model()->index(row, column)).center();
 }
 
+// The date of line 1 of the detail panel, as short date text.
+QString DetailDate(const FormHarness& h) {
+    const QString first = h.form().Memo_Info->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    return first.mid(2).section(QLatin1Char(' '), 0, 0);  // 公历2013/1/5 农历…
+}
+
 void ClickCell(FormHarness& h, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(h->DBGrid1->viewport(), button, {}, CellCentre(h, row, column));
 }
@@ -132,12 +138,11 @@ private slots:
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         ClickCell(h, 2, 1);
-        const QString detail = h->Memo_Info->toPlainText();
         h->DBGrid1->setCurrentIndex(h->ResultSet()->index(start, 1));
         Wheel(h->DBGrid1->viewport(), QPoint(0, distance));
         QCOMPARE(h.CurrentRow(), expected);
-        QCOMPARE(h.Rows(), 31);                              // nothing added at the end
-        QCOMPARE(h->Memo_Info->toPlainText(), detail);       // the panel follows clicks only
+        QCOMPARE(h.Rows(), 31);  // nothing added at the end
+        QCOMPARE(DetailDate(h), h.DateAt(expected));  // the panel follows the current row
         QCOMPARE(h->ResultSet()->headerData(expected, Qt::Vertical).toString(), QStringLiteral("▶"));
     }
 
@@ -153,17 +158,46 @@ private slots:
         QVERIFY(h->DBGrid1->viewport()->rect().intersects(h->DBGrid1->visualRect(h->ResultSet()->index(30, 1))));
     }
 
-    // In the all-rows fallback the rows arrive a batch at a time; the wheel
-    // goes on past the end of a batch.
-    void wheelMovesPastTheFetchedRows() {
+    // The all-rows list reaches its last day by keyboard and by scroll bar.
+    void lastOfAllRowsIsReachable() {
         FormHarness h;
+        QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("1900"), QStringLiteral("1"));
-        const int fetched = h.Rows();
-        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(fetched - 1, 1));
-        Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
-        QCOMPARE(h.CurrentRow(), fetched);
-        QVERIFY(h.Rows() > fetched);
-        QVERIFY(h.Rows() < 54787);
+        h->DBGrid1->setFocus();
+        QTest::keyClick(h->DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(h.CurrentRow(), 54786);
+        QCOMPARE(DetailDate(h), QStringLiteral("2050/12/31"));
+
+        QTest::keyClick(h->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(h.CurrentRow(), 0);
+        QScrollBar* bar = h->DBGrid1->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCOMPARE(bar->value(), bar->maximum());  // the thumb stays where it was put
+        const QModelIndex last = h->ResultSet()->index(54786, 1);
+        QVERIFY(h->DBGrid1->viewport()->rect().intersects(h->DBGrid1->visualRect(last)));
+    }
+
+    // Keys move the current row, and the detail panel goes with it.
+    void keysMoveTheDetail_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("down") << int(Qt::Key_Down) << 6;
+        QTest::newRow("up") << int(Qt::Key_Up) << 4;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << -1;
+        QTest::newRow("end of the column") << int(Qt::Key_End) << -1;
+    }
+    void keysMoveTheDetail() {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        ClickCell(h, 5, 1);
+        QCOMPARE(DetailDate(h), QStringLiteral("2013/1/6"));
+        QTest::keyClick(h->DBGrid1, Qt::Key(key), key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+        if (expected >= 0) QCOMPARE(h.CurrentRow(), expected);
+        QVERIFY(h.CurrentRow() != 5);
+        QCOMPARE(DetailDate(h), h.DateAt(h.CurrentRow()));
     }
 
     void sidewaysWheelScrollsSideways() {

@@ -116,7 +116,9 @@ private slots:
 
     void queryControls() {
         FormHarness h;
-        QCOMPARE(Items(h->ComboBox_Y), (QStringList{"2010", "2011", "2012"}));
+        QStringList years;  // the years the almanac holds, and no others
+        for (int y = 1901; y <= 2050; ++y) years << QString::number(y);
+        QCOMPARE(Items(h->ComboBox_Y), years);
         QCOMPARE(Items(h->ComboBox_M), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
         QCOMPARE(Items(h->ComboBox_YIjI), (QStringList{"宜", "忌"}));
         QCOMPARE(Items(h->ComboBoxYJ), (QStringList{"嫁娶", "开市", "交易", "入宅", "入学", "纳财", "订盟", "安门", "出行",
@@ -202,6 +204,29 @@ private slots:
         QCOMPARE(h->Button_Search->x(), 415);
         QCOMPARE(h->DBGrid1->width(), gridWidth + 200);
         QCOMPARE(h->Memo_Info->width(), memoWidth + 200);
+    }
+
+    // Taller, the grid gets the extra height; lower, no band is drawn over another.
+    void resizingInHeight() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        const int gridHeight = h->DBGrid1->height();
+        const int memoHeight = h->Memo_Info->height();
+        h->resize(845, 880);
+        QCOMPARE(h->DBGrid1->height(), gridHeight + 200);
+        QCOMPARE(h->Memo_Info->height(), memoHeight);
+
+        // Down to the banner, the bottom row and the status bar, which keep their heights.
+        for (const int height : {680, 500, 400, 300, 250, 200}) {
+            h->resize(845, height);
+            const QList<QWidget*> bands = {h->Image1, h->PageControl1, h->Panel2, h->StatusBar1};
+            for (int i = 1; i < bands.size(); ++i)
+                QVERIFY2(bands[i - 1]->geometry().bottom() < bands[i]->geometry().top(),
+                         qPrintable(QStringLiteral("%1 over %2 at height %3")
+                                        .arg(bands[i - 1]->objectName(), bands[i]->objectName())
+                                        .arg(height)));
+            QVERIFY2(h->GroupBox1->geometry().bottom() < h->GroupBox3->geometry().top(), qPrintable(QString::number(height)));
+        }
     }
 
     void glossaryPage() {

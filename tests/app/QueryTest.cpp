@@ -6,6 +6,7 @@
 #include "AlmanacSchema.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ namespace {
 const QString kNotFound = QStringLiteral("对不起没有找到相关信息！");
 const QString kChooseYiJi = QStringLiteral("请选择宜忌");
 const QString kChooseDate = QStringLiteral("请选择日期");
-constexpr int kBatch = 256;  // rows the grid fetches at a time
+constexpr int kAllDays = 54787;
 
 QStringList DaysOfMonth(int year, int month) {
     QStringList days;
@@ -30,13 +31,14 @@ QStringList DaysOfMonth(int year, int month) {
     return days;
 }
 
-// After the not-found message: every row from the first day on, fetched a batch at a time.
+// After the not-found message: every row from the first day to the last.
 void VerifyAllRowsFallback(const FormHarness& h) {
     QCOMPARE(h.errors, QStringList{});
     QCOMPARE(h.notices, QStringList{kNotFound});
-    QCOMPARE(h.Rows(), kBatch);
-    QVERIFY(h.form().ResultSet()->canFetchMore());
+    QCOMPARE(h.Rows(), kAllDays);
+    QVERIFY(!h.form().ResultSet()->canFetchMore());
     QCOMPARE(h.DateAt(0), QStringLiteral("1901/1/1"));
+    QCOMPARE(h.DateAt(kAllDays - 1), QStringLiteral("2050/12/31"));
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ private slots:
         QTest::newRow("month 13") << "2013" << "13";
         QTest::newRow("month 0") << "2013" << "0";
         QTest::newRow("year not a number") << "二〇一三" << "1";
-        QTest::newRow("month with blanks") << "2013" << " 1";
+        QTest::newRow("blanks inside") << "20 13" << "1";
     }
     void monthQueryWithoutDataFallsBackToAllRows() {
         QFETCH(QString, year);
@@ -126,10 +128,37 @@ private slots:
         QCOMPARE(h.errors, QStringList{});
     }
 
-    void dayOutsideTheDataFallsBackToAllRows() {
+    // What an input method types: full-width digits, blanks around them.
+    void monthQueryTakesTypedNumbers_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("full-width digits") << "２０１３" << "１０";
+        QTest::newRow("blanks around") << " 2013 " << "10 ";
+        QTest::newRow("ideographic blanks") << "\u30002013" << "１０\u3000";
+    }
+    void monthQueryTakesTypedNumbers() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
         FormHarness h;
-        h.PickDay(1900, 12, 31);
-        VerifyAllRowsFallback(h);
+        h.SearchMonth(year, month);
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.Dates(), DaysOfMonth(2013, 10));
+        h.SearchActivity(year, month, QStringLiteral("宜"), QStringLiteral("嫁娶"));
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.Rows(), 10);
+    }
+
+    // The picker offers the almanac's days only.
+    void pickerStopsAtTheAlmanacsEnds() {
+        FormHarness h;
+        QCOMPARE(h->DateTimePicker1->minimumDate(), QDate(1901, 1, 1));
+        QCOMPARE(h->DateTimePicker1->maximumDate(), QDate(2050, 12, 31));
+        h.PickDay(1901, 1, 1);
+        h->DateTimePicker1->setFocus();
+        QTest::keyClick(h->DateTimePicker1, Qt::Key_Down);
+        QCOMPARE(h->DateTimePicker1->date(), QDate(1901, 1, 1));
+        QCOMPARE(h.Dates(), QStringList{QStringLiteral("1901/1/1")});
+        QCOMPARE(h.notices, QStringList{});
     }
 
     void activityQuery_data() {
@@ -143,6 +172,7 @@ private slots:
         QTest::newRow("% matches every day") << "2013" << "10" << "宜" << "%" << 31;
         QTest::newRow("a fragment matches longer names") << "2013" << "10" << "忌" << "嫁" << -2;
         QTest::newRow("not a year") << "abc" << "10" << "宜" << "嫁娶" << -1;
+        QTest::newRow("longer than any activity") << "2013" << "10" << "宜" << QString(50000, QChar(u'娶')) << -1;
     }
     void activityQuery() {
         QFETCH(QString, year);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using lunova::testing::FormHarness;
@@ -46,10 +47,36 @@ private slots:
         QCOMPARE(h->EditDATE->text(), QStringLiteral("%1/%2").arg(today.year()).arg(today.month()));
         QCOMPARE(h.Rows(), today.daysInMonth());
         QCOMPARE(h.DateAt(0), QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy/M/d")));
-        QCOMPARE(h.CurrentRow(), 0);
-        QCOMPARE(h->Memo_Info->toPlainText(), QString());
+        // Today's row is the current one, and its detail is shown.
+        QCOMPARE(h.CurrentRow(), today.day() - 1);
+        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历") +
+                                                       today.toString(QStringLiteral("yyyy/M/d")) +
+                                                       QStringLiteral(" 农历")));
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
+    }
+
+    // The next run comes back at the size and place, and with the query boxes, the last one left.
+    void remembersTheWindowAndTheQueryBoxes() {
+        QTemporaryDir settings;
+        QRect geometry;
+        {
+            FormHarness first(QString(), settings.path());
+            QVERIFY(first.Show());
+            first->resize(900, 720);
+            first->move(30, 40);
+            first.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("忌"), QStringLiteral("开市"));
+            geometry = first->geometry();
+            first->close();
+        }
+        FormHarness next(QString(), settings.path());
+        QCOMPARE(next->ComboBox_Y->currentText(), QStringLiteral("2013"));
+        QCOMPARE(next->ComboBox_M->currentText(), QStringLiteral("10"));
+        QCOMPARE(next->ComboBox_YIjI->currentText(), QStringLiteral("忌"));
+        QCOMPARE(next->ComboBoxYJ->currentText(), QStringLiteral("开市"));
+        QCOMPARE(next->size(), geometry.size());
+        QCOMPARE(next.Rows(), QDate::currentDate().daysInMonth());  // it still opens on today
+        QCOMPARE(next.notices, QStringList{});
     }
 
     void captionKeepsTheVersionOfStartUp() {

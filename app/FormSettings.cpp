@@ -1,0 +1,50 @@
+// What the window remembers between runs: its size and place, and the last
+// year, month and activity of the query boxes. On a first run there is nothing
+// to restore and the window opens as designed.
+#include "Unit1.h"
+
+#include <QComboBox>
+#include <QSettings>
+
+namespace lunova::app {
+
+namespace {
+
+QSettings UserSettings() { return QSettings(QStringLiteral("lunova"), QStringLiteral("lunova")); }
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kYearKey = QStringLiteral("query/year");
+const QString kMonthKey = QStringLiteral("query/month");
+const QString kYiJiKey = QStringLiteral("query/yiji");
+const QString kActivityKey = QStringLiteral("query/activity");
+
+// Like every setting from code, this raises no change event and runs no query.
+void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) {
+    if (!settings.contains(key)) return;
+    const QSignalBlocker fromCode(box);
+    const QString text = settings.value(key).toString();
+    if (box->isEditable()) box->setEditText(text);
+    else box->setCurrentIndex(box->findText(text));
+}
+
+}  // namespace
+
+void TForm1::RestoreSettings() {
+    const QSettings settings = UserSettings();
+    if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    RestoreText(ComboBox_Y, settings, kYearKey);
+    RestoreText(ComboBox_M, settings, kMonthKey);
+    RestoreText(ComboBox_YIjI, settings, kYiJiKey);
+    RestoreText(ComboBoxYJ, settings, kActivityKey);
+}
+
+void TForm1::SaveSettings() const {
+    QSettings settings = UserSettings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kYearKey, ComboBox_Y->currentText());
+    settings.setValue(kMonthKey, ComboBox_M->currentText());
+    settings.setValue(kYiJiKey, ComboBox_YIjI->currentText());
+    settings.setValue(kActivityKey, ComboBoxYJ->currentText());
+}
+
+}  // namespace lunova::app

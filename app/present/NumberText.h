@@ -1,0 +1,13 @@
+// Numbers as people type them into a box: a Chinese input method gives
+// full-width digits (２０１３), and spaces slip in around them.
+#pragma once
+
+#include <QString>
+
+namespace lunova::present {
+
+// The text with full-width digits as ASCII digits and the spaces around it
+// (ASCII and ideographic) removed; anything else is left as it is.
+QString NormalizedNumberText(const QString& text);
+
+}  // namespace lunova::present
