@@ -1,19 +1,23 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "HelpText.h"
+#include "Output.h"
+#include "Today.h"
 #include "Version.h"
 
 #include "Almanac.h"
 #include "ShortDate.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextStream>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <optional>
 
 namespace lunova::cli {
 
@@ -21,17 +25,7 @@ namespace {
 
 using namespace std::chrono;
 
-const char kUsage[] =
-    "Usage:\n"
-    "  lunova                      open the almanac window\n"
-    "  lunova day [DATE]           the day's whole entry (today when DATE is left out)\n"
-    "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY]\n"
-    "                              the days of a month, or those on which ACTIVITY\n"
-    "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
-    "  lunova export [--from DATE] [--to DATE]\n"
-    "                              tab-separated values, one row a day, with a header\n"
-    "  lunova --help | --version\n"
-    "DATE is written YYYY-MM-DD; the almanac covers 1901-01-01 to 2050-12-31.\n";
+enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
 
 // Bad input: the message goes to standard error and the exit status is 2.
 struct UsageError {
@@ -63,105 +57,191 @@ year_month ParseMonth(const QString& yearText, const QString& monthText) {
     return ym;
 }
 
-QString TakeValue(const QStringList& args, int& i) {
-    if (i + 1 >= args.size()) throw UsageError{QStringLiteral("%1 needs a value").arg(args[i])};
-    return args[++i];
-}
-
 [[noreturn]] void Unexpected(const QString& arg) {
-    throw UsageError{arg.startsWith('-') ? QStringLiteral("unknown option: %1").arg(arg)
-                                         : QStringLiteral("unexpected argument: %1").arg(arg)};
+    throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
 }
 
-DayRequest ParseDayCommand(const QStringList& args) {
-    if (args.size() > 2) Unexpected(args[2]);
-    if (args.size() == 2) {
-        if (args[1].startsWith('-')) Unexpected(args[1]);
-        return DayRequest{ParseDay(args[1])};
-    }
-    return DayRequest{year_month_day{floor<days>(system_clock::now())}};
+// Every reply and message is one line to a line, so a line break has no place in any argument.
+void RefuseLineBreaks(const QStringList& args) {
+    for (QString arg : args)
+        if (arg.contains('\n') || arg.contains('\r'))
+            throw UsageError{QStringLiteral("an argument holds a line break: %1")
+                                 .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
 }
 
-MonthRequest ParseMonthCommand(const QStringList& args) {
-    QStringList positional;
-    MonthRequest request;
-    bool activityGiven = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--yi") || arg == QLatin1String("--ji")) {
-            if (activityGiven) throw UsageError{QStringLiteral("give --yi or --ji, not both")};
-            activityGiven = true;
-            request.column = arg == QLatin1String("--yi") ? store::ActivityColumn::Yi : store::ActivityColumn::Ji;
-            request.activity = TakeValue(args, i);
-            if (request.activity.isEmpty()) throw UsageError{QStringLiteral("%1 needs an activity").arg(arg)};
-        } else if (arg.startsWith('-') && arg.size() > 1) {
-            Unexpected(arg);
-        } else {
-            positional << arg;
+QCommandLineOption HelpOption() { return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()); }
+
+QCommandLineOption ValueOption(const QString& name, const QString& valueName) {
+    return QCommandLineOption(name, QString(), valueName);
+}
+
+// Why QCommandLineParser refused the arguments when no option was unknown: a
+// value missing at the end, or one given to an option that takes none.
+QString Refusal(const QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--")) break;
+        if (!args[i].startsWith(QLatin1String("--"))) continue;
+        const qsizetype assign = args[i].indexOf('=');
+        const QString spelling = args[i].left(assign);
+        for (const QCommandLineOption& option : options) {
+            if (!option.names().contains(spelling.mid(2))) continue;
+            const bool takesValue = !option.valueName().isEmpty();
+            if (!takesValue && assign != -1) return QStringLiteral("%1 takes no value").arg(spelling);
+            if (takesValue && assign == -1 && ++i == args.size()) return QStringLiteral("%1 needs a value").arg(spelling);
         }
+    }
+    return parser.errorText();
+}
+
+// Parses as GNU tools do: options before, between or after the other
+// arguments, "--opt value" or "--opt=value", "-h", and "--" to end the options.
+// Gives the arguments that are not options.
+QStringList Parse(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.addOptions(options);
+    if (parser.parse(QStringList{QStringLiteral("lunova")} + args)) return parser.positionalArguments();
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        throw UsageError{QStringLiteral("unknown option: %1%2")
+                             .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0])};
+    throw UsageError{Refusal(parser, options, args)};
+}
+
+// The value of an option that holds one; empty when the option is not given.
+QString SingleValue(const QCommandLineParser& parser, const QString& name) {
+    const QStringList values = parser.values(name);
+    if (values.size() > 1) throw UsageError{QStringLiteral("--%1 may be given only once").arg(name)};
+    return values.value(0);
+}
+
+AlmanacReply Day(const QCommandLineParser&, const QStringList& positional) {
+    if (positional.size() > 1) Unexpected(positional[1]);
+    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0])});
+}
+
+AlmanacReply Month(const QCommandLineParser& parser, const QStringList& positional) {
+    MonthRequest request;
+    const QString yi = SingleValue(parser, QStringLiteral("yi"));
+    const QString ji = SingleValue(parser, QStringLiteral("ji"));
+    const bool yiGiven = parser.isSet(QStringLiteral("yi"));
+    if (yiGiven && parser.isSet(QStringLiteral("ji"))) throw UsageError{QStringLiteral("give --yi or --ji, not both")};
+    if (yiGiven || parser.isSet(QStringLiteral("ji"))) {
+        const QString option = yiGiven ? QStringLiteral("--yi") : QStringLiteral("--ji");
+        request.column = yiGiven ? store::ActivityColumn::Yi : store::ActivityColumn::Ji;
+        request.activity = yiGiven ? yi : ji;
+        if (request.activity.isEmpty()) throw UsageError{QStringLiteral("%1 needs an activity").arg(option)};
+        if (store::ActivityTooLong(request.activity))
+            throw UsageError{QStringLiteral("the %1 characters after %2 are longer than any activity in the almanac, "
+                                            "none of which has more than %3")
+                                 .arg(request.activity.size())
+                                 .arg(option)
+                                 .arg(store::kLongestActivityText)};
     }
     if (positional.size() < 2) throw UsageError{QStringLiteral("month needs YEAR and MONTH")};
     if (positional.size() > 2) Unexpected(positional[2]);
     request.month = ParseMonth(positional[0], positional[1]);
-    return request;
+    return RunMonth(request);
 }
 
-ExportRequest ParseExportCommand(const QStringList& args) {
+AlmanacReply Export(const QCommandLineParser& parser, const QStringList& positional) {
+    if (!positional.isEmpty()) Unexpected(positional[0]);
     ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay}};
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--from")) request.first = ParseDay(TakeValue(args, i));
-        else if (args[i] == QLatin1String("--to")) request.last = ParseDay(TakeValue(args, i));
-        else Unexpected(args[i]);
-    }
+    const QString from = SingleValue(parser, QStringLiteral("from"));
+    const QString to = SingleValue(parser, QStringLiteral("to"));
+    if (parser.isSet(QStringLiteral("from"))) request.first = ParseDay(from);
+    if (parser.isSet(QStringLiteral("to"))) request.last = ParseDay(to);
     if (sys_days{request.first} > sys_days{request.last})
         throw UsageError{QStringLiteral("--from comes after --to")};
-    return request;
+    return RunExport(request);
 }
 
-void Write(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+struct Command {
+    QString name;
+    QList<QCommandLineOption> options;  // besides -h, --help
+    QStringList (*help)();
+    AlmanacReply (*run)(const QCommandLineParser&, const QStringList& positional);
+};
+
+const Command* FindCommand(const QString& name) {
+    static const Command commands[] = {
+        {QStringLiteral("day"), {}, DayHelp, Day},
+        {QStringLiteral("month"),
+         {ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
+          ValueOption(QStringLiteral("ji"), QStringLiteral("ACTIVITY"))},
+         MonthHelp,
+         Month},
+        {QStringLiteral("export"),
+         {ValueOption(QStringLiteral("from"), QStringLiteral("DATE")),
+          ValueOption(QStringLiteral("to"), QStringLiteral("DATE"))},
+         ExportHelp,
+         Export},
+    };
+    for (const Command& command : commands)
+        if (command.name == name) return &command;
+    return nullptr;
 }
 
 int RunCommand(const QStringList& args) {
-    const QString& command = args[0];
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        if (args.size() > 1) Unexpected(args[1]);
-        Write(stdout, QString::fromUtf8(kUsage));
-        return 0;
+    RefuseLineBreaks(args);
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    QCommandLineParser parser;
+    // Whatever follows the command's name is the command's to parse.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QStringList rest = Parse(parser, {help, version}, args);
+    if (parser.isSet(help) || parser.isSet(version)) {
+        if (!rest.isEmpty()) Unexpected(rest[0]);
+        WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
+        return kPrinted;
     }
-    if (command == QLatin1String("--version")) {
-        if (args.size() > 1) Unexpected(args[1]);
-        Write(stdout, kVersionText + '\n');
-        return 0;
+    if (rest.isEmpty()) throw UsageError{QStringLiteral("a command is needed: day, month or export")};
+    const Command* command = FindCommand(rest[0]);
+    if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
+
+    QCommandLineParser commandParser;
+    const QStringList positional = Parse(commandParser, command->options + QList{help}, rest.mid(1));
+    if (commandParser.isSet(help)) {
+        WriteLines(command->help());
+        return kPrinted;
     }
-    std::optional<AlmanacReply> reply;
-    if (command == QLatin1String("day")) reply = RunDay(ParseDayCommand(args));
-    else if (command == QLatin1String("month")) reply = RunMonth(ParseMonthCommand(args));
-    else if (command == QLatin1String("export")) reply = RunExport(ParseExportCommand(args));
-    else throw UsageError{command.startsWith('-') ? QStringLiteral("unknown option: %1").arg(command)
-                                                   : QStringLiteral("unknown command: %1").arg(command)};
-    if (reply->lines.isEmpty()) {
-        Write(stderr, store::kNotFoundMessage + '\n');
-        return 1;
+    const AlmanacReply reply = command->run(commandParser, positional);
+    if (reply.lines.isEmpty()) {
+        WriteMessage(store::kNotFoundMessage + '\n');
+        return kNothingFound;
     }
-    Write(stdout, reply->lines.join('\n') + '\n');
-    return 0;
+    WriteLines(reply.lines);
+    return kPrinted;
+}
+
+// The command's exit status, with bad input and an unreadable almanac reported
+// on standard error. An OutputFailure passes through.
+int RunReportingErrors(const QStringList& args) {
+    try {
+        return RunCommand(args);
+    } catch (const UsageError& error) {
+        WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
+        return kBadInput;
+    } catch (const std::exception& error) {
+        WriteMessage(QStringLiteral("lunova: %1\n").arg(QString::fromLocal8Bit(error.what())));
+        return kUnreadable;
+    }
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
+    HoldStandardDescriptors();
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
     try {
-        return RunCommand(args);
-    } catch (const UsageError& error) {
-        Write(stderr, QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
-        return 2;
-    } catch (const std::exception& error) {
-        Write(stderr, QStringLiteral("lunova: %1\n").arg(QString::fromLocal8Bit(error.what())));
-        return 3;
+        const int status = RunReportingErrors(QCoreApplication::arguments().mid(1));
+        CloseOutput();
+        return status;
+    } catch (const OutputFailure& failure) {
+        // A reader that went away wants no more; tools in a pipeline end quietly then.
+        if (failure.error != EPIPE)
+            WriteMessage(QStringLiteral("lunova: cannot write the output: %1\n")
+                             .arg(QString::fromLocal8Bit(std::strerror(failure.error))));
+        return kUnwritable;
     }
 }
 

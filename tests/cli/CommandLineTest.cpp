@@ -1,6 +1,8 @@
+#include "AlmanacQueries.h"
 #include "ReferenceTable.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -8,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -18,23 +21,22 @@ struct Result {
     QString err;
 };
 
+const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
+
 // Runs lunova with its own cache folder and no display at all.
 class CommandLine : public ::testing::Test {
 protected:
-    Result Run(const QStringList& args) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache_.path());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(LUNOVA_EXECUTABLE), args);
-        EXPECT_TRUE(process.waitForFinished(60000)) << args.join(' ').toStdString();
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+    CommandLine() : env_(QProcessEnvironment::systemEnvironment()) {
+        env_.remove(QStringLiteral("DISPLAY"));
+        env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env_.insert(QStringLiteral("XDG_CACHE_HOME"), cache_.path());
     }
+
+    Result Run(const QStringList& args) { return Start(kLunova, args); }
+
+    // Runs a shell script in which "$0" is lunova, for redirections and pipelines.
+    Result RunShell(const QString& script) { return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, kLunova}); }
 
     QStringList FilesLeft() const {
         QStringList files;
@@ -58,18 +60,38 @@ protected:
         throw std::runtime_error(iso);
     }
 
-    static QString ShortDate(const QString& iso) {
-        const QDate d = QDate::fromString(iso, Qt::ISODate);
-        return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day());
+    static QString ShortDate(const QDate& d) { return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()); }
+    static QString ShortDate(const QString& iso) { return ShortDate(QDate::fromString(iso, Qt::ISODate)); }
+
+    static QString Describe(const QStringList& args) {
+        QString text = args.join(' ');
+        if (text.size() > 80) text = text.left(80) + QStringLiteral("…");
+        return text;
     }
 
     QTemporaryDir cache_;
+    QProcessEnvironment env_;
+
+private:
+    Result Start(const QString& program, const QStringList& args) {
+        QProcess process;
+        process.setProcessEnvironment(env_);
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << Describe(args).toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << Describe(args).toStdString();
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
 };
 
 const QString kSeparator(76, QLatin1Char('='));
 const char* const kTexts[] = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
+const QString kExportHeader = QStringLiteral("公历\t农历\t五行\t冲\t宜\t忌\t彭祖百忌\t吉神宜趋\t凶神宜忌");
 
-TEST_F(CommandLine, DayPrintsTheElevenDetailLines) {
+// What day, month and export print.
+using CommandLineEntries = CommandLine;
+
+TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLines) {
     for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
         const auto& row = ReferenceRow(iso);
         const QString expected = QStringLiteral("公历") + ShortDate(QString::fromUtf8(iso)) +
@@ -88,16 +110,33 @@ TEST_F(CommandLine, DayPrintsTheElevenDetailLines) {
     EXPECT_EQ(FilesLeft(), QStringList());
 }
 
-TEST_F(CommandLine, DayWithoutADateIsToday) {
-    const Result r = Run({QStringLiteral("day")});
-    EXPECT_EQ(r.status, 0);
-    const QDate today = QDate::currentDate();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("公历%1/%2/%3 农历").arg(today.year()).arg(today.month()).arg(today.day())))
-        << r.out.toStdString();
-    EXPECT_EQ(r.out.count('\n'), 11);
+TEST_F(CommandLineEntries, DayWithoutADateIsTheLocalDay) {
+    // POSIX time zone strings need no time zone database; their offset counts
+    // hours west of Greenwich. Fourteen hours east and twelve west lie 26 hours
+    // apart, so at any instant at least one of them is on another day than UTC.
+    struct Case {
+        const char* tz;
+        int hoursEast;
+    };
+    bool someDayDiffersFromUtc = false;
+    for (const Case& c : {Case{"XXX-14", 14}, Case{"XXX+12", -12}}) {
+        const auto localDay = [&] { return QDateTime::currentDateTimeUtc().addSecs(c.hoursEast * 3600).date(); };
+        const QDate before = localDay();
+        env_.insert(QStringLiteral("TZ"), QString::fromLatin1(c.tz));
+        const Result r = Run({QStringLiteral("day")});
+        const QDate after = localDay();  // the same day unless midnight passed during the run
+        someDayDiffersFromUtc |= before != QDateTime::currentDateTimeUtc().date();
+        EXPECT_EQ(r.status, 0) << c.tz;
+        EXPECT_EQ(r.out.count('\n'), 11) << c.tz;
+        const QString firstLine = r.out.section('\n', 0, 0);
+        EXPECT_TRUE(firstLine.startsWith(QStringLiteral("公历%1 农历").arg(ShortDate(before))) ||
+                    firstLine.startsWith(QStringLiteral("公历%1 农历").arg(ShortDate(after))))
+            << c.tz << ": " << firstLine.toStdString() << ", local day " << before.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_TRUE(someDayDiffersFromUtc);
 }
 
-TEST_F(CommandLine, MonthListsItsDaysWithTheSevenTexts) {
+TEST_F(CommandLineEntries, MonthListsItsDaysWithTheSevenTexts) {
     const Result all = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10")});
     EXPECT_EQ(all.status, 0);
     EXPECT_TRUE(all.out.endsWith(QStringLiteral("\n")) && !all.out.endsWith(QStringLiteral("\n\n")));
@@ -124,23 +163,26 @@ TEST_F(CommandLine, MonthListsItsDaysWithTheSevenTexts) {
     for (const QString& line : ji.out.trimmed().split('\n')) EXPECT_TRUE(line.split('\t')[4].contains(QStringLiteral("嫁娶")));
 }
 
-TEST_F(CommandLine, NothingFoundSaysSoOnStandardError) {
+TEST_F(CommandLineEntries, NothingFoundSaysSoOnStandardError) {
+    // An activity as long as the longest almanac text is still looked for.
+    const QString longest(lunova::store::kLongestActivityText, QChar(u'娶'));
     for (const QStringList& args : {QStringList{"month", "2013", "5", "--yi", "入学"},
-                                    QStringList{"month", "2013", "5", "--yi", "' OR '1'='1"}}) {
+                                    QStringList{"month", "2013", "5", "--yi", "' OR '1'='1"},
+                                    QStringList{"month", "2013", "5", "--ji", longest}}) {
         const Result r = Run(args);
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, 1) << Describe(args).toStdString();
         EXPECT_EQ(r.out, QString());
         EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n"));
     }
 }
 
-TEST_F(CommandLine, ExportWritesTabSeparatedDaysWithAHeader) {
+TEST_F(CommandLineEntries, ExportWritesTabSeparatedDaysWithAHeader) {
     const Result r = Run({QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2014-10-23"),
                           QStringLiteral("--to"), QStringLiteral("2014-10-25")});
     EXPECT_EQ(r.status, 0);
     const QStringList lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 5);  // header, three days, and the empty rest after the last newline
-    EXPECT_EQ(lines[0], QStringLiteral("公历\t农历\t五行\t冲\t宜\t忌\t彭祖百忌\t吉神宜趋\t凶神宜忌"));
+    EXPECT_EQ(lines[0], kExportHeader);
     EXPECT_EQ(lines[4], QString());
     for (int i = 1; i <= 3; ++i) {
         const QString iso = QStringLiteral("2014-10-%1").arg(22 + i);
@@ -151,7 +193,7 @@ TEST_F(CommandLine, ExportWritesTabSeparatedDaysWithAHeader) {
     }
 }
 
-TEST_F(CommandLine, ExportCoversTheWholeRangeByDefault) {
+TEST_F(CommandLineEntries, ExportCoversTheWholeRangeByDefault) {
     const Result r = Run({QStringLiteral("export")});
     EXPECT_EQ(r.status, 0);
     const QStringList lines = r.out.split('\n');
@@ -162,17 +204,74 @@ TEST_F(CommandLine, ExportCoversTheWholeRangeByDefault) {
     EXPECT_EQ(FilesLeft(), QStringList());
 }
 
-TEST_F(CommandLine, HelpAndVersion) {
-    const Result version = Run({QStringLiteral("--version")});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, QStringLiteral("1.04.20160112\n"));
-    const Result help = Run({QStringLiteral("--help")});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("lunova day")));
-    EXPECT_EQ(help.err, QString());
+// How options, help and version are spelled and answered.
+using CommandLineOptions = CommandLine;
+
+TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
+    const QList<QList<QStringList>> groups = {
+        {{"month", "2013", "10", "--yi", "嫁娶"},
+         {"month", "2013", "10", "--yi=嫁娶"},
+         {"month", "--yi", "嫁娶", "2013", "10"},
+         {"month", "2013", "--yi=嫁娶", "--", "10"}},
+        {{"export", "--from", "2014-10-23", "--to", "2014-10-25"},
+         {"export", "--to=2014-10-25", "--from=2014-10-23"},
+         {"export", "--from=2014-10-23", "--to", "2014-10-25", "--"}},
+        {{"day", "2013-01-05"}, {"day", "--", "2013-01-05"}},
+        {{"--help"}, {"-h"}},
+        // Help wins over whatever else the command is given.
+        {{"day", "--help"}, {"day", "-h"}, {"day", "not-a-date", "--help"}},
+        {{"month", "--help"}, {"month", "2051", "13", "-h", "--yi=嫁娶"}},
+        {{"export", "--help"}, {"export", "--from=tomorrow", "--help"}},
+    };
+    for (const auto& spellings : groups) {
+        const Result first = Run(spellings[0]);
+        EXPECT_EQ(first.status, 0) << Describe(spellings[0]).toStdString();
+        EXPECT_NE(first.out, QString());
+        for (const QStringList& args : spellings.mid(1)) {
+            const Result r = Run(args);
+            EXPECT_EQ(r.status, first.status) << Describe(args).toStdString();
+            EXPECT_EQ(r.out, first.out) << Describe(args).toStdString();
+            EXPECT_EQ(r.err, QString()) << Describe(args).toStdString();
+        }
+    }
 }
 
-TEST_F(CommandLine, BadInputIsNamedAndRefused) {
+TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
+    struct Case {
+        QStringList args;
+        QStringList mentions;
+        QStringList leavesOut;  // what belongs to the other commands
+    };
+    const Case cases[] = {
+        {{"--help"}, {"lunova day [DATE]", "lunova month YEAR MONTH", "lunova export", "lunova COMMAND --help", "--yi=嫁娶"}, {}},
+        {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
+        {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from"}},
+        {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 0) << Describe(c.args).toStdString();
+        EXPECT_EQ(r.err, QString());
+        for (const QString& text : c.mentions + QStringList{"Exit status", "4  the output could not be written"})
+            EXPECT_TRUE(r.out.contains(text)) << Describe(c.args).toStdString() << " lacks " << text.toStdString();
+        for (const QString& text : c.leavesOut)
+            EXPECT_FALSE(r.out.contains(text)) << Describe(c.args).toStdString() << " mentions " << text.toStdString();
+    }
+}
+
+TEST_F(CommandLineOptions, VersionNamesTheProgram) {
+    const Result r = Run({QStringLiteral("--version")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QStringLiteral("lunova 1.04.20160112\n"));
+    EXPECT_EQ(r.err, QString());
+}
+
+// Input that lunova cannot take: status 2, the reason, and where to look.
+using CommandLineRefusals = CommandLine;
+
+TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
+    const QString tooLong(lunova::store::kLongestActivityText + 1, QChar(u'娶'));
+    const QString farTooLong(50000, QLatin1Char('x'));
     struct Case {
         QStringList args;
         const char* message;
@@ -180,7 +279,13 @@ TEST_F(CommandLine, BadInputIsNamedAndRefused) {
     const Case cases[] = {
         {{"week"}, "unknown command: week"},
         {{"--colour"}, "unknown option: --colour"},
+        {{"-x"}, "unknown option: -x"},
+        {{"--"}, "a command is needed"},
+        {{"--", "--help"}, "unknown command: --help"},
+        {{"--version", "day"}, "unexpected argument: day"},
         {{"day", "--colour"}, "unknown option: --colour"},
+        {{"day", "--version"}, "unknown option: --version"},
+        {{"day", "--help=more"}, "--help takes no value"},
         {{"day", "2013-02-30"}, "no such day: 2013-02-30"},
         {{"day", "2013-2-3"}, "not a date in the form YYYY-MM-DD: 2013-2-3"},
         {{"day", "tomorrow"}, "not a date in the form YYYY-MM-DD: tomorrow"},
@@ -192,19 +297,70 @@ TEST_F(CommandLine, BadInputIsNamedAndRefused) {
         {{"month", "twenty", "1"}, "not a year: twenty"},
         {{"month", "2051", "1"}, "2051-01-01 is outside the almanac"},
         {{"month", "2013"}, "month needs YEAR and MONTH"},
+        {{"month", "2013", "10", "11"}, "unexpected argument: 11"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--ji", "开市"}, "give --yi or --ji, not both"},
+        {{"month", "2013", "10", "--ji=开市", "--yi=嫁娶"}, "give --yi or --ji, not both"},
+        {{"month", "2013", "10", "--yi", "嫁娶", "--yi", "开市"}, "--yi may be given only once"},
         {{"month", "2013", "10", "--yi"}, "--yi needs a value"},
+        {{"month", "2013", "10", "--yi="}, "--yi needs an activity"},
+        {{"month", "2013", "10", "--yi", tooLong}, "longer than any activity in the almanac"},
+        {{"month", "2013", "10", "--ji", farTooLong}, "longer than any activity in the almanac"},
         {{"export", "--from", "2014-01-01", "--to", "2013-01-01"}, "--from comes after --to"},
         {{"export", "--to", "2013-02-29"}, "no such day: 2013-02-29"},
         {{"export", "--since", "2013-01-01"}, "unknown option: --since"},
+        {{"export", "--to"}, "--to needs a value"},
+        {{"export", "--from", "2013-01-01", "--from=2013-02-01"}, "--from may be given only once"},
+        {{"export", "--", "--from"}, "unexpected argument: --from"},
+        // A line break would break the line-by-line output and messages.
+        {{"day\n"}, "line break"},
+        {{"day", "2013-01-05\r"}, "line break"},
+        {{"day", "--help", "x\ny"}, "line break"},
+        {{"month", "2013", "10", "--yi", "嫁\n娶"}, "line break"},
+        {{"export", "--from=2013-01-01\r\n"}, "line break"},
     };
     for (const auto& c : cases) {
+        const std::string name = Describe(c.args).toStdString();
         const Result r = Run(c.args);
-        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.out, QString()) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.out, QString()) << name;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n"))) << name << ": " << r.err.toStdString();
     }
     EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+// Standard output that cannot take what is written.
+using CommandLineOutput = CommandLine;
+
+TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        const char* script;
+        int error;
+    };
+    const Case cases[] = {
+        {"exec \"$0\" export >/dev/full", ENOSPC},            // fails while writing
+        {"exec \"$0\" day 2013-01-05 >/dev/full", ENOSPC},    // fails only when flushed at the end
+        {"exec \"$0\" month --help >/dev/full", ENOSPC},
+        {"exec \"$0\" export >&-", EBADF},
+        {"exec \"$0\" --version >&-", EBADF},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunShell(QString::fromLatin1(c.script));
+        EXPECT_EQ(r.status, 4) << c.script;
+        EXPECT_EQ(r.err, QStringLiteral("lunova: cannot write the output: %1\n").arg(QString::fromLocal8Bit(std::strerror(c.error))))
+            << c.script;
+    }
+    EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+TEST_F(CommandLineOutput, AReaderThatStopsEarlyEndsItQuietly) {
+    // Whether SIGPIPE ends lunova or is ignored and its writes fail with EPIPE.
+    for (const char* script : {"\"$0\" export | head -n 1", "trap '' PIPE; \"$0\" export | head -n 1"}) {
+        const Result r = RunShell(QString::fromLatin1(script));
+        EXPECT_EQ(r.out, kExportHeader + '\n') << script;
+        EXPECT_EQ(r.err, QString()) << script;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// What `lunova --help` and `lunova COMMAND --help` print, line by line.
+#pragma once
+
+#include <QStringList>
+
+namespace lunova::cli {
+
+QStringList OverviewHelp();
+QStringList DayHelp();
+QStringList MonthHelp();
+QStringList ExportHelp();
+
+}  // namespace lunova::cli

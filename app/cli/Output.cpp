@@ -1,0 +1,49 @@
+#include "Output.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace lunova::cli {
+
+namespace {
+
+// errno after a failed call, or EIO when the call left it unset.
+[[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO}; }
+
+void Write(const QByteArray& bytes) {
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size) Fail();
+}
+
+}  // namespace
+
+void HoldStandardDescriptors() {
+    for (const int fd : {0, 1, 2}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // open() takes the lowest free number, which is fd since the lower ones are held already.
+        const int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held != fd && held != -1) close(held);
+    }
+}
+
+void WriteLines(const QStringList& lines) {
+    for (const QString& line : lines) Write((line + '\n').toUtf8());
+}
+
+void CloseOutput() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail();
+    // Some file systems report a failed write only when the file is closed.
+    if (std::fclose(stdout) != 0) Fail();
+}
+
+void WriteMessage(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
+}  // namespace lunova::cli

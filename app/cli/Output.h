@@ -1,0 +1,33 @@
+// Standard output and standard error of the command line. Every write to
+// standard output is checked, down to the final flush and close, so that output
+// lost to a full disk, a closed descriptor or a failing device ends in a message
+// and an exit status rather than passing for success.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lunova::cli {
+
+// Standard output could not take what was written; `error` is the errno value.
+struct OutputFailure {
+    int error;
+};
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no
+// file opened later (the almanac's, say) takes its number and receives the
+// output. It is opened for the other direction, so writing to a closed standard
+// output still fails, with EBADF, as it would have.
+void HoldStandardDescriptors();
+
+// Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
+void WriteLines(const QStringList& lines);
+
+// Flushes and closes standard output; nothing may be written to it afterwards.
+// Throws OutputFailure.
+void CloseOutput();
+
+// Writes the text to standard error as UTF-8; where that fails there is no one left to tell.
+void WriteMessage(const QString& text);
+
+}  // namespace lunova::cli
