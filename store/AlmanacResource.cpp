@@ -1,12 +1,8 @@
 #include "AlmanacResource.h"
 
-#include <QResource>
-
 namespace lunova::store {
 
-namespace {
 QResource AlmanacResource() { return QResource(QStringLiteral(":/") + kAlmanacResourceType + '/' + kAlmanacResourceName); }
-}  // namespace
 
 bool HasAlmanacResource() { return AlmanacResource().isValid(); }
 

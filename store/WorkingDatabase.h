@@ -1,6 +1,6 @@
 // The working copy of the almanac database: written from the resource that the
-// executable carries into a per-user folder, read through a read-only SQLite
-// connection, and removed again when the run ends.
+// executable carries into a private per-user folder, read through a read-only
+// SQLite connection, and removed again when the run ends.
 //
 // Every running copy gets a file of its own, guarded by a lock file, so copies
 // never disturb each other; files left behind by a run that crashed are removed
@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -18,16 +19,30 @@ namespace lunova::store {
 
 class WorkingDatabase {
 public:
-    explicit WorkingDatabase(QString folder = DefaultFolder());
+    // Gives the id that names a working file "almanac-<id>.sqlite" and its lock
+    // "almanac-<id>.lock": 32 lowercase hexadecimal digits.
+    using FileIdSource = std::function<QString()>;
+    static QString RandomFileId();
+
+    // The working file goes into `folder`, or into FallbackFolder() when that
+    // cannot be used. Deploy() asks `newFileId` for an id in each folder it
+    // tries, once the folder's leftovers are gone.
+    explicit WorkingDatabase(QString folder = DefaultFolder(), FileIdSource newFileId = &RandomFileId);
     ~WorkingDatabase();  // Remove()
     WorkingDatabase(const WorkingDatabase&) = delete;
     WorkingDatabase& operator=(const WorkingDatabase&) = delete;
 
     // The user's cache folder for Lunova.
     static QString DefaultFolder();
+    // The user's private folder for Lunova under the temporary directory;
+    // empty when there is no temporary directory.
+    static QString FallbackFolder();
 
     // Writes a fresh working file and sets up its connection, without opening
-    // it yet. Throws std::runtime_error when the folder or file cannot be written.
+    // it yet. The folder must be the user's own and no one else's to write to
+    // (see MakePrivateFolder); when it is not, or the file cannot be written
+    // there, the fallback folder is used. Throws std::runtime_error when
+    // neither works.
     void Deploy();
 
     // The read-only connection, opened on first use. Throws std::runtime_error
@@ -38,11 +53,12 @@ public:
     // that cannot be deleted. Any query on the connection must be gone by then.
     void Remove();
 
-    QString Folder() const { return folder_; }
+    QString Folder() const { return folder_; }      // as given, whichever folder Deploy() used
     QString FilePath() const { return filePath_; }  // empty unless deployed
 
 private:
     QString folder_;
+    FileIdSource newFileId_;
     QString connectionName_;
     QString filePath_;
     std::unique_ptr<QLockFile> lock_;

@@ -17,7 +17,8 @@ void ExtractRes(const QString& name, const QString& type, const QString& fileNam
     if (!resource.open(QIODevice::ReadOnly)) Fail(QStringLiteral("resource %1 of type %2 not found").arg(name, type));
 
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // NewOnly creates with O_EXCL, which also refuses a link at the name, even a dangling one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         Fail(QStringLiteral("cannot create %1: %2").arg(fileName, file.errorString()));
     constexpr qint64 kChunk = 1 << 20;
     while (!resource.atEnd()) {

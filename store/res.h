@@ -5,9 +5,11 @@
 
 namespace lunova::store {
 
-// Writes the resource :/<type>/<name> to fileName, replacing any file of that
-// name. Throws std::runtime_error when the resource is missing or the file
-// cannot be written; a partly written file is removed.
+// Writes the resource :/<type>/<name> to a new file fileName, readable and
+// writable by its owner only. Anything already at that name, a link included,
+// is left alone and makes it fail: it never writes through a link. Throws
+// std::runtime_error when the resource is missing or the file cannot be
+// created or written; a partly written file is removed.
 void ExtractRes(const QString& name, const QString& type, const QString& fileName);
 
 }  // namespace lunova::store

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
-  liberfa-dev
+  liberfa-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n
 )

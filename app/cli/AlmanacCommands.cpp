@@ -1,12 +1,13 @@
 #include "AlmanacCommands.h"
 
 #include "AlmanacSchema.h"
+#include "CarriedAlmanac.h"
 #include "DayDetail.h"
-#include "WorkingDatabase.h"
 
 #include "DateCn.h"
 #include "ShortDate.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,13 +21,14 @@ namespace {
 
 using namespace std::chrono;
 
-// Runs the statement on a freshly deployed working database and turns each row into a line.
+// Runs the statement on the almanac the executable carries, without writing a
+// file, and turns each row into a line.
 QStringList Lines(const store::AlmanacStatement& statement, const std::function<QString(const QSqlRecord&)>& line) {
-    store::WorkingDatabase database;
-    database.Deploy();
+    const QString connection = QStringLiteral("lunova-carried-almanac");
+    const auto removeConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
     QStringList lines;
     {
-        QSqlQuery query = store::PrepareStatement(statement, database.Connection());
+        QSqlQuery query = store::PrepareStatement(statement, store::OpenCarriedAlmanac(connection));
         query.setForwardOnly(true);
         if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
         while (query.next()) lines << line(query.record());

@@ -1,5 +1,5 @@
-// The command line as a whole process: start, deploy the working database,
-// query, print, clean up.
+// The command line as a whole process: start, open the almanac the executable
+// carries, query, print.
 #include <QCoreApplication>
 #include <QProcess>
 

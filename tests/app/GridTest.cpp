@@ -4,6 +4,7 @@
 
 #include "AlmanacQueries.h"
 #include "AlmanacWriter.h"
+#include "TempPathOverride.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -350,6 +351,7 @@ private slots:
         QFile blocker(dir.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        const lunova::testing::TempPathOverride noTemporaryFolder(blocker.fileName() + QStringLiteral("/tmp"));
         FormHarness h(blocker.fileName() + QStringLiteral("/working"));
         QVERIFY(h.Show());
         h->Memo_Info->setPlainText(QStringLiteral("earlier text"));

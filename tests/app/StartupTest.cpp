@@ -1,11 +1,14 @@
 // Start-up and shutdown: the caption and date controls, the first query, the
-// working database per running copy, the start-up error path and the close.
+// working database per running copy and its fallback folder, the start-up
+// error path and the close.
 #include "FormHarness.h"
+#include "TempPathOverride.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using lunova::testing::FormHarness;
+using lunova::testing::TempPathOverride;
 
 namespace {
 
@@ -128,10 +134,27 @@ private slots:
         QCOMPARE(h->Database().FilePath(), QString());
     }
 
-    void unwritableFolderOpensWithoutData() {
+    void refusedFolderFallsBackToThePrivateTemporaryFolder() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("open-to-all"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("tmp"))));
+        const TempPathOverride temporary(dir.filePath(QStringLiteral("tmp")));
+        FormHarness h(folder);
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.Rows(), QDate::currentDate().daysInMonth());
+        QCOMPARE(QFileInfo(h->Database().FilePath()).path(), lunova::store::WorkingDatabase::FallbackFolder());
+        QCOMPARE(WorkingFiles(folder), QStringList{});
+        h->close();
+        QCOMPARE(WorkingFiles(lunova::store::WorkingDatabase::FallbackFolder()), QStringList{});
+    }
+
+    void noPlaceForTheWorkingFileOpensWithoutData() {
         QTemporaryDir dir;
         const QString folder = UnwritableFolder(dir);
         QVERIFY(!folder.isEmpty());
+        const TempPathOverride temporary(folder);  // no temporary folder either
         FormHarness h(folder);
         QCOMPARE(h.notices, QStringList{kStartupError});
         QCOMPARE(h.errors, QStringList{});

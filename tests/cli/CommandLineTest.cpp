@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -12,6 +13,10 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +27,28 @@ struct Result {
 };
 
 const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
+// Tells whether anything was created, written, renamed, removed or had its
+// mode changed right inside the folders it watches since it began.
+class WriteWatch {
+public:
+    explicit WriteWatch(const QStringList& folders) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const QString& folder : folders)
+            if (inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                                  IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE) < 0)
+                ADD_FAILURE() << "cannot watch " << folder.toStdString();
+    }
+    ~WriteWatch() { ::close(fd_); }
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+
+    bool SawWrites() const {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+};
 
 // Runs lunova with its own cache folder and no display at all.
 class CommandLine : public ::testing::Test {
@@ -69,6 +96,18 @@ protected:
         return text;
     }
 
+    // What `lunova day` prints for the day, from the reference table.
+    static QString DayText(const char* iso) {
+        const QString separator(76, QLatin1Char('='));
+        const auto& row = ReferenceRow(iso);
+        return QStringLiteral("公历") + ShortDate(QString::fromUtf8(iso)) + QStringLiteral(" 农历") + Ref(row, "农历") +
+               '\n' + separator + '\n' + QStringLiteral("五行:") + Ref(row, "五行") + '\n' + QStringLiteral("冲:") +
+               Ref(row, "冲") + '\n' + separator + '\n' + QStringLiteral("宜:") + Ref(row, "宜") + '\n' +
+               QStringLiteral("忌:") + Ref(row, "忌") + '\n' + separator + '\n' + QStringLiteral("彭祖百忌:") +
+               Ref(row, "彭祖百忌") + '\n' + QStringLiteral("吉神宜趋:") + Ref(row, "吉神宜趋") + '\n' +
+               QStringLiteral("凶神宜忌:") + Ref(row, "凶神宜忌") + '\n';
+    }
+
     QTemporaryDir cache_;
     QProcessEnvironment env_;
 
@@ -84,7 +123,6 @@ private:
     }
 };
 
-const QString kSeparator(76, QLatin1Char('='));
 const char* const kTexts[] = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
 const QString kExportHeader = QStringLiteral("公历\t农历\t五行\t冲\t宜\t忌\t彭祖百忌\t吉神宜趋\t凶神宜忌");
 
@@ -93,18 +131,9 @@ using CommandLineEntries = CommandLine;
 
 TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLines) {
     for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
-        const auto& row = ReferenceRow(iso);
-        const QString expected = QStringLiteral("公历") + ShortDate(QString::fromUtf8(iso)) +
-                                 QStringLiteral(" 农历") + Ref(row, "农历") + '\n' + kSeparator + '\n' +
-                                 QStringLiteral("五行:") + Ref(row, "五行") + '\n' + QStringLiteral("冲:") +
-                                 Ref(row, "冲") + '\n' + kSeparator + '\n' + QStringLiteral("宜:") + Ref(row, "宜") +
-                                 '\n' + QStringLiteral("忌:") + Ref(row, "忌") + '\n' + kSeparator + '\n' +
-                                 QStringLiteral("彭祖百忌:") + Ref(row, "彭祖百忌") + '\n' +
-                                 QStringLiteral("吉神宜趋:") + Ref(row, "吉神宜趋") + '\n' +
-                                 QStringLiteral("凶神宜忌:") + Ref(row, "凶神宜忌") + '\n';
         const Result r = Run({QStringLiteral("day"), QString::fromUtf8(iso)});
         EXPECT_EQ(r.status, 0) << iso;
-        EXPECT_EQ(r.out, expected) << iso;
+        EXPECT_EQ(r.out, DayText(iso)) << iso;
         EXPECT_EQ(r.err, QString()) << iso;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
@@ -135,6 +164,60 @@ TEST_F(CommandLineEntries, DayWithoutADateIsTheLocalDay) {
     }
     EXPECT_TRUE(someDayDiffersFromUtc);
 }
+
+// The almanac travels inside the executable and is read from there: no file is
+// written, so neither a missing home nor a cache folder that cannot be written
+// to stands in the way.
+TEST_F(CommandLineEntries, DayWritesNoFileAnywhere) {
+    enum class Cache { BelowAFile, ReadOnly, UnderHome };
+    struct Case {
+        const char* name;
+        bool home;  // HOME names a folder, or is unset
+        Cache cache;
+    };
+    const Case cases[] = {
+        {"no home, the cache folder cannot be created", false, Cache::BelowAFile},
+        {"a read-only cache folder", true, Cache::ReadOnly},
+        {"the usual cache under home", true, Cache::UnderHome},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        QProcessEnvironment env = env_;
+        QStringList watched{root.path()};
+        const QString temporary = root.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkdir(temporary));
+        env.insert(QStringLiteral("TMPDIR"), temporary);
+        watched << temporary;
+        const QString home = root.filePath(QStringLiteral("home"));
+        env.remove(QStringLiteral("HOME"));
+        if (c.home) {
+            ASSERT_TRUE(QDir().mkdir(home));
+            env.insert(QStringLiteral("HOME"), home);
+            watched << home;
+        }
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        if (c.cache == Cache::BelowAFile) {
+            QFile blocker(root.filePath(QStringLiteral("a-file")));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), blocker.fileName() + QStringLiteral("/cache"));
+        } else if (c.cache == Cache::ReadOnly) {
+            // Root may write there all the same; the watch would see it.
+            const QString cache = root.filePath(QStringLiteral("cache"));
+            ASSERT_EQ(::mkdir(QFile::encodeName(cache).constData(), 0555), 0);
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+            watched << cache;
+        }
+
+        env_ = env;
+        const WriteWatch watch(watched);
+        const Result r = Run({QStringLiteral("day"), QStringLiteral("2013-01-05")});
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.out, DayText("2013-01-05")) << c.name;
+        EXPECT_EQ(r.err, QString()) << c.name;
+        EXPECT_FALSE(watch.SawWrites()) << c.name;
+    }
+}
+
 
 TEST_F(CommandLineEntries, MonthListsItsDaysWithTheSevenTexts) {
     const Result all = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10")});

@@ -1,12 +1,15 @@
 // The working copy of the almanac database: written from the resource, read
-// only, one per running copy, removed at the end and after a crash.
+// only, one per running copy, only ever into a private folder and never through
+// a link, removed at the end and after a crash.
 #include "AlmanacResource.h"
+#include "TempPathOverride.h"
 #include "WorkingDatabase.h"
 #include "res.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,10 +18,21 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using lunova::store::ExtractRes;
 using lunova::store::WorkingDatabase;
+using lunova::testing::TempPathOverride;
 
 namespace {
+
+const QString kFileId = QStringLiteral("0123456789abcdef0123456789abcdef");
+const QString kOtherFileId = QStringLiteral("fedcba9876543210fedcba9876543210");
+constexpr uid_t kNobody = 65534;
+
+QString DatabaseName(const QString& id) { return QStringLiteral("almanac-%1.sqlite").arg(id); }
+QString LockName(const QString& id) { return QStringLiteral("almanac-%1.lock").arg(id); }
 
 QByteArray Sha256(const QString& path) {
     QFile file(path);
@@ -28,7 +42,19 @@ QByteArray Sha256(const QString& path) {
     return hash.result();
 }
 
-QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 // A path below a regular file: not even root can create it.
 QString Unwritable(const QTemporaryDir& dir) {
@@ -53,7 +79,61 @@ bool Throws(Work work) {
     return false;
 }
 
+struct stat LinkStatus(const QString& path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+bool IsPrivateFolder(const QString& path) {
+    const struct stat status = LinkStatus(path);
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 07777) == 0700;
+}
+
+// What a folder is like before a deploy.
+enum class Folder {
+    Missing,        // not there yet
+    Private,        // the user's own, mode 0700
+    BelowAFile,     // cannot be created
+    NotAFolder,     // a regular file is at its name
+    OpenToAll,      // the user's own, mode 0777
+    OpenToGroup,    // the user's own, mode 0770
+    AnotherUsers,   // mode 0700, owned by nobody
+    LinkToPrivate,  // a link to a private folder of the user's
+};
+
+// Puts `path` in that state. Missing and BelowAFile need nothing done: the
+// caller chose a path that is missing or lies below a file.
+bool Prepare(const QString& path, Folder state) {
+    const QByteArray native = QFile::encodeName(path);
+    switch (state) {
+    case Folder::Missing:
+    case Folder::BelowAFile:
+        return true;
+    case Folder::Private:
+        return ::mkdir(native.constData(), 0700) == 0;
+    case Folder::NotAFolder:
+        return Write(path, "a file");
+    case Folder::OpenToAll:
+        return ::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), 0777) == 0;
+    case Folder::OpenToGroup:
+        return ::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), 0770) == 0;
+    case Folder::AnotherUsers:
+        return ::mkdir(native.constData(), 0700) == 0 && ::chown(native.constData(), kNobody, kNobody) == 0;
+    case Folder::LinkToPrivate: {
+        const QByteArray target = native + "-target";
+        return ::mkdir(target.constData(), 0700) == 0 && ::symlink(target.constData(), native.constData()) == 0;
+    }
+    }
+    return false;
+}
+
+enum class Place { Folder, Fallback, Nowhere };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(Place)
 
 class WorkingDatabaseTest : public QObject {
     Q_OBJECT
@@ -62,14 +142,10 @@ private slots:
     void extractResWritesTheResourceByteForByte() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("copy.sqlite"));
-        {
-            QFile older(path);  // a longer file of that name is replaced, not overwritten in part
-            QVERIFY(older.open(QIODevice::WriteOnly));
-            older.write(QByteArray(30 << 20, 'x'));
-        }
         ExtractRes(lunova::store::kAlmanacResourceName, lunova::store::kAlmanacResourceType, path);
         QCOMPARE(QFileInfo(path).size(), lunova::store::AlmanacResourceSize());
         QCOMPARE(Sha256(path), Sha256(QStringLiteral(LUNOVA_ALMANAC_DB)));
+        QCOMPARE(LinkStatus(path).st_mode & 0777, 0600u);
     }
 
     void extractResFailures() {
@@ -82,18 +158,145 @@ private slots:
         }));
     }
 
+    void extractResNeverWritesThroughWhatIsAtTheName_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("a link to a file") << QStringLiteral("link");
+        QTest::newRow("a link to nothing yet") << QStringLiteral("dangling link");
+    }
+    void extractResNeverWritesThroughWhatIsAtTheName() {
+        QFETCH(QString, planted);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("the-users-file"));
+        const QString path = dir.filePath(QStringLiteral("copy.sqlite"));
+        const QByteArray original("the user's own words\n");
+        if (planted == QLatin1String("file")) {
+            QVERIFY(Write(path, original));
+        } else {
+            if (planted == QLatin1String("link")) QVERIFY(Write(target, original));
+            QVERIFY(QFile::link(target, path));
+        }
+
+        QVERIFY(Throws([&] {
+            ExtractRes(lunova::store::kAlmanacResourceName, lunova::store::kAlmanacResourceType, path);
+        }));
+        if (planted == QLatin1String("file")) {
+            QCOMPARE(Contents(path), original);
+        } else {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(QFile::exists(target), planted == QLatin1String("link"));
+            if (QFile::exists(target)) QCOMPARE(Contents(target), original);
+        }
+    }
+
     void deployGivesAReadOnlyCopyOfTheWholeDatabase() {
         QTemporaryDir dir;
-        WorkingDatabase database(dir.path());
+        const QString folder = dir.filePath(QStringLiteral("cache/lunova"));
+        WorkingDatabase database(folder);
         QVERIFY(Throws([&] { database.Connection(); }));  // nothing deployed yet
         database.Deploy();
-        QVERIFY(database.FilePath().startsWith(dir.path() + QLatin1Char('/')));
+        QVERIFY(IsPrivateFolder(folder));
+        QCOMPARE(QFileInfo(database.FilePath()).path(), folder);
         QCOMPARE(Sha256(database.FilePath()), Sha256(QStringLiteral(LUNOVA_ALMANAC_DB)));
         const QSqlDatabase db = database.Connection();
         QCOMPARE(CountDays(db), 54787);
         QSqlQuery write(db);
         QVERIFY(!write.exec(QStringLiteral("DELETE FROM data")));
         QCOMPARE(CountDays(db), 54787);
+    }
+
+    // The folder must be the user's own and closed to others; otherwise the
+    // private folder under the temporary directory takes the file, and when
+    // that is no good either, nothing is deployed.
+    void deploysOnlyIntoAPrivateFolder_data() {
+        QTest::addColumn<Folder>("folderState");
+        QTest::addColumn<Folder>("fallbackState");
+        QTest::addColumn<Place>("place");
+        QTest::newRow("private folder") << Folder::Private << Folder::Missing << Place::Folder;
+        QTest::newRow("folder still missing") << Folder::Missing << Folder::Missing << Place::Folder;
+        QTest::newRow("folder cannot be created") << Folder::BelowAFile << Folder::Missing << Place::Fallback;
+        QTest::newRow("a file at the folder's name") << Folder::NotAFolder << Folder::Missing << Place::Fallback;
+        QTest::newRow("anyone may write") << Folder::OpenToAll << Folder::Missing << Place::Fallback;
+        QTest::newRow("the group may write") << Folder::OpenToGroup << Folder::Missing << Place::Fallback;
+        QTest::newRow("another user's folder") << Folder::AnotherUsers << Folder::Missing << Place::Fallback;
+        QTest::newRow("a link to a folder") << Folder::LinkToPrivate << Folder::Missing << Place::Fallback;
+        QTest::newRow("fallback already there") << Folder::OpenToAll << Folder::Private << Place::Fallback;
+        QTest::newRow("no temporary folder either") << Folder::BelowAFile << Folder::BelowAFile << Place::Nowhere;
+        QTest::newRow("fallback open to all") << Folder::OpenToAll << Folder::OpenToAll << Place::Nowhere;
+        QTest::newRow("fallback another user's") << Folder::OpenToAll << Folder::AnotherUsers << Place::Nowhere;
+        QTest::newRow("fallback a link") << Folder::OpenToAll << Folder::LinkToPrivate << Place::Nowhere;
+    }
+    void deploysOnlyIntoAPrivateFolder() {
+        QFETCH(Folder, folderState);
+        QFETCH(Folder, fallbackState);
+        QFETCH(Place, place);
+        if ((folderState == Folder::AnotherUsers || fallbackState == Folder::AnotherUsers) && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+
+        QTemporaryDir root;
+        const QString folder =
+            folderState == Folder::BelowAFile ? Unwritable(root) : root.filePath(QStringLiteral("cache"));
+        QVERIFY(Prepare(folder, folderState));
+        QVERIFY(QDir().mkdir(root.filePath(QStringLiteral("tmp"))));
+        const TempPathOverride temporary(fallbackState == Folder::BelowAFile ? Unwritable(root)
+                                                                             : root.filePath(QStringLiteral("tmp")));
+        const QString fallback = WorkingDatabase::FallbackFolder();
+        QCOMPARE(fallback.isEmpty(), fallbackState == Folder::BelowAFile);
+        if (!fallback.isEmpty()) QVERIFY(Prepare(fallback, fallbackState));
+
+        WorkingDatabase database(folder);
+        if (place == Place::Nowhere) {
+            QVERIFY(Throws([&] { database.Deploy(); }));
+            QCOMPARE(database.FilePath(), QString());
+            QVERIFY(Throws([&] { database.Connection(); }));
+        } else {
+            database.Deploy();
+            const QString used = place == Place::Folder ? folder : fallback;
+            QCOMPARE(QFileInfo(database.FilePath()).path(), used);
+            QVERIFY(IsPrivateFolder(used));
+            QCOMPARE(CountDays(database.Connection()), 54787);
+        }
+        // A refused folder gets nothing.
+        if (place != Place::Folder && QFileInfo(folder).isDir()) QCOMPARE(FilesIn(folder), QStringList{});
+        if (place == Place::Nowhere && QFileInfo(fallback).isDir()) QCOMPARE(FilesIn(fallback), QStringList{});
+    }
+
+    // Someone who read the working file's name off its lock file puts a link to
+    // a file of the user's there before the file is written.
+    void plantedLinkIsNeverWrittenThrough_data() {
+        QTest::addColumn<bool>("inEveryPlace");
+        QTest::newRow("in the folder") << false;
+        QTest::newRow("in the folder and the fallback") << true;
+    }
+    void plantedLinkIsNeverWrittenThrough() {
+        QFETCH(bool, inEveryPlace);
+        QTemporaryDir root;
+        const QString victim = root.filePath(QStringLiteral("the-users-file"));
+        const QByteArray original("the user's own words\n");
+        QVERIFY(Write(victim, original));
+        QVERIFY(QDir().mkdir(root.filePath(QStringLiteral("tmp"))));
+        const TempPathOverride temporary(root.filePath(QStringLiteral("tmp")));
+        const QStringList places{root.filePath(QStringLiteral("cache")), WorkingDatabase::FallbackFolder()};
+
+        QStringList links;
+        WorkingDatabase database(places[0], [&] {
+            if (links.isEmpty() || inEveryPlace) {
+                links << QDir(places[links.size()]).filePath(DatabaseName(kFileId));
+                QFile::link(victim, links.last());
+            }
+            return kFileId;
+        });
+        if (inEveryPlace) {
+            QVERIFY(Throws([&] { database.Deploy(); }));
+            QCOMPARE(database.FilePath(), QString());
+        } else {
+            database.Deploy();
+            QCOMPARE(database.FilePath(), QDir(places[1]).filePath(DatabaseName(kFileId)));
+            QCOMPARE(CountDays(database.Connection()), 54787);
+        }
+        QCOMPARE(links.size(), inEveryPlace ? 2 : 1);
+        for (const QString& link : links) QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(Contents(victim), original);
     }
 
     void removeLeavesNothingBehind() {
@@ -149,7 +352,7 @@ private slots:
         QVERIFY(holder.waitForFinished(20000));
         QVERIFY(QFile::exists(crashedFile));
         // A database that lost its lock file: nobody's either.
-        const QString orphan = dir.filePath(QStringLiteral("almanac-orphan.sqlite"));
+        const QString orphan = dir.filePath(DatabaseName(kOtherFileId));
         QVERIFY(QFile::copy(crashedFile, orphan));
 
         WorkingDatabase next(dir.path());
@@ -159,12 +362,60 @@ private slots:
         QVERIFY(!QFile::exists(orphan));
     }
 
-    void unwritableFolderFailsToDeploy() {
+    // A lock that names no process was left by a run that died before it
+    // wrote it, or was spoilt since; only a copy that still holds it open
+    // keeps it. The next run may even use the same name.
+    void lockWithoutAReadableOwnerIsLeftBehind_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("stillHeld");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("garbage") << QByteArray("\x7f\x00garbage\xff", 10) << false;
+        QTest::newRow("no process number") << QByteArray("\nlunova\nhost\n") << false;
+        QTest::newRow("empty, held by a running copy") << QByteArray() << true;
+    }
+    void lockWithoutAReadableOwnerIsLeftBehind() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, stillHeld);
         QTemporaryDir dir;
-        WorkingDatabase database(Unwritable(dir));
-        QVERIFY(Throws([&] { database.Deploy(); }));
-        QCOMPARE(database.FilePath(), QString());
-        QVERIFY(Throws([&] { database.Connection(); }));
+        // A running copy whose lock file was spoilt while it holds the lock.
+        QLockFile running(dir.filePath(LockName(kOtherFileId)));
+        if (stillHeld) QVERIFY(running.tryLock(0));
+        for (const QString& id : {kFileId, kOtherFileId}) {
+            QFile lock(dir.filePath(LockName(id)));
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(lock.write(contents), contents.size());
+            lock.close();
+            QVERIFY(Write(dir.filePath(DatabaseName(id)), "an earlier run's database"));
+        }
+
+        WorkingDatabase next(dir.path(), [] { return kFileId; });
+        next.Deploy();
+        QCOMPARE(next.FilePath(), dir.filePath(DatabaseName(kFileId)));
+        QCOMPARE(CountDays(next.Connection()), 54787);
+        QStringList expected{DatabaseName(kFileId), LockName(kFileId)};
+        if (stillHeld) expected << DatabaseName(kOtherFileId) << LockName(kOtherFileId);
+        expected.sort();
+        QCOMPARE(FilesIn(dir.path()), expected);
+    }
+
+    void filesOfOtherNamesSurviveADeploy() {
+        QTemporaryDir dir;
+        const QStringList names{
+            QStringLiteral("almanac-2024-backup.sqlite"),
+            QStringLiteral("almanac-notes.lock"),
+            QStringLiteral("almanac-0123456789abcdef0123456789abcde.sqlite"),    // 31 digits
+            QStringLiteral("almanac-0123456789abcdef0123456789abcdef0.sqlite"),  // 33 digits
+            QStringLiteral("almanac-0123456789ABCDEF0123456789ABCDEF.sqlite"),   // Lunova writes lower case
+            QStringLiteral("almanac-0123456789abcdef0123456789abcdef.sqlite.bak"),
+            QStringLiteral("my-almanac-0123456789abcdef0123456789abcdef.sqlite"),
+        };
+        for (const QString& name : names) QVERIFY(Write(dir.filePath(name), "the user's own"));
+        WorkingDatabase database(dir.path());
+        database.Deploy();
+        database.Remove();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(FilesIn(dir.path()), expected);
     }
 
     void defaultFolderIsPerUser() {

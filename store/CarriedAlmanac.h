@@ -1,0 +1,17 @@
+// The almanac database that the executable carries, read where it lies: no
+// file is written and nothing is unpacked, so reading needs no writable folder.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace lunova::store {
+
+// Adds the connection `connectionName`, open on the carried database as a
+// read-only in-memory SQLite database over the executable's own bytes. The
+// caller removes it with QSqlDatabase::removeDatabase() once its queries are
+// gone. Throws std::runtime_error when the executable carries no usable
+// almanac; the connection is gone again then.
+QSqlDatabase OpenCarriedAlmanac(const QString& connectionName);
+
+}  // namespace lunova::store
