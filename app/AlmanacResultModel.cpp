@@ -19,7 +19,7 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
     if (role == Qt::ToolTipRole) role = Qt::DisplayRole;
     const QVariant value = QSqlQueryModel::data(item, role);
     if (item.column() == store::kDateColumn && role == Qt::DisplayRole)
-        return store::ShortDateOfStored(value.toString());
+        return present::ShortDateOfStored(value.toString());
     return value;
 }
 

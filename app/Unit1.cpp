@@ -5,6 +5,7 @@
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
 #include "NumberText.h"
+#include "YearMonthText.h"
 #include "ShortDate.h"
 #include "Today.h"
 #include "WebLinks.h"
@@ -185,8 +186,8 @@ void TForm1::Button_SearchClick() {
     RunHandler([this] {
         WriteMonthText();
         if (AskForMissingDate()) return;
-        RunQuery(store::MonthStatement(present::NormalizedNumberText(ComboBox_Y->currentText()),
-                                       present::NormalizedNumberText(ComboBox_M->currentText())));
+        const auto month = TypedMonth();
+        RunQuery(month ? std::optional(store::MonthStatement(*month)) : std::nullopt);
     });
 }
 
@@ -204,18 +205,25 @@ void TForm1::Button1Click() {
         if (AskForMissingDate()) return;
         const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
                                                                                   : store::ActivityColumn::Ji;
-        RunQuery(store::ActivityStatement(present::NormalizedNumberText(ComboBox_Y->currentText()),
-                                          present::NormalizedNumberText(ComboBox_M->currentText()), column,
-                                          ComboBoxYJ->currentText()));
+        const auto month = TypedMonth();
+        RunQuery(month ? std::optional(store::ActivityStatement(*month, column, ComboBoxYJ->currentText()))
+                       : std::nullopt);
     });
 }
 
-// A query run: the statement's rows, or when it finds none, the not-found
-// message and then every row; the columns are arranged in either case.
-void TForm1::RunQuery(const store::AlmanacStatement& statement) {
-    OpenResult(statement);
+// The month of the year and month boxes; nothing when they name none.
+std::optional<std::chrono::year_month> TForm1::TypedMonth() const {
+    return present::ReadYearMonth(ComboBox_Y->currentText(), ComboBox_M->currentText()).month;
+}
+
+// A query run: the statement's rows, or when it finds none (or there is no
+// statement, for boxes that name no month), the not-found message and then
+// every row; the columns are arranged in either case.
+void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement) {
+    if (statement) OpenResult(*statement);
+    else ADOQuery1->clear();
     if (ADOQuery1->rowCount() == 0) {
-        ShowNotice(store::kNotFoundMessage);
+        ShowNotice(present::kNotFoundMessage);
         OpenResult(store::AllDaysStatement());
     }
     Button_PaiLie->click();
@@ -311,7 +319,7 @@ void TForm1::CurrentRowChanged(const QModelIndex& current) {
 // moved grid column changes nothing.
 void TForm1::ShowDayDetail(int row, bool reportBadDate) {
     Memo_Info->clear();
-    const auto lines = store::DayDetailLines(ADOQuery1->record(row));
+    const auto lines = present::DayDetailLines(ADOQuery1->record(row));
     if (!lines) {
         if (!reportBadDate) return;
         const QString date = ADOQuery1->data(ADOQuery1->index(row, store::kDateColumn)).toString();

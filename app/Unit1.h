@@ -3,13 +3,16 @@
 // and its handlers for start-up, shutdown, the queries, the grid and the links.
 #pragma once
 
+#include "AlmanacQueries.h"
 #include "UserOutlets.h"
 #include "WorkingDatabase.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -23,10 +26,6 @@ class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QWheelEvent;
-
-namespace lunova::store {
-struct AlmanacStatement;
-}
 
 namespace lunova::app {
 
@@ -136,7 +135,8 @@ private:
     void ReportError(const QString& text);
     QString WriteMonthText();
     bool AskForMissingDate();
-    void RunQuery(const store::AlmanacStatement& statement);
+    std::optional<std::chrono::year_month> TypedMonth() const;
+    void RunQuery(const std::optional<store::AlmanacStatement>& statement);
     void OpenResult(const store::AlmanacStatement& statement);
     void MoveCurrentRow(int step);
     void ShowDayDetail(int row, bool reportBadDate);

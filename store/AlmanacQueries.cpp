@@ -1,11 +1,10 @@
 #include "AlmanacQueries.h"
 
+#include "AlmanacSchema.h"
 #include "ShortDate.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 
-#include <optional>
 #include <stdexcept>
 
 namespace lunova::store {
@@ -14,57 +13,45 @@ namespace {
 
 using namespace std::chrono;
 
-const QString kSelectAll = QStringLiteral("SELECT * FROM data");
-// 公历 is ISO text, so a month is a range of text that the index on 公历 serves.
-const QString kInMonth = QStringLiteral("公历 BETWEEN ? AND ?");
+QString SelectAll() { return QStringLiteral("SELECT %1 FROM %2").arg(AlmanacColumnList(), kAlmanacTable); }
+
+// 公历 is ISO text, so a month or a range is a range of text that the index on 公历 serves.
+const QString kBetween = QStringLiteral("公历 BETWEEN ? AND ?");
 
 QVariant IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
 
-std::optional<year_month> ParseYearMonth(const QString& yearText, const QString& monthText) {
-    static const QRegularExpression yearPattern(QStringLiteral("^[0-9]{1,4}$"));
-    static const QRegularExpression monthPattern(QStringLiteral("^[0-9]{1,2}$"));
-    if (!yearPattern.match(yearText).hasMatch() || !monthPattern.match(monthText).hasMatch()) return std::nullopt;
-    const year_month ym{year{yearText.toInt()}, month{monthText.toUInt()}};
-    if (!ym.ok()) return std::nullopt;
-    return ym;
-}
-
-// The first and last day of the month, or two nulls, which BETWEEN never matches.
-QVariantList MonthBounds(const QString& yearText, const QString& monthText) {
-    const auto ym = ParseYearMonth(yearText, monthText);
-    if (!ym) return {QVariant(), QVariant()};
-    return {IsoText(ym->year() / ym->month() / 1), IsoText(ym->year() / ym->month() / last)};
+QVariantList MonthBounds(year_month month) {
+    return {IsoText(month.year() / month.month() / 1), IsoText(month.year() / month.month() / last)};
 }
 
 }  // namespace
 
 bool ActivityTooLong(const QString& activity) { return activity.size() > kLongestActivityText; }
 
-AlmanacStatement AllDaysStatement() { return {kSelectAll, {}}; }
+AlmanacStatement AllDaysStatement() { return {SelectAll(), {}}; }
 
-AlmanacStatement MonthStatement(const QString& yearText, const QString& monthText) {
-    return {kSelectAll + QStringLiteral(" WHERE ") + kInMonth, MonthBounds(yearText, monthText)};
+AlmanacStatement MonthStatement(year_month month) {
+    return {SelectAll() + QStringLiteral(" WHERE ") + kBetween, MonthBounds(month)};
 }
 
 AlmanacStatement DayStatement(year_month_day day) {
-    return {kSelectAll + QStringLiteral(" WHERE 公历 = ?"), {IsoText(day)}};
+    return {SelectAll() + QStringLiteral(" WHERE 公历 = ?"), {IsoText(day)}};
 }
 
-AlmanacStatement ActivityStatement(const QString& yearText, const QString& monthText, ActivityColumn column,
-                                   const QString& activity) {
+AlmanacStatement ActivityStatement(year_month month, ActivityColumn column, const QString& activity) {
     // The column name comes from this fixed pair, never from what the user typed.
-    const QString name = column == ActivityColumn::Yi ? QStringLiteral("宜") : QStringLiteral("忌");
+    const QString name = AlmanacColumnName(column == ActivityColumn::Yi ? kYiColumn : kJiColumn);
     // SQLite refuses a LIKE pattern past its length limit as an error; one that
     // long matches no day anyway, so it is bound as a NULL, which LIKE never matches.
-    QVariantList values = MonthBounds(yearText, monthText);
+    QVariantList values = MonthBounds(month);
     values << (ActivityTooLong(activity) ? QVariant() : QVariant(QStringLiteral("%") + activity + QStringLiteral("%")));
-    return {kSelectAll + QStringLiteral(" WHERE ") + kInMonth + QStringLiteral(" AND ") + name +
+    return {SelectAll() + QStringLiteral(" WHERE ") + kBetween + QStringLiteral(" AND ") + name +
                 QStringLiteral(" LIKE ?"),
             values};
 }
 
 AlmanacStatement RangeStatement(year_month_day first, year_month_day last) {
-    return {kSelectAll + QStringLiteral(" WHERE 公历 BETWEEN ? AND ?"), {IsoText(first), IsoText(last)}};
+    return {SelectAll() + QStringLiteral(" WHERE ") + kBetween, {IsoText(first), IsoText(last)}};
 }
 
 QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db) {

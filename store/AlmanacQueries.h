@@ -1,5 +1,6 @@
 // The statements that read table `data`, in one place for the window and the
-// command line. User-typed values only ever travel as bound values.
+// command line. They take typed values; user-typed text only ever travels as a
+// bound value.
 #pragma once
 
 #include <QSqlDatabase>
@@ -18,9 +19,6 @@ struct AlmanacStatement {
 
 enum class ActivityColumn { Yi, Ji };  // 宜 or 忌
 
-// What the window and the command line say when a query finds no day.
-inline const QString kNotFoundMessage = QStringLiteral("对不起没有找到相关信息！");
-
 // No 宜 or 忌 text of the almanac is longer than this many characters, so a
 // longer activity can match no day; such an activity finds nothing.
 inline constexpr int kLongestActivityText = 94;
@@ -30,17 +28,15 @@ bool ActivityTooLong(const QString& activity);
 // Every row, in date order.
 AlmanacStatement AllDaysStatement();
 
-// The days of one month. The year and month are the texts the user typed; a
-// text that is not a year (1 to 4 digits) or a month (1 to 12) finds nothing.
-AlmanacStatement MonthStatement(const QString& yearText, const QString& monthText);
+// The days of one month.
+AlmanacStatement MonthStatement(std::chrono::year_month month);
 
 // The one row of a day.
 AlmanacStatement DayStatement(std::chrono::year_month_day day);
 
 // The days of one month whose activity column contains the activity text; "%"
 // and "_" in that text keep their LIKE meaning of any run / any one character.
-AlmanacStatement ActivityStatement(const QString& yearText, const QString& monthText, ActivityColumn column,
-                                   const QString& activity);
+AlmanacStatement ActivityStatement(std::chrono::year_month month, ActivityColumn column, const QString& activity);
 
 // The days from `first` to `last`, both included, in date order.
 AlmanacStatement RangeStatement(std::chrono::year_month_day first, std::chrono::year_month_day last);

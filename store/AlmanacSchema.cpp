@@ -2,27 +2,24 @@
 
 namespace lunova::store {
 
-QString AlmanacColumnName(AlmanacColumn column) {
-    static const std::array<QString, kAlmanacColumnCount> names = {
-        QStringLiteral("编号"),     QStringLiteral("公历"),     QStringLiteral("五行"),
-        QStringLiteral("冲"),       QStringLiteral("宜"),       QStringLiteral("忌"),
-        QStringLiteral("彭祖百忌"), QStringLiteral("吉神宜趋"), QStringLiteral("凶神宜忌")};
-    return names.at(column);
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QString AlmanacColumnName(AlmanacColumn column) { return Utf8(kAlmanacColumns.at(column).name); }
+
+QString AlmanacColumnList(AlmanacColumn from) {
+    QStringList names;
+    for (int c = from; c < kAlmanacColumnCount; ++c) names << AlmanacColumnName(static_cast<AlmanacColumn>(c));
+    return names.join(QStringLiteral(", "));
 }
 
 QStringList AlmanacSchemaStatements() {
-    return {
-        QStringLiteral("CREATE TABLE data ("
-                       "编号 INTEGER PRIMARY KEY AUTOINCREMENT, "
-                       "公历 TEXT NOT NULL UNIQUE CHECK (公历 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'), "
-                       "五行 TEXT NOT NULL, "
-                       "冲 TEXT NOT NULL, "
-                       "宜 TEXT NOT NULL, "
-                       "忌 TEXT NOT NULL, "
-                       "彭祖百忌 TEXT NOT NULL, "
-                       "吉神宜趋 TEXT NOT NULL, "
-                       "凶神宜忌 TEXT NOT NULL)"),
-    };
+    QStringList columns;
+    for (const AlmanacColumnSpec& spec : kAlmanacColumns) columns << Utf8(spec.name) + ' ' + Utf8(spec.definition);
+    return {QStringLiteral("CREATE TABLE %1 (%2)").arg(kAlmanacTable, columns.join(QStringLiteral(", ")))};
 }
 
 }  // namespace lunova::store

@@ -38,14 +38,12 @@ AlmanacWriter::AlmanacWriter(const QString& path)
     for (const QString& statement : AlmanacSchemaStatements()) Exec(db, statement);
     if (!db.transaction()) Fail(QStringLiteral("begin"), db.lastError());
 
-    QStringList names;
     QStringList places;
-    for (int c = kDateColumn; c < kAlmanacColumnCount; ++c) {
-        names << AlmanacColumnName(static_cast<AlmanacColumn>(c));
-        places << QStringLiteral("?");
-    }
+    for (int c = kDateColumn; c < kAlmanacColumnCount; ++c) places << QStringLiteral("?");
     insert_ = std::make_unique<Statement>(Statement{QSqlQuery(db)});
-    const QString sql = QStringLiteral("INSERT INTO data (%1) VALUES (%2)").arg(names.join(','), places.join(','));
+    // 编号 numbers the rows itself.
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(kAlmanacTable, AlmanacColumnList(kDateColumn), places.join(','));
     if (!insert_->query.prepare(sql)) Fail(sql, insert_->query.lastError());
 }
 

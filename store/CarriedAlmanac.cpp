@@ -1,28 +1,23 @@
 #include "CarriedAlmanac.h"
 
 #include "AlmanacResource.h"
+#include "SqliteHandle.h"
 
 #include <QResource>
-#include <QSqlDriver>
 #include <QSqlError>
 
 #include <sqlite3.h>
 
 #include <stdexcept>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace lunova::store {
 
 namespace {
 
 [[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
-
-// Qt's SQLite driver and this library share the system's libsqlite3, so the
-// driver's handle is one that sqlite3_deserialize() takes.
-sqlite3* SqliteHandle(const QSqlDatabase& db) {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 QString Attach(const QSqlDatabase& db, const QResource& resource) {
     sqlite3* const handle = SqliteHandle(db);
@@ -54,6 +49,21 @@ QSqlDatabase OpenCarriedAlmanac(const QString& connectionName) {
     }
     QSqlDatabase::removeDatabase(connectionName);
     Fail(QStringLiteral("cannot open the almanac this executable carries: %1").arg(failure));
+}
+
+}  // namespace lunova::store
+
+namespace lunova::store {
+
+void ReleaseCarriedAlmanacPages() {
+    const QResource resource = AlmanacResource();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<quintptr>(resource.data());
+    const quintptr first = (begin + page - 1) / page * page;
+    const quintptr end = (begin + static_cast<quintptr>(resource.size())) / page * page;
+    // Unchanged pages of a private file mapping: dropping them loses nothing.
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 }  // namespace lunova::store

@@ -14,4 +14,10 @@ namespace lunova::store {
 // almanac; the connection is gone again then.
 QSqlDatabase OpenCarriedAlmanac(const QString& connectionName);
 
+// Hands back to the system the pages of the carried almanac that reading has
+// brought into memory. They are the executable's own, so they come back from
+// it unchanged when read again: called now and then during a long read, it
+// keeps the memory in use flat however many days are read.
+void ReleaseCarriedAlmanacPages();
+
 }  // namespace lunova::store

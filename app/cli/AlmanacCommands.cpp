@@ -1,86 +1,62 @@
 #include "AlmanacCommands.h"
 
-#include "AlmanacSchema.h"
+#include "AlmanacRows.h"
 #include "CarriedAlmanac.h"
 #include "DayDetail.h"
 
-#include "DateCn.h"
-#include "ShortDate.h"
-
 #include <QScopeGuard>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
-#include <functional>
-#include <stdexcept>
 
 namespace lunova::cli {
 
 namespace {
 
-using namespace std::chrono;
+// Days read between two releases of the almanac's pages.
+constexpr std::size_t kDaysBetweenReleases = 2048;
 
 // Runs the statement on the almanac the executable carries, without writing a
-// file, and turns each row into a line.
-QStringList Lines(const store::AlmanacStatement& statement, const std::function<QString(const QSqlRecord&)>& line) {
+// file, and hands each day to `each`; gives the number of days.
+std::size_t ForEachDay(const store::AlmanacStatement& statement, const std::function<void(const store::DayTexts&)>& each) {
     const QString connection = QStringLiteral("lunova-carried-almanac");
     const auto removeConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
-    QStringList lines;
-    {
-        QSqlQuery query = store::PrepareStatement(statement, store::OpenCarriedAlmanac(connection));
-        query.setForwardOnly(true);
-        if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-        while (query.next()) lines << line(query.record());
-    }
-    return lines;
+    std::size_t count = 0;
+    store::ForEachRow(store::OpenCarriedAlmanac(connection), statement, [&](const store::AlmanacRow& row) {
+        if (++count % kDaysBetweenReleases == 0) store::ReleaseCarriedAlmanacPages();
+        each(row.Texts());
+    });
+    return count;
 }
 
-// The seven almanac texts, tab-separated.
-QString AlmanacTexts(const QSqlRecord& row) {
-    QStringList texts;
-    for (int c = store::kWuxingColumn; c < store::kAlmanacColumnCount; ++c) texts << row.value(c).toString();
-    return texts.join('\t');
+std::size_t Stream(const store::AlmanacStatement& statement, present::DayFormat format, present::TsvLayout layout,
+                   const present::ByteSink& out) {
+    const auto stream = present::MakeDayStream(format, layout, out);
+    const std::size_t count = ForEachDay(statement, [&](const store::DayTexts& day) { stream->Day(day); });
+    stream->Finish();
+    return count;
 }
-
-QString YearText(year_month ym) { return QString::number(static_cast<int>(ym.year())); }
-QString MonthText(year_month ym) { return QString::number(static_cast<unsigned>(ym.month())); }
 
 }  // namespace
 
-AlmanacReply RunDay(const DayRequest& request) {
-    QStringList lines;
-    for (const QString& row : Lines(store::DayStatement(request.day), [](const QSqlRecord& record) {
-             const auto detail = store::DayDetailLines(record);
-             return detail ? detail->join('\n') : QString();
-         }))
-        if (!row.isEmpty()) lines << row;
-    return {lines};
-}
-
-AlmanacReply RunMonth(const MonthRequest& request) {
-    const auto statement = request.activity.isEmpty()
-                               ? store::MonthStatement(YearText(request.month), MonthText(request.month))
-                               : store::ActivityStatement(YearText(request.month), MonthText(request.month),
-                                                          request.column, request.activity);
-    return {Lines(statement, [](const QSqlRecord& row) {
-        return store::ShortDateOfStored(row.value(store::kDateColumn).toString()) + '\t' + AlmanacTexts(row);
-    })};
-}
-
-AlmanacReply RunExport(const ExportRequest& request) {
-    QStringList header{QStringLiteral("公历"), QStringLiteral("农历")};
-    for (int c = store::kWuxingColumn; c < store::kAlmanacColumnCount; ++c)
-        header << store::AlmanacColumnName(static_cast<store::AlmanacColumn>(c));
-    QStringList lines = Lines(store::RangeStatement(request.first, request.last), [](const QSqlRecord& row) {
-        const QString date = row.value(store::kDateColumn).toString();
-        const auto day = calendar::ParseIsoDate(date.toStdString());
-        const QString lunar = day ? QString::fromStdString(calendar::LunarDateText(sys_days{*day})) : QString();
-        return date + '\t' + lunar + '\t' + AlmanacTexts(row);
+std::size_t RunDay(const DayRequest& request, const present::ByteSink& out) {
+    return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) {
+        const auto lines = present::DayDetailLines(day);
+        if (!lines) return;
+        for (const std::string& line : *lines) {
+            out(line);
+            out("\n");
+        }
     });
-    if (lines.isEmpty()) return {};
-    lines.prepend(header.join('\t'));
-    return {lines};
+}
+
+std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out) {
+    const auto statement = request.activity.isEmpty()
+                               ? store::MonthStatement(request.month)
+                               : store::ActivityStatement(request.month, request.column, request.activity);
+    return Stream(statement, request.format, present::TsvLayout::MonthLines, out);
+}
+
+std::size_t RunExport(const ExportRequest& request, const present::ByteSink& out) {
+    return Stream(store::RangeStatement(request.first, request.last), request.format, present::TsvLayout::ExportTable,
+                  out);
 }
 
 }  // namespace lunova::cli

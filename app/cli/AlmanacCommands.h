@@ -1,13 +1,14 @@
 // What the command line's day, month and export commands print, read from the
-// almanac database through the same statements as the window.
+// almanac that the executable carries through the same statements as the window.
 #pragma once
 
 #include "AlmanacQueries.h"
+#include "DayStream.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
+#include <cstddef>
 
 namespace lunova::cli {
 
@@ -19,22 +20,20 @@ struct MonthRequest {
     std::chrono::year_month month;
     store::ActivityColumn column = store::ActivityColumn::Yi;
     QString activity;  // empty: every day of the month
+    present::DayFormat format = present::DayFormat::Tsv;
 };
 
 struct ExportRequest {
     std::chrono::year_month_day first;
     std::chrono::year_month_day last;
+    present::DayFormat format = present::DayFormat::Tsv;
 };
 
-// The lines to print; none when nothing was found.
-struct AlmanacReply {
-    QStringList lines;
-};
-
-// Each deploys the working database for the length of the call. Throws
-// std::runtime_error when the almanac cannot be read.
-AlmanacReply RunDay(const DayRequest& request);
-AlmanacReply RunMonth(const MonthRequest& request);
-AlmanacReply RunExport(const ExportRequest& request);
+// Each writes to `out` as it reads the days and gives how many it found; with
+// none, nothing is written. Throws std::runtime_error when the almanac cannot
+// be read; whatever `out` throws passes through.
+std::size_t RunDay(const DayRequest& request, const present::ByteSink& out);
+std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out);
+std::size_t RunExport(const ExportRequest& request, const present::ByteSink& out);
 
 }  // namespace lunova::cli

@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "DayDetail.h"
 #include "HelpText.h"
 #include "Output.h"
 #include "Today.h"
 #include "Version.h"
+#include "YearMonthText.h"
 
 #include "Almanac.h"
 #include "ShortDate.h"
@@ -47,11 +49,12 @@ year_month_day ParseDay(const QString& text) {
 }
 
 year_month ParseMonth(const QString& yearText, const QString& monthText) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
-    if (!digits.match(yearText).hasMatch()) throw UsageError{QStringLiteral("not a year: %1").arg(yearText)};
-    if (!digits.match(monthText).hasMatch() || monthText.toInt() < 1 || monthText.toInt() > 12)
+    const present::YearMonthReading reading = present::ReadYearMonth(yearText, monthText);
+    if (reading.fault == present::YearMonthFault::NotAYear)
+        throw UsageError{QStringLiteral("not a year: %1").arg(yearText)};
+    if (reading.fault == present::YearMonthFault::NotAMonth)
         throw UsageError{QStringLiteral("not a month from 1 to 12: %1").arg(monthText)};
-    const year_month ym{year{yearText.toInt()}, month{monthText.toUInt()}};
+    const year_month ym = *reading.month;
     // Both ends of the month must lie in the almanac; ParseDay says why not.
     ParseDay(QString::fromStdString(calendar::IsoDateText(ym.year() / ym.month() / 1)));
     return ym;
@@ -114,13 +117,23 @@ QString SingleValue(const QCommandLineParser& parser, const QString& name) {
     return values.value(0);
 }
 
-AlmanacReply Day(const QCommandLineParser&, const QStringList& positional) {
-    if (positional.size() > 1) Unexpected(positional[1]);
-    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0])});
+// The --format of a command; tsv when it is not given.
+present::DayFormat Format(const QCommandLineParser& parser) {
+    const QString name = SingleValue(parser, QStringLiteral("format"));
+    if (!parser.isSet(QStringLiteral("format"))) return present::DayFormat::Tsv;
+    const auto format = present::DayFormatNamed(name);
+    if (!format) throw UsageError{QStringLiteral("not a format (tsv, json or ics): %1").arg(name)};
+    return *format;
 }
 
-AlmanacReply Month(const QCommandLineParser& parser, const QStringList& positional) {
+std::size_t Day(const QCommandLineParser&, const QStringList& positional) {
+    if (positional.size() > 1) Unexpected(positional[1]);
+    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0])}, WriteBytes);
+}
+
+std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
     MonthRequest request;
+    request.format = Format(parser);
     const QString yi = SingleValue(parser, QStringLiteral("yi"));
     const QString ji = SingleValue(parser, QStringLiteral("ji"));
     const bool yiGiven = parser.isSet(QStringLiteral("yi"));
@@ -140,26 +153,28 @@ AlmanacReply Month(const QCommandLineParser& parser, const QStringList& position
     if (positional.size() < 2) throw UsageError{QStringLiteral("month needs YEAR and MONTH")};
     if (positional.size() > 2) Unexpected(positional[2]);
     request.month = ParseMonth(positional[0], positional[1]);
-    return RunMonth(request);
+    return RunMonth(request, WriteBytes);
 }
 
-AlmanacReply Export(const QCommandLineParser& parser, const QStringList& positional) {
+std::size_t Export(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) Unexpected(positional[0]);
-    ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay}};
+    ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay},
+                          Format(parser)};
     const QString from = SingleValue(parser, QStringLiteral("from"));
     const QString to = SingleValue(parser, QStringLiteral("to"));
     if (parser.isSet(QStringLiteral("from"))) request.first = ParseDay(from);
     if (parser.isSet(QStringLiteral("to"))) request.last = ParseDay(to);
     if (sys_days{request.first} > sys_days{request.last})
         throw UsageError{QStringLiteral("--from comes after --to")};
-    return RunExport(request);
+    return RunExport(request, WriteBytes);
 }
 
 struct Command {
     QString name;
     QList<QCommandLineOption> options;  // besides -h, --help
     QStringList (*help)();
-    AlmanacReply (*run)(const QCommandLineParser&, const QStringList& positional);
+    // Writes what it finds as it goes; gives how many days it found.
+    std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
 };
 
 const Command* FindCommand(const QString& name) {
@@ -167,12 +182,14 @@ const Command* FindCommand(const QString& name) {
         {QStringLiteral("day"), {}, DayHelp, Day},
         {QStringLiteral("month"),
          {ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
-          ValueOption(QStringLiteral("ji"), QStringLiteral("ACTIVITY"))},
+          ValueOption(QStringLiteral("ji"), QStringLiteral("ACTIVITY")),
+          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
          MonthHelp,
          Month},
         {QStringLiteral("export"),
          {ValueOption(QStringLiteral("from"), QStringLiteral("DATE")),
-          ValueOption(QStringLiteral("to"), QStringLiteral("DATE"))},
+          ValueOption(QStringLiteral("to"), QStringLiteral("DATE")),
+          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
          ExportHelp,
          Export},
     };
@@ -204,12 +221,10 @@ int RunCommand(const QStringList& args) {
         WriteLines(command->help());
         return kPrinted;
     }
-    const AlmanacReply reply = command->run(commandParser, positional);
-    if (reply.lines.isEmpty()) {
-        WriteMessage(store::kNotFoundMessage + '\n');
+    if (command->run(commandParser, positional) == 0) {
+        WriteMessage(present::kNotFoundMessage + '\n');
         return kNothingFound;
     }
-    WriteLines(reply.lines);
     return kPrinted;
 }
 
@@ -231,6 +246,7 @@ int RunReportingErrors(const QStringList& args) {
 
 int RunCommandLine(int argc, char* argv[]) {
     HoldStandardDescriptors();
+    BufferStandardOutput();
     QCoreApplication app(argc, argv);
     try {
         const int status = RunReportingErrors(QCoreApplication::arguments().mid(1));

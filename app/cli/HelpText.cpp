@@ -35,14 +35,16 @@ QStringList OverviewHelp() {
                "Usage:\n"
                "  lunova                      open the almanac window\n"
                "  lunova day [DATE]           the day's whole entry (today when DATE is left out)\n"
-               "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY]\n"
+               "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "                              the days of a month, or those on which ACTIVITY\n"
                "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
-               "  lunova export [--from DATE] [--to DATE]\n"
-               "                              tab-separated values, one row a day, with a header\n"
+               "  lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
+               "                              one row a day, tab-separated with a header\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
+               "FORMAT is tsv (the default), json (an array of day objects) or ics (an\n"
+               "iCalendar file with an all-day event a day, for calendar programs).\n"
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n") +
@@ -63,7 +65,7 @@ QStringList DayHelp() {
 
 QStringList MonthHelp() {
     return LinesWithRange(
-               "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY]\n"
+               "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "Prints the days of the month, one line each: the date (YYYY/M/D) and the\n"
                "almanac's seven texts, tab-separated. The almanac covers %1 to %2.\n"
                "\n"
@@ -72,13 +74,17 @@ QStringList MonthHelp() {
                "  --ji ACTIVITY     only the days on which ACTIVITY is to be avoided (忌)\n"
                "                    In ACTIVITY, % stands for any run of characters and _ for\n"
                "                    any one character. Give one of the two, once.\n"
+               "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
+               "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
+               "                    jishen, xiongshen (arrays of names); ics: an iCalendar file,\n"
+               "                    an all-day event a day with the whole entry\n"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }
 
 QStringList ExportHelp() {
     return LinesWithRange(
-               "Usage: lunova export [--from DATE] [--to DATE]\n"
+               "Usage: lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
                "Prints tab-separated values: a header row, then one row a day with its date\n"
                "(YYYY-MM-DD), its lunar date and the almanac's seven texts.\n"
                "DATE is written YYYY-MM-DD.\n"
@@ -86,6 +92,10 @@ QStringList ExportHelp() {
                "Options:\n"
                "  --from DATE       the first day (%1 when left out)\n"
                "  --to DATE         the last day (%2 when left out)\n"
+               "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
+               "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
+               "                    jishen, xiongshen (arrays of names); ics: an iCalendar file,\n"
+               "                    an all-day event a day with the whole entry\n"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }

@@ -13,10 +13,9 @@ namespace {
 // errno after a failed call, or EIO when the call left it unset.
 [[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO}; }
 
-void Write(const QByteArray& bytes) {
+void Write(std::string_view bytes) {
     errno = 0;
-    const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stdout) != size) Fail();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) Fail();
 }
 
 }  // namespace
@@ -30,9 +29,19 @@ void HoldStandardDescriptors() {
     }
 }
 
-void WriteLines(const QStringList& lines) {
-    for (const QString& line : lines) Write((line + '\n').toUtf8());
+void BufferStandardOutput() {
+    // stdio would pick the pipe's or file's block size, often 4 KiB: thousands of writes for one export.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
 }
+
+void WriteLines(const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QByteArray bytes = (line + '\n').toUtf8();
+        Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+}
+
+void WriteBytes(std::string_view bytes) { Write(bytes); }
 
 void CloseOutput() {
     errno = 0;

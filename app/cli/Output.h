@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace lunova::cli {
 
 // Standard output could not take what was written; `error` is the errno value.
@@ -20,8 +22,15 @@ struct OutputFailure {
 // output still fails, with EBADF, as it would have.
 void HoldStandardDescriptors();
 
+// Gives standard output a buffer large enough that a long export goes out in
+// few writes; call before anything is written.
+void BufferStandardOutput();
+
 // Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
 void WriteLines(const QStringList& lines);
+
+// Writes the bytes to standard output as they are. Throws OutputFailure.
+void WriteBytes(std::string_view bytes);
 
 // Flushes and closes standard output; nothing may be written to it afterwards.
 // Throws OutputFailure.

@@ -1,5 +1,6 @@
 // The command line as a whole process: start, open the almanac the executable
-// carries, query, print.
+// carries, query, print. The output goes to /dev/null, so the figures are the
+// process's own, not a reader's.
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -10,19 +11,27 @@ namespace {
 void RunLunova(benchmark::State& state, const QStringList& args) {
     for (auto _ : state) {
         QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
         process.start(QStringLiteral(LUNOVA_EXECUTABLE), args);
         process.waitForFinished(-1);
-        const QByteArray out = process.readAllStandardOutput();
-        if (process.exitCode() != 0 || out.isEmpty()) state.SkipWithError("lunova failed");
-        benchmark::DoNotOptimize(out.size());
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) state.SkipWithError("lunova failed");
     }
 }
+
+// What `lunova day` is held against: the start of the process alone.
+void VersionProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("--version")}); }
+BENCHMARK(VersionProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void DayProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("day"), QStringLiteral("2013-01-05")}); }
 BENCHMARK(DayProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ExportWholeRangeProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("export")}); }
-BENCHMARK(ExportWholeRangeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Every day of the almanac in each format.
+void ExportWholeRangeProcess(benchmark::State& state, const char* format) {
+    RunLunova(state, {QStringLiteral("export"), QStringLiteral("--format"), QString::fromLatin1(format)});
+}
+BENCHMARK_CAPTURE(ExportWholeRangeProcess, tsv, "tsv")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ExportWholeRangeProcess, json, "json")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ExportWholeRangeProcess, ics, "ics")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

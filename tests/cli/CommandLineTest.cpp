@@ -129,6 +129,84 @@ const QString kExportHeader = QStringLiteral("公历\t农历\t五行\t冲\t宜\t
 // What day, month and export print.
 using CommandLineEntries = CommandLine;
 
+// The json and ics formats, read back by real parsers.
+class CommandLineFormats : public CommandLine {
+protected:
+    // Runs lunova, then reads its output back with read_back.py in `format`;
+    // gives the lines that the reader printed, a day each.
+    QStringList ReadBack(const QStringList& args, const QString& format) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(LUNOVA_READ_BACK), format});
+        reader.write(r.out.toUtf8());
+        reader.closeWriteChannel();
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        EXPECT_EQ(reader.exitCode(), 0) << QString::fromUtf8(reader.readAllStandardError()).toStdString();
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static QString Names(const std::vector<std::string>& row, const char* column) {
+        return Ref(row, column).split(' ', Qt::SkipEmptyParts).join('|');
+    }
+};
+
+TEST_F(CommandLineFormats, JsonHoldsEveryTextOfTheDays) {
+    const QStringList days = ReadBack({QStringLiteral("export"), QStringLiteral("--from=2016-02-28"),
+                                       QStringLiteral("--to=2016-03-01"), QStringLiteral("--format=json")},
+                                      QStringLiteral("json"));
+    ASSERT_EQ(days.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString iso = QDate(2016, 2, 28).addDays(i).toString(Qt::ISODate);
+        const auto& row = ReferenceRow(iso.toUtf8().constData());
+        EXPECT_EQ(days[i], QStringList({iso, Ref(row, "农历"), Ref(row, "五行"), Ref(row, "冲"), Ref(row, "彭祖百忌"),
+                                        Names(row, "宜"), Names(row, "忌"), Names(row, "吉神宜趋"),
+                                        Names(row, "凶神宜忌")})
+                               .join('\t'));
+    }
+    // month takes the format too, with the activity filter.
+    EXPECT_EQ(ReadBack({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("--yi"),
+                        QStringLiteral("嫁娶"), QStringLiteral("--format"), QStringLiteral("json")},
+                       QStringLiteral("json"))
+                  .size(),
+              10);
+}
+
+TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
+    const QStringList events = ReadBack({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("1"),
+                                         QStringLiteral("--format=ics")},
+                                        QStringLiteral("ics"));
+    ASSERT_EQ(events.size(), 31);
+    const auto& row = ReferenceRow("2013-01-05");
+    const QStringList fifth = events[4].split('\t');
+    ASSERT_EQ(fifth.size(), 5);
+    EXPECT_EQ(fifth[0], QStringLiteral("20130105@almanac.lunova"));
+    EXPECT_EQ(fifth[1], QStringLiteral("2013-01-05"));
+    EXPECT_EQ(fifth[2], QStringLiteral("2013-01-06"));
+    EXPECT_EQ(fifth[3], QStringLiteral("农历") + Ref(row, "农历") + QStringLiteral(" 宜:") +
+                            Ref(row, "宜").split(' ').mid(0, 3).join(' '));
+    // The whole entry: the detail lines without the rules between them.
+    QStringList entry = DayText("2013-01-05").trimmed().split('\n');
+    entry.removeAll(QString(76, QLatin1Char('=')));
+    EXPECT_EQ(fifth[4], entry.join('|'));
+
+    // The same day exported again keeps its UID, so a second import replaces it.
+    const QStringList again = ReadBack({QStringLiteral("export"), QStringLiteral("--from=2013-01-05"),
+                                        QStringLiteral("--to=2013-01-05"), QStringLiteral("--format=ics")},
+                                       QStringLiteral("ics"));
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].section('\t', 0, 0), fifth[0]);
+}
+
+TEST_F(CommandLineFormats, NothingFoundWritesNoHalfDocument) {
+    for (const char* format : {"tsv", "json", "ics"}) {
+        const Result r = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("5"), QStringLiteral("--yi"),
+                              QStringLiteral("入学"), QStringLiteral("--format"), QString::fromLatin1(format)});
+        EXPECT_EQ(r.status, 1) << format;
+        EXPECT_EQ(r.out, QString()) << format;
+    }
+}
+
 TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLines) {
     for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
         const Result r = Run({QStringLiteral("day"), QString::fromUtf8(iso)});
@@ -383,6 +461,10 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"month", "2013", "10", "11"}, "unexpected argument: 11"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--ji", "开市"}, "give --yi or --ji, not both"},
         {{"month", "2013", "10", "--ji=开市", "--yi=嫁娶"}, "give --yi or --ji, not both"},
+        {{"month", "2013", "10", "--format", "csv"}, "not a format (tsv, json or ics): csv"},
+        {{"export", "--format=JSON"}, "not a format (tsv, json or ics): JSON"},
+        {{"export", "--format=json", "--format=ics"}, "--format may be given only once"},
+        {{"day", "--format=json"}, "unknown option: --format"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--yi", "开市"}, "--yi may be given only once"},
         {{"month", "2013", "10", "--yi"}, "--yi needs a value"},
         {{"month", "2013", "10", "--yi="}, "--yi needs an activity"},

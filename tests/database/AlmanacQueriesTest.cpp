@@ -28,32 +28,21 @@ QStringList DaysOfMonth(int y, unsigned m, unsigned lastDay) {
 
 TEST(MonthQuery, ListsExactlyThatMonthInDateOrder) {
     struct Case {
-        const char* year;
-        const char* month;
-        int y;
-        unsigned m;
+        year_month month;
         unsigned days;
     };
     const Case cases[] = {
-        {"2013", "1", 2013, 1, 31},  {"2013", "10", 2013, 10, 31}, {"2016", "2", 2016, 2, 29},
-        {"2015", "2", 2015, 2, 28},  {"1901", "1", 1901, 1, 31},   {"2050", "12", 2050, 12, 31},
-        {"2013", "01", 2013, 1, 31},
+        {2013y / 1, 31}, {2013y / 10, 31}, {2016y / 2, 29}, {2015y / 2, 28}, {1901y / 1, 31}, {2050y / 12, 31},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RowsOf(MonthStatement(QString::fromUtf8(c.year), QString::fromUtf8(c.month))),
-                  DaysOfMonth(c.y, c.m, c.days))
-            << c.year << "/" << c.month;
+        EXPECT_EQ(RowsOf(MonthStatement(c.month)),
+                  DaysOfMonth(int(c.month.year()), unsigned(c.month.month()), c.days))
+            << int(c.month.year()) << "/" << unsigned(c.month.month());
 }
 
-TEST(MonthQuery, FindsNothingForTextsThatAreNoMonth) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1900", "12"}, {"2051", "1"},  {"2013", "13"}, {"2013", "0"}, {"", "1"},     {"2013", ""},
-        {"abc", "1"},   {"2013", "一"}, {" 2013", "1"}, {"2013", "1 "}, {"2013", "%"}, {"20%", "1"},
-        {"2013'", "1"}, {"2013", "1' OR '1'='1"}, {"2013", "1); DROP TABLE data; --"},
-    };
-    for (const auto& [y, m] : cases)
-        EXPECT_TRUE(RowsOf(MonthStatement(QString::fromUtf8(y), QString::fromUtf8(m))).isEmpty()) << y << "/" << m;
-    EXPECT_EQ(RowsOf(AllDaysStatement()).size(), 54787);  // nothing was dropped
+TEST(MonthQuery, FindsNothingOutsideTheAlmanac) {
+    for (const year_month month : {1900y / 12, 2051y / 1})
+        EXPECT_TRUE(RowsOf(MonthStatement(month)).isEmpty()) << int(month.year());
 }
 
 TEST(DayQuery, ListsExactlyThatDay) {
@@ -64,29 +53,29 @@ TEST(DayQuery, ListsExactlyThatDay) {
 }
 
 TEST(ActivityQuery, MatchesTheChosenColumnWithinTheMonth) {
-    const QStringList october = RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("嫁娶")));
+    const QStringList october = RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("嫁娶")));
     EXPECT_EQ(october.size(), 10);
     for (const QString& day : october) EXPECT_TRUE(day.startsWith(QStringLiteral("2013-10-"))) << day.toStdString();
-    EXPECT_TRUE(RowsOf(ActivityStatement("2013", "5", ActivityColumn::Yi, QStringLiteral("入学"))).isEmpty());
+    EXPECT_TRUE(RowsOf(ActivityStatement(2013y / 5, ActivityColumn::Yi, QStringLiteral("入学"))).isEmpty());
 
     // 宜 and 忌 are different columns: together with the days that name neither, they cover the month.
-    const auto yi = RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("嫁娶")));
-    const auto ji = RowsOf(ActivityStatement("2013", "10", ActivityColumn::Ji, QStringLiteral("嫁娶")));
+    const auto yi = RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("嫁娶")));
+    const auto ji = RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Ji, QStringLiteral("嫁娶")));
     for (const QString& day : yi) EXPECT_FALSE(ji.contains(day)) << day.toStdString();
 }
 
 TEST(ActivityQuery, KeepsTheWildcardsOfAContainsMatch) {
-    const auto all = RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("%")));
+    const auto all = RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("%")));
     EXPECT_EQ(all.size(), 31);
     // "嫁_" matches 嫁娶; "嫁%娶" too; a fragment matches the longer name that holds it.
-    EXPECT_EQ(RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("嫁_"))).size(), 10);
-    EXPECT_EQ(RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("嫁%娶"))).size(), 10);
-    EXPECT_EQ(RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QStringLiteral("娶"))).size(), 10);
+    EXPECT_EQ(RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("嫁_"))).size(), 10);
+    EXPECT_EQ(RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("嫁%娶"))).size(), 10);
+    EXPECT_EQ(RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QStringLiteral("娶"))).size(), 10);
 }
 
 TEST(ActivityQuery, TreatsQuotesAndSqlAsPlainText) {
     for (const char* text : {"'", "\"", "嫁娶'", "' OR 1=1 --", "%' OR '1'='1", "\\", "); DELETE FROM data; --"})
-        EXPECT_TRUE(RowsOf(ActivityStatement("2013", "10", ActivityColumn::Yi, QString::fromUtf8(text))).isEmpty())
+        EXPECT_TRUE(RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, QString::fromUtf8(text))).isEmpty())
             << text;
     EXPECT_EQ(RowsOf(AllDaysStatement()).size(), 54787);
 }
@@ -100,7 +89,7 @@ TEST(ActivityQuery, FindsNothingForAnActivityTooLongToMatch) {
     using lunova::store::kLongestActivityText;
     for (const int length : {kLongestActivityText + 1, 50000}) {
         const QString activity(length, QChar(u'娶'));
-        QSqlQuery query = PrepareStatement(ActivityStatement("2013", "10", ActivityColumn::Yi, activity), AlmanacDb());
+        QSqlQuery query = PrepareStatement(ActivityStatement(2013y / 10, ActivityColumn::Yi, activity), AlmanacDb());
         ASSERT_TRUE(query.exec()) << length;
         EXPECT_FALSE(query.next()) << length;
     }

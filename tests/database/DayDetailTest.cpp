@@ -31,7 +31,7 @@ TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
                                                       lunova::testing::AlmanacDb());
     ASSERT_TRUE(query.exec());
     ASSERT_TRUE(query.next());
-    const auto lines = lunova::store::DayDetailLines(query.record());
+    const auto lines = lunova::present::DayDetailLines(query.record());
     ASSERT_TRUE(lines);
     const QStringList expected = {
         QStringLiteral("公历2013/1/1 农历冬月二十"),
@@ -50,7 +50,7 @@ TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
 }
 
 TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {
-    const auto lines = lunova::store::DayDetailLines(
+    const auto lines = lunova::present::DayDetailLines(
         Row({1, QStringLiteral("2014-10-24"), QStringLiteral(" 炉中火 平执位"), QVariant(),
              QStringLiteral(" 祭祀  安葬 "), QString(), QStringLiteral("x"), QString(), QVariant()}));
     ASSERT_TRUE(lines);
@@ -65,11 +65,11 @@ TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {
 TEST(DayDetail, RefusesARowWithoutADate) {
     for (const QVariant& date : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("2013/1/5")),
                                  QVariant(QStringLiteral("2013-02-30"))})
-        EXPECT_FALSE(lunova::store::DayDetailLines(Row({1, date, "", "", "", "", "", "", ""})));
+        EXPECT_FALSE(lunova::present::DayDetailLines(Row({1, date, "", "", "", "", "", "", ""})));
 }
 
 TEST(DayDetail, LeavesTheLunarDateEmptyOutsideTheLunarTable) {
-    const auto lines = lunova::store::DayDetailLines(Row({1, QStringLiteral("2051-01-01"), "", "", "", "", "", "", ""}));
+    const auto lines = lunova::present::DayDetailLines(Row({1, QStringLiteral("2051-01-01"), "", "", "", "", "", "", ""}));
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[0], QStringLiteral("公历2051/1/1 农历"));
 }

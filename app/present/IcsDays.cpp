@@ -1,0 +1,161 @@
+#include "IcsDays.h"
+
+#include "DateCn.h"
+#include "DayDetail.h"
+#include "ShortDate.h"
+
+#include <cstdio>
+
+namespace lunova::present {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::size_t kFoldAt = 75;  // octets of a line, CRLF not counted
+constexpr int kSummaryActivities = 3;
+
+std::string CompactDate(year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
+}
+
+std::string UtcStamp(sys_seconds instant) {
+    const sys_days day = floor<days>(instant);
+    const hh_mm_ss time{instant - day};
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d%02d%02d", static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return CompactDate(year_month_day{day}) + 'T' + text + 'Z';
+}
+
+// The first few activities that suit the day, parted by spaces.
+std::string FirstActivities(std::string_view names) {
+    std::string first;
+    int count = 0;
+    while (!names.empty() && count < kSummaryActivities) {
+        const std::size_t end = names.find(' ');
+        const std::string_view name = names.substr(0, end);
+        if (!name.empty()) {
+            if (count++ > 0) first += ' ';
+            first += name;
+        }
+        if (end == std::string_view::npos) break;
+        names.remove_prefix(end + 1);
+    }
+    return first;
+}
+
+}  // namespace
+
+void AppendIcsLine(std::string& out, std::string_view line) {
+    std::size_t room = kFoldAt;
+    while (line.size() > room) {
+        // Back up to the start of a UTF-8 character: continuation bytes are 10xxxxxx.
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        // Nor between a backslash and the character it escapes, which some readers would not rejoin.
+        std::size_t slashes = 0;
+        while (slashes < cut && line[cut - 1 - slashes] == '\\') ++slashes;
+        if (slashes % 2 == 1) --cut;
+        out.append(line.substr(0, cut));
+        out += "\r\n ";  // the next line starts with the one blank that unfolding removes
+        line.remove_prefix(cut);
+        room = kFoldAt - 1;
+    }
+    out.append(line);
+    out += "\r\n";
+}
+
+std::string IcsLine(std::string_view line) {
+    std::string out;
+    AppendIcsLine(out, line);
+    return out;
+}
+
+// Where the first character that TEXT escapes stands; npos for none. A plain
+// loop: find_first_of searches the set once for every character of the text.
+std::size_t FirstSpecial(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' || c == ';' || c == ',' || c == '\n' || c == '\r') return i;
+    }
+    return std::string_view::npos;
+}
+
+void AppendIcsText(std::string& out, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t special = FirstSpecial(text);
+        out.append(text.substr(0, special));
+        if (special == std::string_view::npos) return;
+        switch (text[special]) {
+            case '\n': out += "\\n"; break;
+            case '\r': break;
+            default:
+                out += '\\';
+                out += text[special];
+        }
+        text.remove_prefix(special + 1);
+    }
+}
+
+std::string IcsText(std::string_view text) {
+    std::string out;
+    AppendIcsText(out, text);
+    return out;
+}
+
+IcsDays::IcsDays(ByteSink sink, sys_seconds stamp) : sink_(std::move(sink)), stamp_(UtcStamp(stamp)) {}
+
+void IcsDays::Day(const store::DayTexts& day) {
+    const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
+    if (!date || !DayDetailLines(day, detail_)) return;  // no date, no event
+    if (!opened_) {
+        sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
+              IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
+        opened_ = true;
+    }
+    const std::string compact = CompactDate(*date);
+    const auto property = [this](std::string_view name, std::string_view value) {
+        line_.assign(name);
+        line_ += value;
+        AppendIcsLine(event_, line_);
+    };
+    event_.clear();
+    AppendIcsLine(event_, "BEGIN:VEVENT");
+    property("UID:", compact + "@almanac.lunova");
+    property("DTSTAMP:", stamp_);
+    property("DTSTART;VALUE=DATE:", compact);
+    property("DTEND;VALUE=DATE:", CompactDate(year_month_day{sys_days{*date} + days{1}}));
+
+    line_.assign("SUMMARY:农历");
+    AppendIcsText(line_, calendar::LunarDateText(sys_days{*date}));
+    const std::string suitable = FirstActivities(day[store::kYiColumn]);
+    if (!suitable.empty()) {
+        line_ += " 宜:";
+        AppendIcsText(line_, suitable);
+    }
+    AppendIcsLine(event_, line_);
+
+    // The entry's lines without the rules that part them in the panel.
+    line_.assign("DESCRIPTION:");
+    bool first = true;
+    for (const std::string& line : detail_) {
+        if (IsDetailSeparator(line)) continue;
+        if (!first) line_ += "\\n";
+        first = false;
+        AppendIcsText(line_, line);
+    }
+    AppendIcsLine(event_, line_);
+    AppendIcsLine(event_, "TRANSP:TRANSPARENT");  // an almanac day never makes anyone busy
+    AppendIcsLine(event_, "END:VEVENT");
+    sink_(event_);
+}
+
+void IcsDays::Finish() {
+    if (opened_) sink_(IcsLine("END:VCALENDAR"));
+}
+
+}  // namespace lunova::present

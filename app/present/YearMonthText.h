@@ -1,0 +1,23 @@
+// The one reading of a year and a month as people type them, in the window's
+// boxes and on the command line alike.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace lunova::present {
+
+enum class YearMonthFault { None, NotAYear, NotAMonth };
+
+struct YearMonthReading {
+    std::optional<std::chrono::year_month> month;
+    YearMonthFault fault = YearMonthFault::None;  // why there is none
+};
+
+// A year of one to four digits and a month of one or two from 1 to 12; digits
+// may be full-width and blanks may stand around them (NormalizedNumberText).
+YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText);
+
+}  // namespace lunova::present

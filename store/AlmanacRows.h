@@ -1,0 +1,35 @@
+// Rows of table `data` as SQLite hands them over: UTF-8 texts read straight
+// from the database, with no conversion on the way, for output that streams
+// many days at a time.
+#pragma once
+
+#include "AlmanacQueries.h"
+#include "AlmanacSchema.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace lunova::store {
+
+// A day's texts in UTF-8, indexed by column.
+using DayTexts = std::array<std::string_view, kAlmanacColumnCount>;
+
+// One row; its texts are valid while the callback that receives it runs.
+class AlmanacRow {
+public:
+    std::string_view Text(AlmanacColumn column) const { return texts_[column]; }
+    const DayTexts& Texts() const { return texts_; }
+
+private:
+    friend void ForEachRow(const QSqlDatabase&, const AlmanacStatement&, const std::function<void(const AlmanacRow&)>&);
+    DayTexts texts_;
+};
+
+// Runs the statement on `db`, an open SQLite connection, and hands each row to
+// `each`, in the statement's order. The statement's columns are found by their
+// names. Throws std::runtime_error when the statement cannot run.
+void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
+                const std::function<void(const AlmanacRow&)>& each);
+
+}  // namespace lunova::store
