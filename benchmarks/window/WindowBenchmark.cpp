@@ -92,9 +92,10 @@ private slots:
     }
 
     // A month without data: the empty result, then all 54,787 rows, listed lazily.
+    // The not-found message, then every day of the almanac.
     void allRowsFallback() {
         QBENCHMARK { Search(QStringLiteral("1900"), QStringLiteral("1")); }
-        QVERIFY(form_->ResultSet()->canFetchMore());
+        QCOMPARE(form_->ResultSet()->rowCount(), 54787);  // every day, fetched at once
     }
 
     void cleanupTestCase() { form_.reset(); }

@@ -87,7 +87,9 @@ TEST(IcsLine, FoldsAtSeventyFiveOctetsWithoutBreakingACharacterOrAnEscape) {
             EXPECT_LE(piece.size(), 75u) << c.name;
             // No piece starts inside a character, nor ends on the backslash of an escape.
             const std::size_t body = start == 0 ? 0 : 1;
-            if (piece.size() > body) EXPECT_NE(static_cast<unsigned char>(piece[body]) & 0xC0, 0x80) << c.name;
+            if (piece.size() > body) {
+                EXPECT_NE(static_cast<unsigned char>(piece[body]) & 0xC0, 0x80) << c.name;
+            }
             std::size_t slashes = 0;
             while (slashes < piece.size() && piece[piece.size() - 1 - slashes] == '\\') ++slashes;
             EXPECT_EQ(slashes % 2, 0u) << c.name;
