@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     lunova::app::InstallQtChineseTranslation(app);
     lunova::app::ApplyStyle(QStringLiteral("Sky"));
     QApplication::setApplicationName(lunova::app::kApplicationTitle);
+    // The installed desktop entry's name, by which Wayland finds the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lunova.Lunova"));
     lunova::app::TForm1 Form1;
     Form1.show();
     return app.exec();

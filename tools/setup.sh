@@ -8,6 +8,8 @@ packages=(
   liberfa-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev python3 python3-icalendar
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n
+  desktop-file-utils appstream man-db groff-base file  # checks of the installed files
+  dpkg-dev                                             # the Debian package's computed dependencies
 )
 
 missing=()

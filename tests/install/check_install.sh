@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Installs the build into a folder of its own and checks what a user's system
+# gets from it, one group of checks per call:
+#   check_install.sh install BUILD ROOT
+#   check_install.sh files|desktop|metainfo|manual|completion ROOT
+#   check_install.sh version ROOT VERSION
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+id=io.github.lunova.Lunova
+failed=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# Runs a command that must succeed and print nothing, as validators do when
+# they find nothing to say.
+silent() {
+  local out status=0
+  out=$("$@" 2>&1) || status=$?
+  if ((status != 0)) || [[ -n $out ]]; then
+    fail "$* (exit status $status):"
+    printf '%s\n' "$out" >&2
+  fi
+}
+
+# Sets options to the long options that `lunova [COMMAND] --help` lists.
+help_options() {
+  options=$("$root/bin/lunova" "$@" --help | grep -oE -- '--[a-z]+' | sort -u) || fail "lunova $* --help fails"
+}
+
+install_tree() {
+  local build=$1
+  rm -rf "$root"
+  cmake --install "$build" --prefix "$root" >/dev/null
+}
+
+files() {
+  diff -u "$here/expected_files.txt" <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
+    fail "the installed files differ from expected_files.txt"
+  [[ -x $root/bin/lunova ]] || fail "bin/lunova is not executable"
+  local size
+  for size in 16 32 48 64 128 256; do
+    file "$root/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
+      fail "the ${size}x$size icon is not a $size by $size PNG"
+  done
+}
+
+desktop() {
+  local entry=$root/share/applications/$id.desktop
+  silent desktop-file-validate "$entry"
+  local exec icon
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [[ -x $root/bin/${exec%% *} ]] || fail "Exec=$exec names no installed program"
+  local folder
+  for folder in scalable/apps 16x16/apps 32x32/apps 48x48/apps 64x64/apps 128x128/apps 256x256/apps; do
+    compgen -G "$root/share/icons/hicolor/$folder/$icon.*" >/dev/null || fail "Icon=$icon has no icon in $folder"
+  done
+}
+
+# appstreamcli passes what has only infos and pedantic hints; of those, only
+# the pedantic ones (such as the capitals of a reverse-DNS id) are let be.
+appstream() {
+  local out status=0
+  out=$(appstreamcli "$@" 2>&1) || status=$?
+  if ((status != 0)) || grep -qE '^ *[EWI]: ' <<<"$out"; then
+    fail "appstreamcli $* (exit status $status):"
+    printf '%s\n' "$out" >&2
+  fi
+}
+
+metainfo() {
+  appstream validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+  # The tree check follows the launchable to the installed desktop entry.
+  appstream validate-tree --no-net "$root"
+}
+
+manual() {
+  local page=$root/share/man/man1/lunova.1 text warnings
+  warnings=$( { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1) || fail "man cannot render the page"
+  [[ -z $warnings ]] || fail "man warns: $warnings"
+  # Every warning groff knows, not only those man asks for.
+  silent groff -k -Tutf8 -man -ww -z "$page"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+  local section
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES; do
+    grep -qx "$section" <<<"$text" || fail "the page has no section $section"
+  done
+  local command options option
+  for command in "" day month export; do
+    help_options $command
+    for option in $options; do
+      grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
+    done
+  done
+}
+
+# The completions bash offers as the user's line ends in the given words.
+complete_line() {
+  bash -c 'source "$1"; shift
+    function=$(complete -p lunova | sed -n "s/.*-F \([^ ]*\) lunova$/\1/p")
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+    COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+    "$function" lunova "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " " -' \
+    - "$root/share/bash-completion/completions/lunova" "$@"
+}
+
+completion() {
+  local script=$root/share/bash-completion/completions/lunova
+  bash -n "$script" || fail "the completion is not valid bash"
+  # The words of the line, the last one being completed | what bash offers.
+  local cases=(
+    "lunova mo|month"
+    "lunova |day export month"
+    "lunova -|--help --version -h"
+    "lunova day -|--help -h"
+    "lunova month 2013 10 --format |ics json tsv"
+    "lunova month 2013 10 --format = j|json"
+    "lunova export --f|--format --from"
+    "lunova export --from |"
+    "lunova month 2013 10 --yi 嫁|嫁娶"
+    "lunova month 2013 10 --ji = 安|安葬 安门"
+    "lunova month 2013 |"
+  )
+  local case words expected got
+  for case in "${cases[@]}"; do
+    IFS=' ' read -r -a words <<<"${case%%|*}"
+    [[ ${case%%|*} == *" " ]] && words+=("")
+    expected=${case#*|}
+    got=$(complete_line "${words[@]}")
+    [[ $got == "$expected" ]] || fail "completing '${case%%|*}' gives '$got', not '$expected'"
+  done
+
+  # Every option that a command's help lists is offered for it. (The
+  # overview's help lists the commands' options too.)
+  local command options option offered
+  for command in day month export; do
+    offered=" $(complete_line lunova $command -) "
+    help_options $command
+    for option in $options; do
+      [[ $offered == *" $option "* ]] || fail "'lunova $command -' does not offer $option"
+    done
+  done
+
+  # Every activity offered for --yi is one the almanac names.
+  local year activity
+  year=$("$root/bin/lunova" export --from 2013-01-01 --to 2013-12-31 | cut -f5,6)
+  for activity in $(complete_line lunova month 2013 10 --yi ""); do
+    grep -qF -- "$activity" <<<"$year" || fail "the offered activity $activity is not in the almanac"
+  done
+}
+
+version() {
+  local version=$1 day
+  day=${version##*.}
+  day="${day:0:4}-${day:4:2}-${day:6:2}"
+  [[ $("$root/bin/lunova" --version) == "lunova $version" ]] || fail "lunova --version does not print lunova $version"
+  grep -qF "<release version=\"$version\" date=\"$day\"" "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's release is not $version of $day"
+  grep -qxF ".TH LUNOVA 1 $day \"Lunova $version\" \"User Commands\"" "$root/share/man/man1/lunova.1" ||
+    fail "the manual page's heading is not of $version of $day"
+}
+
+check=$1
+shift
+case $check in
+  install) root=$2; install_tree "$1" ;;
+  version) root=$1; version "$2" ;;
+  files | desktop | metainfo | manual | completion) root=$1; "$check" ;;
+  *) echo "unknown check: $check" >&2; exit 2 ;;
+esac
+exit $failed
