@@ -1,0 +1,69 @@
+// Everything an almanac page tells of a day beyond the seven stored texts: the
+// stem-branches of its year, month and day and the year's animal, the solar
+// term that falls on it, its festivals, its officer god, lunar mansion and
+// fetal god, the directions of the gods of joy, fortune and wealth, and its
+// twelve double hours. Each is a pure function of the day over constant
+// tables; nothing here is stored.
+#pragma once
+
+#include "LunarDate.h"
+#include "Sexagenary.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lunova::calendar {
+
+// One double hour (时辰). 子 runs from 23:00 of the evening before to 00:59.
+struct HourFacts {
+    int branch = 0;          // 0 子 … 11 亥
+    std::string_view start;  // "23:00"
+    std::string_view end;    // "00:59"
+    StemBranch ganzhi{0};    // the hour's stem and branch
+    std::string_view god;    // its officer god, one of the twelve (青龙 … 勾陈)
+    bool lucky = false;      // 吉 under a 黄道 god, 凶 under a 黑道 one
+    std::string clash;       // "冲马(甲午)": the animal it clashes with, and that hour's stem-branch
+    std::string_view sha;    // the direction of its 煞: 东, 南, 西 or 北
+};
+
+// The solar term that falls on a day, China Standard Time.
+struct TermOnDay {
+    int index = 0;                         // 0 小寒 … 23 冬至, as SolarTermName()
+    std::chrono::sys_seconds instant{};    // UTC, to the second
+};
+
+struct DayFacts {
+    std::chrono::sys_days day{};
+    int weekday = 1;                       // 1 Monday … 7 Sunday
+    LunarDate lunar;
+    StemBranch year{0};                    // of the lunar year: it turns on 正月初一
+    std::string_view zodiac;               // the animal of the lunar year
+    StemBranch month{0};                   // of the solar month: it turns on the day of its term
+    StemBranch dayCycle{0};
+    std::optional<TermOnDay> term;         // the term that falls on this day, if one does
+    int termInProgress = 0;                // the term the day lies in (the last one on or before it)
+    int nextTerm = 0;                      // the term after it
+    int daysToNextTerm = 0;                // 1 or more
+    std::vector<std::string_view> festivals;
+    std::string_view dayGod;               // 值神, one of the twelve
+    bool huangdao = false;                 // 黄道 (true) or 黑道
+    std::string_view mansion;              // 星宿, e.g. 角木蛟
+    bool mansionLucky = false;             // 吉 or 凶
+    std::string_view fetalGod;             // 胎神, e.g. "仓库门 外正南"
+    std::string_view joyDirection;         // 喜神, e.g. 东北
+    std::string_view fortuneDirection;     // 福神
+    std::string_view wealthDirection;      // 财神
+    std::array<HourFacts, 12> hours;       // 子 first
+};
+
+// Nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay.
+std::optional<DayFacts> FactsOf(std::chrono::sys_days day);
+
+// "2013-01-05T12:33:38+08:00": an instant in China Standard Time, to the second.
+std::string ChinaStandardTimeText(std::chrono::sys_seconds instant);
+
+}  // namespace lunova::calendar
