@@ -1,5 +1,5 @@
-// The almanac engine: every entry of the range with its texts, the solar terms
-// that open the months included.
+// The almanac engine: every entry of the range with its texts, the months read
+// from the solar-term table included.
 #include "Almanac.h"
 
 #include <benchmark/benchmark.h>
@@ -20,10 +20,5 @@ void EveryAlmanacEntry(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ((kLastAlmanacDay - kFirstAlmanacDay).count() + 1));
 }
 BENCHMARK(EveryAlmanacEntry)->Unit(benchmark::kMillisecond);
-
-void BuildingTheSolarMonths(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Almanac());
-}
-BENCHMARK(BuildingTheSolarMonths)->Unit(benchmark::kMillisecond);
 
 }  // namespace

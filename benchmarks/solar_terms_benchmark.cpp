@@ -1,9 +1,11 @@
+#include "SolarTermTable.h"
 #include "SolarTerms.h"
 
 #include <benchmark/benchmark.h>
 
 using lunova::calendar::SolarTermDay;
 using lunova::calendar::SolarTermInstant;
+using namespace std::chrono;
 
 namespace {
 
@@ -37,5 +39,14 @@ BENCHMARK(BM_MonthOpeningInstants1901To2050)->Unit(benchmark::kMillisecond);
 
 void BM_MonthOpeningDays1901To2050(benchmark::State& state) { MonthOpeningTerms(state, SolarTermDay); }
 BENCHMARK(BM_MonthOpeningDays1901To2050)->Unit(benchmark::kMillisecond);
+
+// What the calendar does instead: the term each day of the range lies in, from
+// the table solved at build time.
+void BM_TermInProgressEveryDay1901To2050(benchmark::State& state) {
+    for (auto _ : state)
+        for (sys_days d{1901y / 1 / 1}; d <= sys_days{2050y / 12 / 31}; d += days{1})
+            benchmark::DoNotOptimize(lunova::calendar::TermInProgress(d));
+}
+BENCHMARK(BM_TermInProgressEveryDay1901To2050)->Unit(benchmark::kMillisecond);
 
 }  // namespace

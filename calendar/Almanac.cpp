@@ -1,10 +1,11 @@
 #include "Almanac.h"
 
+#include "Clash.h"
 #include "MonthTable.h"
 #include "Sexagenary.h"
-#include "SolarTerms.h"
+#include "SolarMonth.h"
+#include "SolarTermTable.h"
 
-#include <algorithm>
 #include <array>
 
 namespace lunova::calendar {
@@ -25,13 +26,6 @@ constexpr std::array<std::string_view, 12> kBranchTaboos = {
     "辰不哭泣必主重丧", "巳不远行财物伏藏", "午不苫盖屋主更张", "未不服药毒气入肠",
     "申不安床鬼祟入房", "酉不会客醉坐颠狂", "戌不吃犬作怪上床", "亥不嫁娶不利新郎"};
 
-// Where the day's 煞 lies, by the day branch's triad: 申子辰 南, 寅午戌 北, 亥卯未 西, 巳酉丑 东.
-constexpr std::array<std::string_view, 12> kShaDirections = {"南", "东", "北", "西", "南", "东",
-                                                             "北", "西", "南", "东", "北", "西"};
-
-// The twelve month-opening terms are the even ones: 小寒 opens 丑, 立春 寅, … 大雪 子.
-constexpr int MonthBranchOpenedBy(int termIndex) { return (termIndex / 2 + 1) % 12; }
-
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (const auto part : parts) text.append(part);
@@ -43,35 +37,29 @@ std::string WuxingText(StemBranch day, int monthBranch) {
     return Join({Nayin(day), " ", kOfficers[officer], "执位"});
 }
 
-std::string ChongText(StemBranch day) {
-    const int opposite = (day.Branch() + 6) % 12;
-    const int stem = (day.Stem() + 4) % 10;
-    return Join({"冲", ZodiacAnimal(opposite), "(", StemName(stem), BranchName(opposite), ")煞",
-                 kShaDirections[day.Branch()]});
-}
+std::string ChongText(StemBranch day) { return Join({ClashText(day), "煞", ShaDirection(day.Branch())}); }
 
 std::string PengzuText(StemBranch day) { return Join({kStemTaboos[day.Stem()], " ", kBranchTaboos[day.Branch()]}); }
 
-}  // namespace
+constexpr int kDaXue = 22;
 
-SolarMonths::SolarMonths(int firstYear, int lastYear) {
+sys_days FirstDayCovered(int firstYear) {
     // The month in progress on 1 January opened at 大雪 of the year before.
-    for (int y = firstYear - 1; y <= lastYear; ++y) {
-        for (int term = 0; term < kSolarTermCount; term += 2) {
-            if (y < firstYear && term != 22) continue;
-            openings_.push_back({SolarTermDay(y, term), MonthBranchOpenedBy(term)});
-        }
-    }
+    const auto opening = FindTabulatedTerm(firstYear - 1, kDaXue);
+    // Before the table there are no months to read.
+    return opening ? opening->day : sys_days{year{kFirstTabulatedTermYear} / January / 1};
 }
 
+}  // namespace
+
+SolarMonths::SolarMonths(int firstYear, int lastYear)
+    : first_(FirstDayCovered(firstYear)), last_(year{lastYear} / December / 31) {}
+
 std::optional<int> SolarMonths::MonthBranch(sys_days day) const {
-    const auto after = std::upper_bound(openings_.begin(), openings_.end(), day,
-                                        [](sys_days d, const Opening& o) { return d < o.day; });
-    if (after == openings_.begin()) return std::nullopt;
-    // Past the last year covered the month would run on beyond what was computed.
-    if (after == openings_.end() && day > sys_days{year_month_day{openings_.back().day}.year() / December / 31})
-        return std::nullopt;
-    return std::prev(after)->branch;
+    if (day < first_ || day > last_) return std::nullopt;
+    const auto month = SolarMonthOf(day);
+    if (!month) return std::nullopt;
+    return month->branch;
 }
 
 Almanac::Almanac()

@@ -26,7 +26,8 @@ struct AlmanacEntry {
 
 // The solar months of the almanac: each opens on the calendar day, in China
 // Standard Time, on which its solar term (立春 for 寅, 惊蛰 for 卯, …) falls.
-// Building it computes the solar terms once, so one instance serves many days.
+// They are read from the solar-term table (SolarMonth.h); an instance only
+// bounds them to the Gregorian years it was made for.
 class SolarMonths {
 public:
     SolarMonths(int firstYear, int lastYear);  // the Gregorian years to cover
@@ -35,11 +36,8 @@ public:
     std::optional<int> MonthBranch(std::chrono::sys_days day) const;
 
 private:
-    struct Opening {
-        std::chrono::sys_days day;
-        int branch;
-    };
-    std::vector<Opening> openings_;  // in date order
+    std::chrono::sys_days first_;  // the day 子 opened in the year before firstYear
+    std::chrono::sys_days last_;   // 31 December of lastYear
 };
 
 class Almanac {

@@ -24,6 +24,13 @@ constexpr std::array<std::string_view, 30> kNayin = {
 constexpr sys_days kKnownDay{2013y / January / 1};
 constexpr int kKnownCycle = 3;
 
+constexpr bool EveryPlaceComesBackFromItsStemAndBranch() {
+    for (int cycle = 0; cycle < 60; ++cycle)
+        if (StemBranchOf(cycle % 10, cycle % 12).cycle != cycle) return false;
+    return true;
+}
+static_assert(EveryPlaceComesBackFromItsStemAndBranch());
+
 }  // namespace
 
 std::string_view StemName(int stem) { return kStems.at(stem); }

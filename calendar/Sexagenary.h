@@ -21,6 +21,13 @@ struct StemBranch {
     constexpr int Branch() const { return cycle % 12; }
 };
 
+// The place of a stem and a branch of the same parity: 甲子 and 乙丑 exist, 甲丑 does not.
+// 6s − 5b keeps s modulo 10 and b modulo 12 whenever s and b are both odd or both even.
+constexpr StemBranch StemBranchOf(int stem, int branch) { return StemBranch{((6 * stem - 5 * branch) % 60 + 60) % 60}; }
+
+// A year's place in the cycle, counted from 甲子 in 1984 (and in 4, 64, … 1924).
+constexpr StemBranch YearStemBranch(int year) { return StemBranch{((year - 4) % 60 + 60) % 60}; }
+
 // The day's place in the cycle; the cycle has run unbroken through the calendar.
 StemBranch DayStemBranch(std::chrono::sys_days day);
 

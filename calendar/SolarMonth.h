@@ -1,0 +1,26 @@
+// The solar months (节月) of the almanac: twelve a year, each opening on the
+// calendar day, China Standard Time, of an even-numbered term (小寒 opens 丑,
+// 立春 寅, 惊蛰 卯, … 大雪 子); the solar year they make begins at 立春.
+#pragma once
+
+#include "Sexagenary.h"
+
+#include <chrono>
+#include <optional>
+
+namespace lunova::calendar {
+
+struct SolarMonth {
+    int branch = 0;                // 0 子 … 11 亥
+    int solarYear = 0;             // the Gregorian year whose 立春 began the solar year
+    StemBranch stemBranch{0};      // the month's stem by the stem of its solar year
+    std::chrono::sys_days opened;  // the day of its opening term
+};
+
+// termIndex: an even term, 0 小寒 … 22 大雪.
+constexpr int MonthBranchOpenedBy(int termIndex) { return (termIndex / 2 + 1) % 12; }
+
+// Nothing outside the solar-term table.
+std::optional<SolarMonth> SolarMonthOf(std::chrono::sys_days day);
+
+}  // namespace lunova::calendar

@@ -1,0 +1,45 @@
+// The solar terms of 1900 to 2051 as one table, solved at build time: the
+// instant and the China Standard Time day of every term. The solar months,
+// the term that falls on a day and the day's festivals all read it.
+#pragma once
+
+#include "SolarTerms.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace lunova::calendar {
+
+// The range reaches a year past the almanac's at either end: 1 January 1901
+// lies in the term 冬至 1900 began, and 31 December 2050 counts the days to
+// 小寒 2051.
+inline constexpr int kFirstTabulatedTermYear = 1900;
+inline constexpr int kLastTabulatedTermYear = 2051;
+inline constexpr int kTabulatedTermCount = (kLastTabulatedTermYear - kFirstTabulatedTermYear + 1) * kSolarTermCount;
+
+// SolarTermInstant(year, index) as seconds since 1970-01-01 00:00 UTC, year by
+// year from 1900 and 小寒 to 冬至 within a year; written by make_solar_term_table.
+extern const std::array<std::int64_t, kTabulatedTermCount> kSolarTermInstants;
+
+struct TabulatedTerm {
+    int year = 0;                       // the Gregorian year of which it is a term
+    int index = 0;                      // 0 小寒 … 23 冬至, as SolarTermName()
+    std::chrono::sys_seconds instant;   // UTC, to the second
+    std::chrono::sys_days day;          // the calendar day it falls on, China Standard Time
+};
+
+// The calendar day, China Standard Time (UTC+8), on which an instant falls.
+std::chrono::sys_days ChinaStandardDay(std::chrono::sys_seconds instant);
+
+// As SolarTermInstant, the index may count on into the neighbouring years;
+// nothing outside the table.
+std::optional<TabulatedTerm> FindTabulatedTerm(int year, int index);
+
+// The term a day lies in: the last whose day is on or before it. Nothing
+// before the first term's day, nor from the last one's day on, where the
+// table cannot tell when the term ends.
+std::optional<TabulatedTerm> TermInProgress(std::chrono::sys_days day);
+
+}  // namespace lunova::calendar

@@ -1,0 +1,100 @@
+#include "LunarDate.h"
+#include "ShortDate.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+using namespace std::chrono;
+using lunova::calendar::IsoDateText;
+using lunova::calendar::LunarDate;
+using lunova::calendar::LunarDateOf;
+
+namespace lunova::calendar {
+
+void PrintTo(const LunarDate& d, std::ostream* out) {
+    *out << d.year << "/" << (d.leap ? "闰" : "") << d.month << "/" << d.day;
+}
+
+}  // namespace lunova::calendar
+
+namespace {
+
+constexpr sys_days kFirst{1901y / January / 1};
+constexpr sys_days kLast{2050y / December / 31};
+
+TEST(LunarDateOf, YearsTurnOnTheFirstDayOfTheFirstMonth) {
+    struct Case {
+        year_month_day day;
+        LunarDate lunar;
+    };
+    const Case cases[] = {
+        // January before 正月初一 belongs to the lunar year before.
+        {1901y / 1 / 1, {1900, 11, false, 11}},
+        {1901y / 2 / 18, {1900, 12, false, 30}},
+        {1901y / 2 / 19, {1901, 1, false, 1}},
+        {2013y / 1 / 1, {2012, 11, false, 20}},
+        {2013y / 2 / 9, {2012, 12, false, 29}},
+        {2013y / 2 / 10, {2013, 1, false, 1}},
+        {2020y / 1 / 24, {2019, 12, false, 30}},
+        {2020y / 1 / 25, {2020, 1, false, 1}},
+        // A leap month repeats the month before it, and the next takes the following number.
+        {2020y / 5 / 22, {2020, 4, false, 30}},
+        {2020y / 5 / 23, {2020, 4, true, 1}},
+        {2020y / 6 / 21, {2020, 5, false, 1}},
+        {2023y / 3 / 22, {2023, 2, true, 1}},
+        {2014y / 10 / 24, {2014, 9, true, 1}},
+        // A leap month across the Gregorian new year keeps its year and its leap.
+        {2033y / 12 / 22, {2033, 11, true, 1}},
+        {2034y / 1 / 1, {2033, 11, true, 11}},
+        {2034y / 1 / 20, {2033, 12, false, 1}},
+        {2034y / 2 / 19, {2034, 1, false, 1}},
+        {2050y / 12 / 31, {2050, 11, false, 18}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LunarDateOf(sys_days{c.day}), c.lunar) << IsoDateText(c.day);
+}
+
+TEST(LunarDateOf, NothingOutsideItsYears) {
+    for (const auto day : {kFirst - days{1}, kLast + days{1}, sys_days{1800y / 6 / 1}, sys_days{2200y / 6 / 1}})
+        EXPECT_EQ(LunarDateOf(day), std::nullopt) << IsoDateText(year_month_day{day});
+}
+
+// Day by day the date counts on within a month of 29 or 30 days; a new month
+// is the leap repeat of a regular month or the next number, and the year turns
+// exactly when 正月 begins.
+TEST(LunarDateOf, EveryDayFollowsTheDayBefore) {
+    LunarDate previous = *LunarDateOf(kFirst);
+    int leapMonthsThisYear = 0;
+    int monthsThisYear = 0;
+    for (sys_days day = kFirst + days{1}; day <= kLast; day += days{1}) {
+        const auto lunar = LunarDateOf(day);
+        ASSERT_TRUE(lunar) << IsoDateText(year_month_day{day});
+        const auto where = IsoDateText(year_month_day{day});
+        if (lunar->day != 1) {
+            ASSERT_EQ(*lunar, (LunarDate{previous.year, previous.month, previous.leap, previous.day + 1})) << where;
+        } else {
+            ASSERT_TRUE(previous.day == 29 || previous.day == 30) << where;
+            if (lunar->leap)
+                ASSERT_TRUE(lunar->month == previous.month && !previous.leap) << where;
+            else
+                ASSERT_EQ(lunar->month, previous.month % 12 + 1) << where;
+            const bool newYear = lunar->month == 1 && !lunar->leap;
+            ASSERT_EQ(lunar->year, previous.year + (newYear ? 1 : 0)) << where;
+            if (newYear) {
+                // A lunar year has twelve months, or thirteen with a leap month.
+                if (lunar->year > 1901) {
+                    ASSERT_EQ(monthsThisYear, 12 + leapMonthsThisYear) << where;
+                }
+                monthsThisYear = 0;
+                leapMonthsThisYear = 0;
+            }
+            ++monthsThisYear;
+            leapMonthsThisYear += lunar->leap ? 1 : 0;
+            ASSERT_LE(leapMonthsThisYear, 1) << where;
+        }
+        previous = *lunar;
+    }
+}
+
+}  // namespace
