@@ -1,7 +1,10 @@
 #include "AlmanacResultModel.h"
 
 #include "AlmanacSchema.h"
+#include "DateCn.h"
 #include "DayDetail.h"
+#include "ShortDate.h"
+#include "SolarTerms.h"
 
 namespace lunova::app {
 
@@ -14,9 +17,38 @@ AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent)
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
 }
 
+int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
+    const int stored = QSqlQueryModel::columnCount(parent);
+    return stored == 0 ? 0 : stored + (kResultColumnCount - store::kAlmanacColumnCount);
+}
+
+std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {
+    const auto date = calendar::ParseIsoDate(record(row).value(store::kDateColumn).toString().toStdString());
+    if (!date) return std::nullopt;
+    return calendar::FactsOf(std::chrono::sys_days{*date});
+}
+
+QVariant AlmanacResultModel::ComputedData(int row, int column) const {
+    const auto facts = FactsAt(row);
+    if (!facts) return QString();
+    if (column == kLunarColumn) return QString::fromStdString(calendar::LunarDateText(facts->day));
+    QStringList season;
+    if (facts->term) {
+        const std::string_view term = calendar::SolarTermName(facts->term->index);
+        season << QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+    }
+    for (const std::string_view festival : facts->festivals)
+        season << QString::fromUtf8(festival.data(), static_cast<qsizetype>(festival.size()));
+    return season.join(QLatin1Char(' '));
+}
+
 QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
     // A cell shows its text cut to the column's width; its tip shows all of it.
     if (role == Qt::ToolTipRole) role = Qt::DisplayRole;
+    if (item.isValid() && item.column() >= store::kAlmanacColumnCount) {
+        if (role != Qt::DisplayRole || item.row() >= rowCount()) return {};
+        return ComputedData(item.row(), item.column());
+    }
     const QVariant value = QSqlQueryModel::data(item, role);
     if (item.column() == store::kDateColumn && role == Qt::DisplayRole)
         return present::ShortDateOfStored(value.toString());
@@ -24,6 +56,10 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
 }
 
 QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section >= store::kAlmanacColumnCount) {
+        if (role != Qt::DisplayRole) return {};
+        return section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令");
+    }
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();
         if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;

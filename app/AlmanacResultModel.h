@@ -1,12 +1,26 @@
 // The result set as the grid shows it: the rows of the last query, read-only,
 // with 公历 written as short date text and the current row marked in the row
-// header. Every row is fetched when the query opens, so the grid's scroll bar
-// and Ctrl+End reach the last of them.
+// header. After the nine columns of table `data` come two that the calendar
+// computes for each day: its lunar date, and the solar term or festivals that
+// fall on it. Every row is fetched when the query opens, so the grid's scroll
+// bar and Ctrl+End reach the last of them.
 #pragma once
+
+#include "AlmanacSchema.h"
+#include "DayFacts.h"
 
 #include <QSqlQueryModel>
 
+#include <optional>
+
 namespace lunova::app {
+
+// The computed columns, after those of table `data`.
+enum ComputedColumn {
+    kLunarColumn = store::kAlmanacColumnCount,  // 农历
+    kSeasonColumn,                              // 节令: the term or festivals of the day
+    kResultColumnCount
+};
 
 class AlmanacResultModel : public QSqlQueryModel {
     Q_OBJECT
@@ -14,6 +28,7 @@ class AlmanacResultModel : public QSqlQueryModel {
 public:
     explicit AlmanacResultModel(QObject* parent = nullptr);
 
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -22,7 +37,12 @@ public:
     // The row whose header shows the current-row mark; -1 for none.
     void SetMarkedRow(int row);
 
+    // The further facts of the row's day; nothing when its 公历 is no day of the almanac.
+    std::optional<calendar::DayFacts> FactsAt(int row) const;
+
 private:
+    QVariant ComputedData(int row, int column) const;
+
     int markedRow_ = -1;
 };
 

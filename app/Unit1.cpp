@@ -4,6 +4,7 @@
 #include "AlmanacResultModel.h"
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
+#include "FactsPanel.h"
 #include "NumberText.h"
 #include "YearMonthText.h"
 #include "ShortDate.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -36,6 +38,7 @@ const QString kChooseDate = QStringLiteral("请选择日期");
 const QString kStartupError = QStringLiteral("程序发生未知错误,请联系客服！");
 
 constexpr int kColumnWidth = 150;
+constexpr int kComputedColumnWidth = 90;
 
 year_month_day ToYearMonthDay(QDate date) {
     return year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())};
@@ -248,12 +251,16 @@ void TForm1::OpenResult(const store::AlmanacStatement& statement) {
 // ---- Grid -------------------------------------------------------------------
 
 // The column arrangement after every query: columns back in their places,
-// 编号 hidden, every column 150 pixels wide.
+// 编号 hidden, every column of table `data` 150 pixels wide, and the lunar date
+// and the day's term or festivals right after 公历.
 void TForm1::Button_PaiLieClick() {
     QHeaderView* header = DBGrid1->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) header->moveSection(header->visualIndex(column), column);
     DBGrid1->setColumnHidden(store::kNumberColumn, true);
-    for (int column = 0; column < header->count(); ++column) DBGrid1->setColumnWidth(column, kColumnWidth);
+    for (int column = 0; column < header->count(); ++column)
+        DBGrid1->setColumnWidth(column, column < store::kAlmanacColumnCount ? kColumnWidth : kComputedColumnWidth);
+    for (int column = kLunarColumn; column < header->count(); ++column)
+        header->moveSection(header->visualIndex(column), store::kDateColumn + 1 + (column - kLunarColumn));
 }
 
 // The wheel moves the current row, not the view: one row per event, toward the
@@ -318,6 +325,7 @@ void TForm1::CurrentRowChanged(const QModelIndex& current) {
 // The row's fields are read by their place in the result set, so a hidden or
 // moved grid column changes nothing.
 void TForm1::ShowDayDetail(int row, bool reportBadDate) {
+    FactsPanel1->ShowFacts(ADOQuery1->FactsAt(row));
     Memo_Info->clear();
     const auto lines = present::DayDetailLines(ADOQuery1->record(row));
     if (!lines) {
@@ -327,6 +335,7 @@ void TForm1::ShowDayDetail(int row, bool reportBadDate) {
         return;
     }
     for (const QString& line : *lines) Memo_Info->appendPlainText(line);
+    Memo_Info->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
 }
 
 }  // namespace lunova::app

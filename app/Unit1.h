@@ -30,6 +30,7 @@ class QWheelEvent;
 namespace lunova::app {
 
 class AlmanacResultModel;
+class FactsPanel;
 class ClickLabel;
 
 class TForm1 : public QWidget {
@@ -95,6 +96,7 @@ public:
     QTableView* DBGrid1;
     QGroupBox* GroupBox3;
     QPlainTextEdit* Memo_Info;
+    FactsPanel* FactsPanel1;
 
     QPlainTextEdit* Memo2;
 

@@ -6,6 +6,7 @@
 #include "ClickLabel.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
+#include "FactsPanel.h"
 #include "Fonts.h"
 #include "GlossaryText.h"
 #include "RightAnchor.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -37,6 +39,7 @@ constexpr int kDesignHeight = 680;
 constexpr int kMinimumWidth = 270;
 // At the design size the grid's group is 273 high and the detail below it gets the rest.
 constexpr int kDetailGroupHeight = 196;
+constexpr int kFactsPanelWidth = 216;
 
 const QString kOfficialSiteName = QStringLiteral("Lunova官方网站");
 const QString kSupportSiteName = QStringLiteral("Lunova技术支持");
@@ -196,7 +199,16 @@ QWidget* TForm1::BuildQueryPage() {
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->verticalHeader()->setFixedWidth(14);
-    upper->addWidget(DBGrid1, 1);
+    // The selected day's further facts stand beside the days, where the grid's
+    // columns scroll sideways anyway; the detail below keeps its whole width,
+    // so its lines of 76 equals signs stay whole.
+    FactsPanel1 = new FactsPanel(GroupBox1);
+    FactsPanel1->setFixedWidth(kFactsPanelWidth);
+    auto* daysAndFacts = new QHBoxLayout;
+    daysAndFacts->setSpacing(2);
+    daysAndFacts->addWidget(DBGrid1, 1);
+    daysAndFacts->addWidget(FactsPanel1);
+    upper->addLayout(daysAndFacts, 1);
     page->addWidget(GroupBox1, 1);
 
     GroupBox3 = GroupBox(TabSheet1, "GroupBox3");

@@ -3,6 +3,9 @@
 #include "AlmanacRows.h"
 #include "CarriedAlmanac.h"
 #include "DayDetail.h"
+#include "FactsText.h"
+#include "JsonDays.h"
+#include "ShortDate.h"
 
 #include <QScopeGuard>
 
@@ -36,15 +39,39 @@ std::size_t Stream(const store::AlmanacStatement& statement, present::DayFormat 
 
 }  // namespace
 
+namespace {
+
+void WriteLines(const std::vector<std::string>& lines, const present::ByteSink& out) {
+    for (const std::string& line : lines) {
+        out(line);
+        out("\n");
+    }
+}
+
+// The day's whole entry: its eleven lines, then after one separator its further facts.
+void WriteDayText(const store::DayTexts& day, const present::ByteSink& out) {
+    const auto lines = present::DayDetailLines(day);
+    if (!lines) return;
+    WriteLines(*lines, out);
+    const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
+    const auto facts = date ? calendar::FactsOf(std::chrono::sys_days{*date}) : std::nullopt;
+    if (!facts) return;
+    out(present::kDetailSeparator);
+    out("\n");
+    WriteLines(present::FactsLines(*facts), out);
+}
+
+}  // namespace
+
 std::size_t RunDay(const DayRequest& request, const present::ByteSink& out) {
-    return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) {
-        const auto lines = present::DayDetailLines(day);
-        if (!lines) return;
-        for (const std::string& line : *lines) {
-            out(line);
+    if (request.format == present::DayFormat::Json) {
+        return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) {
+            out(present::DayJson(day));
             out("\n");
-        }
-    });
+        });
+    }
+    if (request.format) return Stream(store::DayStatement(request.day), *request.format, present::TsvLayout::MonthLines, out);
+    return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) { WriteDayText(day, out); });
 }
 
 std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out) {

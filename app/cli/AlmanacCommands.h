@@ -9,11 +9,15 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 namespace lunova::cli {
 
 struct DayRequest {
     std::chrono::year_month_day day;
+    // json: the day object alone; ics: a calendar of the one day; nothing: the
+    // eleven detail lines, a separator, and the day's further facts.
+    std::optional<present::DayFormat> format;
 };
 
 struct MonthRequest {

@@ -126,9 +126,20 @@ present::DayFormat Format(const QCommandLineParser& parser) {
     return *format;
 }
 
-std::size_t Day(const QCommandLineParser&, const QStringList& positional) {
+// day takes text (its default, the lines of the window's detail and facts), json or ics.
+std::optional<present::DayFormat> DayOutput(const QCommandLineParser& parser) {
+    const QString name = SingleValue(parser, QStringLiteral("format"));
+    if (!parser.isSet(QStringLiteral("format")) || name == QLatin1String("text")) return std::nullopt;
+    const auto format = present::DayFormatNamed(name);
+    if (!format || *format == present::DayFormat::Tsv)
+        throw UsageError{QStringLiteral("not a format of day (text, json or ics): %1").arg(name)};
+    return format;
+}
+
+std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
-    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0])}, WriteBytes);
+    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0]), DayOutput(parser)},
+                  WriteBytes);
 }
 
 std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
@@ -179,7 +190,7 @@ struct Command {
 
 const Command* FindCommand(const QString& name) {
     static const Command commands[] = {
-        {QStringLiteral("day"), {}, DayHelp, Day},
+        {QStringLiteral("day"), {ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))}, DayHelp, Day},
         {QStringLiteral("month"),
          {ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
           ValueOption(QStringLiteral("ji"), QStringLiteral("ACTIVITY")),

@@ -34,7 +34,9 @@ QStringList OverviewHelp() {
     return LinesWithRange(
                "Usage:\n"
                "  lunova                      open the almanac window\n"
-               "  lunova day [DATE]           the day's whole entry (today when DATE is left out)\n"
+               "  lunova day [DATE] [--format FORMAT]\n"
+               "                              the day's whole entry and further facts (today\n"
+               "                              when DATE is left out)\n"
                "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "                              the days of a month, or those on which ACTIVITY\n"
                "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
@@ -53,12 +55,18 @@ QStringList OverviewHelp() {
 
 QStringList DayHelp() {
     return LinesWithRange(
-               "Usage: lunova day [DATE]\n"
+               "Usage: lunova day [DATE] [--format FORMAT]\n"
                "Prints the day's whole entry: the solar and lunar dates, 五行 and 冲, 宜 and 忌,\n"
-               "彭祖百忌, 吉神宜趋 and 凶神宜忌. Without DATE it is today in the local time zone.\n"
+               "彭祖百忌, 吉神宜趋 and 凶神宜忌; then, after a separator line, its further facts:\n"
+               "the stem-branches of its year, month and day and the year's animal, the solar\n"
+               "term, the festivals, 值神, 星宿, 胎神, the directions of 喜神, 福神 and 财神, and\n"
+               "the twelve double hours. Without DATE it is today in the local time zone.\n"
                "DATE is written YYYY-MM-DD, from %1 to %2.\n"
                "\n"
                "Options:\n"
+               "  --format FORMAT   text (the default), json: the day object, with the keys of\n"
+               "                    export's json and the further facts; ics: an iCalendar file\n"
+               "                    holding the day\n"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }
@@ -76,8 +84,12 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
                "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
-               "                    jishen, xiongshen (arrays of names); ics: an iCalendar file,\n"
-               "                    an all-day event a day with the whole entry\n"
+               "                    jishen, xiongshen (arrays of names), and the further facts\n"
+               "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
+               "                    solar_term, solar_term_time, festivals, day_god,\n"
+               "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
+               "                    hours); ics: an iCalendar file, an all-day event a day\n"
+               "                    with the whole entry and the further facts\n"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }
@@ -94,8 +106,12 @@ QStringList ExportHelp() {
                "  --to DATE         the last day (%2 when left out)\n"
                "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
                "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
-               "                    jishen, xiongshen (arrays of names); ics: an iCalendar file,\n"
-               "                    an all-day event a day with the whole entry\n"
+               "                    jishen, xiongshen (arrays of names), and the further facts\n"
+               "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
+               "                    solar_term, solar_term_time, festivals, day_god,\n"
+               "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
+               "                    hours); ics: an iCalendar file, an all-day event a day\n"
+               "                    with the whole entry and the further facts\n"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }

@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono;
 using store::AlmanacColumn;
 
-const std::string kSeparator(76, '=');
+const std::string kSeparator(kDetailSeparator);
+static_assert(kDetailSeparator.size() == 76);
 
 constexpr std::size_t kDetailLineCount = 11;
 

@@ -19,6 +19,10 @@ std::optional<std::vector<std::string>> DayDetailLines(const store::DayTexts& te
 // false, and `lines` empty, when its 公历 is not a date.
 bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& lines);
 
+// The rule that parts the detail's groups: 76 equals signs.
+inline constexpr std::string_view kDetailSeparator =
+    "============================================================================";
+
 // Whether a line is one of the rules that part the detail's three groups.
 bool IsDetailSeparator(std::string_view line);
 

@@ -2,6 +2,8 @@
 
 #include "DateCn.h"
 #include "DayDetail.h"
+#include "DayFacts.h"
+#include "FactsText.h"
 #include "ShortDate.h"
 
 #include <cstdio>
@@ -139,15 +141,18 @@ void IcsDays::Day(const store::DayTexts& day) {
     }
     AppendIcsLine(event_, line_);
 
-    // The entry's lines without the rules that part them in the panel.
+    // The entry's lines without the rules that part them in the panel, then the day's further facts.
     line_.assign("DESCRIPTION:");
     bool first = true;
-    for (const std::string& line : detail_) {
-        if (IsDetailSeparator(line)) continue;
+    const auto addLine = [this, &first](std::string_view line) {
         if (!first) line_ += "\\n";
         first = false;
         AppendIcsText(line_, line);
-    }
+    };
+    for (const std::string& line : detail_)
+        if (!IsDetailSeparator(line)) addLine(line);
+    if (const auto facts = calendar::FactsOf(sys_days{*date}))
+        for (const std::string& line : FactsLines(*facts)) addLine(line);
     AppendIcsLine(event_, line_);
     AppendIcsLine(event_, "TRANSP:TRANSPARENT");  // an almanac day never makes anyone busy
     AppendIcsLine(event_, "END:VEVENT");

@@ -1,7 +1,10 @@
 #include "JsonDays.h"
 
 #include "DateCn.h"
+#include "DayFacts.h"
+#include "FactsText.h"
 #include "ShortDate.h"
+#include "SolarTerms.h"
 
 namespace lunova::present {
 
@@ -56,12 +59,91 @@ void AppendKey(std::string& out, std::string_view key) {
     out += ':';
 }
 
+// The first key of an object: no comma before it.
+void AppendFirstKey(std::string& out, std::string_view key) {
+    AppendString(out, key);
+    out += ':';
+}
+
+void AppendHour(std::string& out, const calendar::HourFacts& hour) {
+    out += '{';
+    AppendFirstKey(out, "branch");
+    AppendString(out, calendar::BranchName(hour.branch));
+    AppendKey(out, "start");
+    AppendString(out, hour.start);
+    AppendKey(out, "end");
+    AppendString(out, hour.end);
+    AppendKey(out, "ganzhi");
+    AppendString(out, StemBranchText(hour.ganzhi));
+    AppendKey(out, "god");
+    AppendString(out, hour.god);
+    AppendKey(out, "luck");
+    AppendString(out, hour.lucky ? "吉" : "凶");
+    AppendKey(out, "chong");
+    AppendString(out, hour.clash);
+    AppendKey(out, "sha");
+    AppendString(out, hour.sha);
+    out += '}';
+}
+
+// The facts the calendar computes for the day, after the stored texts.
+void AppendFacts(std::string& out, const calendar::DayFacts& facts) {
+    AppendKey(out, "weekday");
+    out += std::to_string(facts.weekday);
+    AppendKey(out, "year_ganzhi");
+    AppendString(out, StemBranchText(facts.year));
+    AppendKey(out, "zodiac");
+    AppendString(out, facts.zodiac);
+    AppendKey(out, "month_ganzhi");
+    AppendString(out, StemBranchText(facts.month));
+    AppendKey(out, "day_ganzhi");
+    AppendString(out, StemBranchText(facts.dayCycle));
+    AppendKey(out, "solar_term");
+    if (facts.term) AppendString(out, calendar::SolarTermName(facts.term->index));
+    else out += "null";
+    AppendKey(out, "solar_term_time");
+    if (facts.term) AppendString(out, calendar::ChinaStandardTimeText(facts.term->instant));
+    else out += "null";
+    AppendKey(out, "festivals");
+    out += '[';
+    for (std::size_t i = 0; i < facts.festivals.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendString(out, facts.festivals[i]);
+    }
+    out += ']';
+    AppendKey(out, "day_god");
+    AppendString(out, facts.dayGod);
+    AppendKey(out, "day_god_kind");
+    AppendString(out, facts.huangdao ? "黄道" : "黑道");
+    AppendKey(out, "mansion");
+    AppendString(out, facts.mansion);
+    AppendKey(out, "mansion_luck");
+    AppendString(out, facts.mansionLucky ? "吉" : "凶");
+    AppendKey(out, "fetal_god");
+    AppendString(out, facts.fetalGod);
+    AppendKey(out, "directions");
+    out += '{';
+    AppendFirstKey(out, "xi");
+    AppendString(out, facts.joyDirection);
+    AppendKey(out, "fu");
+    AppendString(out, facts.fortuneDirection);
+    AppendKey(out, "cai");
+    AppendString(out, facts.wealthDirection);
+    out += '}';
+    AppendKey(out, "hours");
+    out += '[';
+    for (std::size_t h = 0; h < facts.hours.size(); ++h) {
+        if (h > 0) out += ',';
+        AppendHour(out, facts.hours[h]);
+    }
+    out += ']';
+}
+
 }  // namespace
 
 std::string DayJson(const store::DayTexts& day) {
     std::string out = "{";
-    AppendString(out, store::kAlmanacColumns[store::kDateColumn].key);
-    out += ':';
+    AppendFirstKey(out, store::kAlmanacColumns[store::kDateColumn].key);
     AppendString(out, day[store::kDateColumn]);
     const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
     AppendKey(out, "lunar");
@@ -71,6 +153,9 @@ std::string DayJson(const store::DayTexts& day) {
         AppendKey(out, spec.key);
         if (spec.form == store::ColumnForm::Names) AppendNames(out, day[c]);
         else AppendString(out, day[c]);
+    }
+    if (date) {
+        if (const auto facts = calendar::FactsOf(std::chrono::sys_days{*date})) AppendFacts(out, *facts);
     }
     out += '}';
     return out;

@@ -256,15 +256,21 @@ private slots:
         FormHarness h;
         QVERIFY(h.Show());
         QHeaderView* header = h->DBGrid1->horizontalHeader();
+        // The nine columns of table data in their places, 编号 hidden, each 150 wide;
+        // the lunar date and the day's term or festivals right after 公历.
         const auto verifyArranged = [&] {
-            QCOMPARE(header->count(), 9);
+            QCOMPARE(header->count(), 11);
             QVERIFY(header->isSectionHidden(0));
             for (int column = 0; column < 9; ++column) {
-                QCOMPARE(header->visualIndex(column), column);
+                QCOMPARE(header->visualIndex(column), column < 2 ? column : column + 2);
                 if (column > 0) QCOMPARE(header->sectionSize(column), 150);
             }
+            QCOMPARE(header->visualIndex(9), 2);
+            QCOMPARE(header->visualIndex(10), 3);
             QCOMPARE(h->ResultSet()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("公历"));
             QCOMPARE(h->ResultSet()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("凶神宜忌"));
+            QCOMPARE(h->ResultSet()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("农历"));
+            QCOMPARE(h->ResultSet()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("节令"));
         };
         verifyArranged();  // after start-up's query
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -108,6 +109,53 @@ protected:
                QStringLiteral("凶神宜忌:") + Ref(row, "凶神宜忌") + '\n';
     }
 
+    // The further facts that `lunova day` prints after the eleven lines, from
+    // the reference tables; `festivals` as the festivals rules give them.
+    static QString FactsText(const char* iso, const QString& festivals = QString()) {
+        static const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+        static const auto terms = lunova::testing::LoadReferenceTable("solar_terms_2012_2017.tsv");
+        const auto& row = [&]() -> const std::vector<std::string>& {
+            for (const auto& r : facts.rows)
+                if (r[0] == iso) return r;
+            throw std::runtime_error(iso);
+        }();
+        const auto f = [&](const char* column) { return QString::fromStdString(row[facts.Column(column)]); };
+        const QDate day = QDate::fromString(QString::fromUtf8(iso), Qt::ISODate);
+        static const QStringList weekdays = {QString(), "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+
+        // The terms by their day in China Standard Time: the one today, the one in progress, the next.
+        QString today, inProgress, next;
+        int daysToNext = 0;
+        for (const auto& term : terms.rows) {
+            const QDateTime at = QDateTime::fromString(QString::fromStdString(term[0]), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QString name = QString::fromStdString(term[1]);
+            if (at.date() == day) today = name + ' ' + at.time().toString(QStringLiteral("HH:mm:ss"));
+            if (at.date() <= day) inProgress = name;
+            if (at.date() > day && next.isEmpty()) {
+                next = name;
+                daysToNext = static_cast<int>(day.daysTo(at.date()));
+            }
+        }
+        QStringList lines = {
+            QStringLiteral("干支:%1年 %2月 %3日 属%4 %5").arg(f("年干支"), f("月干支"), f("日干支"), f("生肖"), weekdays[day.dayOfWeek()]),
+            QStringLiteral("节气:%1 距%2%3天").arg(today.isEmpty() ? inProgress : today, next).arg(daysToNext),
+            QStringLiteral("节日:") + festivals,
+            QStringLiteral("值神:%1(%2) 星宿:%3(%4) 胎神:%5").arg(f("值神"), f("黄道黑道"), f("星宿"), f("星宿吉凶"), f("胎神")),
+            QStringLiteral("喜神:%1 福神:%2 财神:%3").arg(f("喜神"), f("福神"), f("财神")),
+        };
+        const QStringList hours = f("时辰").split('|');
+        for (int h = 0; h < 12; ++h) {
+            const QTime start = QTime(23, 0).addSecs(h * 7200);
+            lines << QStringLiteral("%1时 %2-%3 %4")
+                         .arg(QString("子丑寅卯辰巳午未申酉戌亥")[h], start.toString(QStringLiteral("HH:mm")),
+                              start.addSecs(7200 - 60).toString(QStringLiteral("HH:mm")), hours[h]);
+        }
+        return lines.join('\n') + '\n';
+    }
+
+    // The whole of what `lunova day` prints for a day without festivals.
+    static QString DayEntry(const char* iso) { return DayText(iso) + QString(76, QLatin1Char('=')) + '\n' + FactsText(iso); }
+
     QTemporaryDir cache_;
     QProcessEnvironment env_;
 
@@ -172,6 +220,44 @@ TEST_F(CommandLineFormats, JsonHoldsEveryTextOfTheDays) {
               10);
 }
 
+// The day object of `day --format json`, with the further facts, for days
+// whose facts turn: a term's day, 除夕 and 春节, a day of two festivals.
+TEST_F(CommandLineFormats, DayJsonHoldsTheFurtherFacts) {
+    struct Case {
+        const char* iso;
+        const char* termTime;    // solar_term_time, empty for null
+        const char* festivals;   // parted by |
+    };
+    const Case cases[] = {
+        {"2013-01-05", "2013-01-05T12:33:38+08:00", ""},
+        {"2015-02-18", "", "除夕"},
+        {"2016-02-08", "", "春节"},
+        {"2013-10-01", "", "国庆节"},
+        {"2016-04-04", "2016-04-04T16:27:31+08:00", "清明节"},
+    };
+    for (const auto& c : cases) {
+        const QStringList read = ReadBack({QStringLiteral("day"), QString::fromUtf8(c.iso), QStringLiteral("--format=json")},
+                                          QStringLiteral("day-json"));
+        ASSERT_EQ(read.size(), 1) << c.iso;
+        const QStringList fields = read[0].split('\t');
+        static const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+        for (const auto& row : facts.rows) {
+            if (row[0] != c.iso) continue;
+            const auto f = [&](const char* column) { return QString::fromStdString(row[facts.Column(column)]); };
+            QStringList hours = f("时辰").split('|');
+            for (QString& hour : hours) hour.replace(QStringLiteral(" 煞"), QStringLiteral(" "));
+            EXPECT_EQ(fields.mid(1, 4), QStringList({f("年干支"), f("生肖"), f("月干支"), f("日干支")})) << c.iso;
+            EXPECT_EQ(fields[5], f("节气")) << c.iso;
+            EXPECT_EQ(fields[6], QString::fromUtf8(c.termTime)) << c.iso;
+            EXPECT_EQ(fields[7], QString::fromUtf8(c.festivals)) << c.iso;
+            EXPECT_EQ(fields.mid(8, 7), QStringList({f("值神"), f("黄道黑道"), f("星宿"), f("星宿吉凶"), f("胎神"),
+                                                     f("喜神") + '/' + f("福神") + '/' + f("财神"), hours.join('|')}))
+                << c.iso;
+        }
+        EXPECT_EQ(fields[0], QString::number(QDate::fromString(QString::fromUtf8(c.iso), Qt::ISODate).dayOfWeek())) << c.iso;
+    }
+}
+
 TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     const QStringList events = ReadBack({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("1"),
                                          QStringLiteral("--format=ics")},
@@ -185,8 +271,8 @@ TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     EXPECT_EQ(fifth[2], QStringLiteral("2013-01-06"));
     EXPECT_EQ(fifth[3], QStringLiteral("农历") + Ref(row, "农历") + QStringLiteral(" 宜:") +
                             Ref(row, "宜").split(' ').mid(0, 3).join(' '));
-    // The whole entry: the detail lines without the rules between them.
-    QStringList entry = DayText("2013-01-05").trimmed().split('\n');
+    // The whole entry without the rules between its groups, then the further facts.
+    QStringList entry = DayEntry("2013-01-05").trimmed().split('\n');
     entry.removeAll(QString(76, QLatin1Char('=')));
     EXPECT_EQ(fifth[4], entry.join('|'));
 
@@ -207,11 +293,12 @@ TEST_F(CommandLineFormats, NothingFoundWritesNoHalfDocument) {
     }
 }
 
-TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLines) {
+TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLinesAndTheFurtherFacts) {
+    // A term's day, a day in a leap month, a leap day.
     for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
         const Result r = Run({QStringLiteral("day"), QString::fromUtf8(iso)});
         EXPECT_EQ(r.status, 0) << iso;
-        EXPECT_EQ(r.out, DayText(iso)) << iso;
+        EXPECT_EQ(r.out, DayEntry(iso)) << iso;
         EXPECT_EQ(r.err, QString()) << iso;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
@@ -234,7 +321,7 @@ TEST_F(CommandLineEntries, DayWithoutADateIsTheLocalDay) {
         const QDate after = localDay();  // the same day unless midnight passed during the run
         someDayDiffersFromUtc |= before != QDateTime::currentDateTimeUtc().date();
         EXPECT_EQ(r.status, 0) << c.tz;
-        EXPECT_EQ(r.out.count('\n'), 11) << c.tz;
+        EXPECT_EQ(r.out.count('\n'), 11 + 1 + 5 + 12) << c.tz;  // the entry, a separator, the facts, the hours
         const QString firstLine = r.out.section('\n', 0, 0);
         EXPECT_TRUE(firstLine.startsWith(QStringLiteral("公历%1 农历").arg(ShortDate(before))) ||
                     firstLine.startsWith(QStringLiteral("公历%1 农历").arg(ShortDate(after))))
@@ -290,7 +377,7 @@ TEST_F(CommandLineEntries, DayWritesNoFileAnywhere) {
         const WriteWatch watch(watched);
         const Result r = Run({QStringLiteral("day"), QStringLiteral("2013-01-05")});
         EXPECT_EQ(r.status, 0) << c.name;
-        EXPECT_EQ(r.out, DayText("2013-01-05")) << c.name;
+        EXPECT_EQ(r.out, DayEntry("2013-01-05")) << c.name;
         EXPECT_EQ(r.err, QString()) << c.name;
         EXPECT_FALSE(watch.SawWrites()) << c.name;
     }
@@ -377,7 +464,7 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
         {{"export", "--from", "2014-10-23", "--to", "2014-10-25"},
          {"export", "--to=2014-10-25", "--from=2014-10-23"},
          {"export", "--from=2014-10-23", "--to", "2014-10-25", "--"}},
-        {{"day", "2013-01-05"}, {"day", "--", "2013-01-05"}},
+        {{"day", "2013-01-05"}, {"day", "--", "2013-01-05"}, {"day", "2013-01-05", "--format=text"}},
         {{"--help"}, {"-h"}},
         // Help wins over whatever else the command is given.
         {{"day", "--help"}, {"day", "-h"}, {"day", "not-a-date", "--help"}},
@@ -464,7 +551,8 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"month", "2013", "10", "--format", "csv"}, "not a format (tsv, json or ics): csv"},
         {{"export", "--format=JSON"}, "not a format (tsv, json or ics): JSON"},
         {{"export", "--format=json", "--format=ics"}, "--format may be given only once"},
-        {{"day", "--format=json"}, "unknown option: --format"},
+        {{"day", "--format=tsv"}, "not a format of day (text, json or ics): tsv"},
+        {{"day", "2013-01-05", "--format", "json", "--format=ics"}, "--format may be given only once"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--yi", "开市"}, "--yi may be given only once"},
         {{"month", "2013", "10", "--yi"}, "--yi needs a value"},
         {{"month", "2013", "10", "--yi="}, "--yi needs an activity"},

@@ -4,6 +4,7 @@ prints each day as one tab-separated line, for the command-line tests to compare
 
   json: date, lunar, wuxing, chong, pengzu, then yi, ji, jishen, xiongshen with
         their names joined by "|"
+  day-json: the further facts of one day object (see read_day_json)
   ics:  uid, dtstart, dtend, summary, description with its lines joined by "|"
 
 Exits 1, naming the fault, when the input is not well-formed."""
@@ -19,6 +20,26 @@ def read_json(data):
         names = ["|".join(day[key]) for key in ("yi", "ji", "jishen", "xiongshen")]
         assert all(isinstance(t, str) for t in texts), "a text is not a string"
         print("\t".join(texts + names))
+
+
+def read_day_json(data):
+    """One day object, its further facts: weekday, the four stem-branch keys,
+    solar_term and solar_term_time ("" for null), festivals, the gods and the
+    mansion, the three directions as xi/fu/cai, and the hours as
+    "ganzhi god luck chong sha" parted by "|"."""
+    day = json.loads(data.decode("utf-8"))
+    assert isinstance(day, dict), "not an object"
+    hours = day["hours"]
+    assert [h["branch"] for h in hours] == list("子丑寅卯辰巳午未申酉戌亥"), "the hours are not 子 to 亥"
+    assert hours[0]["start"] == "23:00" and hours[0]["end"] == "00:59", "子 does not run from 23:00 to 00:59"
+    assert hours[11]["start"] == "21:00" and hours[11]["end"] == "22:59", "亥 does not run from 21:00 to 22:59"
+    directions = day["directions"]
+    fields = [str(day["weekday"]), day["year_ganzhi"], day["zodiac"], day["month_ganzhi"], day["day_ganzhi"],
+              day["solar_term"] or "", day["solar_term_time"] or "", "|".join(day["festivals"]),
+              day["day_god"], day["day_god_kind"], day["mansion"], day["mansion_luck"], day["fetal_god"],
+              "/".join([directions["xi"], directions["fu"], directions["cai"]]),
+              "|".join(" ".join([h["ganzhi"], h["god"], h["luck"], h["chong"], h["sha"]]) for h in hours)]
+    print("\t".join(fields))
 
 
 def read_ics(data):
@@ -44,7 +65,7 @@ def read_ics(data):
 def main():
     data = sys.stdin.buffer.read()
     try:
-        {"json": read_json, "ics": read_ics}[sys.argv[1]](data)
+        {"json": read_json, "day-json": read_day_json, "ics": read_ics}[sys.argv[1]](data)
     except (AssertionError, ValueError, KeyError) as fault:
         print("%s: %s" % (sys.argv[1], fault), file=sys.stderr)
         return 1

@@ -34,11 +34,16 @@ std::string Unfold(std::string text) {
     return text;
 }
 
+// The stored texts come first, in the table's order, then the computed facts.
 TEST(DayJson, EscapesTextsAndSplitsNames) {
-    EXPECT_EQ(present::DayJson(AwkwardDay()),
-              "{\"date\":\"2013-01-05\",\"lunar\":\"冬月廿四\",\"wuxing\":\"路旁土 \\\"危\\\"执位\","
-              "\"chong\":\"冲牛(乙丑)\\\\煞西\",\"yi\":[\"安床\",\"架马,祭祀;\",\"塑绘\"],\"ji\":[],"
-              "\"pengzu\":\"辛\\t不\\u0001\",\"jishen\":[\"要安\"],\"xiongshen\":[\"四击\",\"月虚\"]}");
+    const std::string json = present::DayJson(AwkwardDay());
+    const std::string stored =
+        "{\"date\":\"2013-01-05\",\"lunar\":\"冬月廿四\",\"wuxing\":\"路旁土 \\\"危\\\"执位\","
+        "\"chong\":\"冲牛(乙丑)\\\\煞西\",\"yi\":[\"安床\",\"架马,祭祀;\",\"塑绘\"],\"ji\":[],"
+        "\"pengzu\":\"辛\\t不\\u0001\",\"jishen\":[\"要安\"],\"xiongshen\":[\"四击\",\"月虚\"],";
+    EXPECT_EQ(json.substr(0, stored.size()), stored);
+    EXPECT_EQ(json.substr(stored.size(), 12), "\"weekday\":6,");
+    EXPECT_EQ(json.back(), '}');
 }
 
 TEST(JsonDays, WritesOneArrayAsTheDaysCome) {

@@ -1,0 +1,105 @@
+#include "FactsPanel.h"
+
+#include "FactsText.h"
+#include "Fonts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace lunova::app {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QLabel* FactsPanel::FactLabel(const char* name, const QString& accessibleName) {
+    // One line each, unwrapped: a wrapping label asks its height of its width,
+    // and that would keep the whole page from giving way when the window is low.
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QList<QLabel*> FactsPanel::FactLabels() const {
+    return {Label_Ganzhi,   Label_Zodiac,   Label_Term,     Label_NextTerm,   Label_Festivals,
+            Label_DayGod,   Label_Mansion,  Label_FetalGod, Label_Directions, Label_Wealth};
+}
+
+FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FactsPanel"));
+    setFont(SongTiFont(13));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    Label_Ganzhi = FactLabel("Label_Ganzhi", QStringLiteral("干支"));
+    Label_Zodiac = FactLabel("Label_Zodiac", QStringLiteral("生肖 星期"));
+    Label_Term = FactLabel("Label_Term", QStringLiteral("节气"));
+    Label_NextTerm = FactLabel("Label_NextTerm", QStringLiteral("下一节气"));
+    Label_Festivals = FactLabel("Label_Festivals", QStringLiteral("节日"));
+    Label_DayGod = FactLabel("Label_DayGod", QStringLiteral("值神"));
+    Label_Mansion = FactLabel("Label_Mansion", QStringLiteral("星宿"));
+    Label_FetalGod = FactLabel("Label_FetalGod", QStringLiteral("胎神"));
+    Label_Directions = FactLabel("Label_Directions", QStringLiteral("喜神 福神"));
+    Label_Wealth = FactLabel("Label_Wealth", QStringLiteral("财神"));
+    for (QLabel* label : FactLabels()) layout->addWidget(label);
+
+    // A row of the twelve hours, 子 to 亥; the tip of each tells the hour in full.
+    auto* strip = new QGridLayout;
+    strip->setSpacing(1);
+    for (int h = 0; h < 12; ++h) {
+        auto* hour = new QLabel(this);
+        hour->setObjectName(QStringLiteral("Label_Hour%1").arg(h));
+        hour->setAlignment(Qt::AlignCenter);
+        hour->setMinimumHeight(30);
+        Label_Hours[static_cast<std::size_t>(h)] = hour;
+        strip->addWidget(hour, 0, h);
+    }
+    layout->addSpacing(3);
+    layout->addLayout(strip);
+    layout->addStretch(1);
+}
+
+void FactsPanel::ShowFacts(const std::optional<calendar::DayFacts>& facts) {
+    if (!facts) {
+        for (QLabel* label : FactLabels()) label->clear();
+        for (QLabel* hour : Label_Hours) {
+            hour->clear();
+            hour->setToolTip(QString());
+            hour->setProperty("luck", QVariant());
+        }
+        return;
+    }
+    Label_Ganzhi->setText(Q(present::GanzhiText(*facts)));
+    Label_Zodiac->setText(Q(present::ZodiacText(*facts)));
+    Label_Term->setText(Q(present::TermText(*facts)));
+    Label_NextTerm->setText(Q(present::NextTermText(*facts)));
+    Label_Festivals->setText(Q(present::FestivalLine(*facts)));
+    Label_DayGod->setText(Q(present::DayGodText(*facts)));
+    Label_Mansion->setText(Q(present::MansionText(*facts)));
+    Label_FetalGod->setText(Q(present::FetalGodText(*facts)));
+    Label_Directions->setText(Q(present::JoyText(*facts) + ' ' + present::FortuneText(*facts)));
+    Label_Wealth->setText(Q(present::WealthText(*facts)));
+    for (std::size_t h = 0; h < facts->hours.size(); ++h) {
+        const calendar::HourFacts& hour = facts->hours[h];
+        QLabel* label = Label_Hours[h];
+        label->setText(Q(calendar::BranchName(hour.branch)) + QLatin1Char('\n') +
+                       (hour.lucky ? QStringLiteral("吉") : QStringLiteral("凶")));
+        const QString line = Q(present::HourLine(hour));
+        label->setToolTip(line);
+        label->setAccessibleName(line);
+        // The style sheet colours the hours by this property.
+        label->setProperty("luck", hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
+}
+
+}  // namespace lunova::app

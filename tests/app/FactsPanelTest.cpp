@@ -1,0 +1,113 @@
+// The selected day's further facts in the window: the panel beside the days,
+// with its strip of twelve hours, and the grid's columns of the lunar date and
+// of the term or festivals, all against the reference tables.
+#include "FormHarness.h"
+
+#include "FactsPanel.h"
+#include "ReferenceTable.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+
+using lunova::testing::FormHarness;
+
+namespace {
+
+const lunova::testing::ReferenceTable& Facts() {
+    static const auto table = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+    return table;
+}
+
+QString Fact(const char* iso, const char* column) {
+    for (const auto& row : Facts().rows)
+        if (row[0] == iso) return QString::fromStdString(row[static_cast<std::size_t>(Facts().Column(column))]);
+    return QStringLiteral("no such day");
+}
+
+// Selects the day in the grid as a user would, by listing its month and moving to it.
+void SelectDay(FormHarness& h, const QDate& day) {
+    h.SearchMonth(QString::number(day.year()), QString::number(day.month()));
+    h->DBGrid1->setFocus();
+    h->DBGrid1->setCurrentIndex(h->ResultSet()->index(day.day() - 1, 1));
+}
+
+}  // namespace
+
+class FactsPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheSelectedDaysFacts_data() {
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("festivals");
+        QTest::newRow("小寒's day") << "2013-01-05" << "节气:小寒 12:33:38" << "节日:";
+        QTest::newRow("除夕") << "2015-02-18" << "" << "节日:除夕";
+        QTest::newRow("a leap month's first day") << "2014-10-24" << "节气:霜降" << "节日:";
+    }
+    void showsTheSelectedDaysFacts() {
+        QFETCH(QString, iso);
+        QFETCH(QString, term);
+        QFETCH(QString, festivals);
+        const QByteArray day = iso.toUtf8();
+        FormHarness h;
+        QVERIFY(h.Show());
+        SelectDay(h, QDate::fromString(iso, Qt::ISODate));
+        const auto* panel = h->FactsPanel1;
+        QCOMPARE(panel->Label_Ganzhi->text(), QStringLiteral("干支:%1年 %2月 %3日")
+                                                  .arg(Fact(day, "年干支"), Fact(day, "月干支"), Fact(day, "日干支")));
+        QVERIFY(panel->Label_Zodiac->text().startsWith(QStringLiteral("属") + Fact(day, "生肖")));
+        if (!term.isEmpty()) QCOMPARE(panel->Label_Term->text(), term);
+        QVERIFY(panel->Label_NextTerm->text().startsWith(QStringLiteral("距")));
+        QCOMPARE(panel->Label_Festivals->text(), festivals);
+        QCOMPARE(panel->Label_DayGod->text(), QStringLiteral("值神:%1(%2)").arg(Fact(day, "值神"), Fact(day, "黄道黑道")));
+        QCOMPARE(panel->Label_Mansion->text(), QStringLiteral("星宿:%1(%2)").arg(Fact(day, "星宿"), Fact(day, "星宿吉凶")));
+        QCOMPARE(panel->Label_FetalGod->text(), QStringLiteral("胎神:") + Fact(day, "胎神"));
+        QCOMPARE(panel->Label_Directions->text(), QStringLiteral("喜神:%1 福神:%2").arg(Fact(day, "喜神"), Fact(day, "福神")));
+        QCOMPARE(panel->Label_Wealth->text(), QStringLiteral("财神:") + Fact(day, "财神"));
+
+        // The strip marks exactly the 吉 hours, and each hour's tip tells it whole.
+        const QStringList hours = Fact(day, "时辰").split('|');
+        for (int hour = 0; hour < 12; ++hour) {
+            const QLabel* cell = panel->Label_Hours[static_cast<std::size_t>(hour)];
+            const bool lucky = hours[hour].section(' ', 2, 2) == QStringLiteral("吉");
+            QCOMPARE(cell->property("luck").toString(), lucky ? QStringLiteral("good") : QStringLiteral("bad"));
+            QVERIFY2(cell->toolTip().endsWith(hours[hour]), qPrintable(cell->toolTip()));
+        }
+    }
+
+    // Keys move the selection, and the panel goes with the detail.
+    void followsTheCurrentRow() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        SelectDay(h, QDate(2013, 1, 4));
+        QTest::keyClick(h->DBGrid1, Qt::Key_Down);
+        QCOMPARE(h->FactsPanel1->Label_Term->text(), QStringLiteral("节气:小寒 12:33:38"));
+        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
+    }
+
+    void gridShowsTheLunarDateAndTheDaysTermOrFestivals_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("lunar");
+        QTest::addColumn<QString>("season");
+        QTest::newRow("a term") << QDate(2013, 1, 5) << "冬月廿四" << "小寒";
+        QTest::newRow("a festival") << QDate(2013, 10, 1) << "八月廿七" << "国庆节";
+        QTest::newRow("a term and a festival") << QDate(2016, 4, 4) << "二月廿七" << "清明 清明节";
+        QTest::newRow("neither") << QDate(2013, 1, 6) << "冬月廿五" << "";
+    }
+    void gridShowsTheLunarDateAndTheDaysTermOrFestivals() {
+        QFETCH(QDate, day);
+        QFETCH(QString, lunar);
+        QFETCH(QString, season);
+        FormHarness h;
+        h.SearchMonth(QString::number(day.year()), QString::number(day.month()));
+        const auto* model = h->ResultSet();
+        QCOMPARE(model->data(model->index(day.day() - 1, 9)).toString(), lunar);
+        QCOMPARE(model->data(model->index(day.day() - 1, 10)).toString(), season);
+    }
+};
+
+QTEST_MAIN(FactsPanelTest)
+#include "FactsPanelTest.moc"
