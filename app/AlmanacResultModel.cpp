@@ -19,7 +19,7 @@ AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent)
 
 int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
     const int stored = QSqlQueryModel::columnCount(parent);
-    return stored == 0 ? 0 : stored + (kResultColumnCount - store::kAlmanacColumnCount);
+    return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
 }
 
 std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {

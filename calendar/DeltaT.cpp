@@ -1,6 +1,7 @@
 #include "DeltaT.h"
 
 #include <initializer_list>
+#include <iterator>
 
 // The polynomials of F. Espenak and J. Meeus, "Five Millennium Canon of Solar
 // Eclipses: -1999 to +3000", NASA/TP-2006-214141 (2006), as listed on NASA's
@@ -9,6 +10,22 @@
 
 namespace lunova::calendar {
 namespace {
+
+// ΔT as observed at the start of each year from 2005 to 2025 (IERS/USNO).
+// The Earth's rotation has run ahead of the 2006 prediction since: by 2025 the
+// polynomial below is five seconds too large, and every term it times comes
+// out that much early.
+constexpr double kFirstObservedYear = 2005.0;
+constexpr double kObserved[] = {64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, 67.64,
+                                68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.18, 69.14};
+constexpr double kLastObservedYear = kFirstObservedYear + std::size(kObserved) - 1;
+
+double Observed(double y) {
+    const double at = y - kFirstObservedYear;
+    const auto i = static_cast<std::size_t>(at);
+    if (i + 1 >= std::size(kObserved)) return kObserved[std::size(kObserved) - 1];
+    return kObserved[i] + (kObserved[i + 1] - kObserved[i]) * (at - static_cast<double>(i));
+}
 
 // c[0] + c[1] t + c[2] t² + ...
 double Polynomial(double t, std::initializer_list<double> c) {
@@ -46,9 +63,13 @@ double DeltaTSeconds(double y) {
     if (y < 1986.0) return Polynomial(y - 1975.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0});
     if (y < 2005.0)
         return Polynomial(y - 2000.0, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-    if (y < 2050.0) return Polynomial(y - 2000.0, {62.92, 0.32217, 0.005589});
+    if (y < kLastObservedYear) return Observed(y);
+    // Beyond the observations the prediction keeps its course, moved to start
+    // from the last observed value, and the move fades out by 2150.
+    const double move = Polynomial(kLastObservedYear - 2000.0, {62.92, 0.32217, 0.005589}) - Observed(kLastObservedYear);
+    if (y < 2050.0) return Polynomial(y - 2000.0, {62.92, 0.32217, 0.005589}) - move;
     // Bends the parabola down to meet the 2005-2050 piece at 2050.
-    if (y < 2150.0) return LongTermParabola(y) - 0.5628 * (2150.0 - y);
+    if (y < 2150.0) return LongTermParabola(y) - 0.5628 * (2150.0 - y) - move * (2150.0 - y) / 100.0;
     return LongTermParabola(y);
 }
 

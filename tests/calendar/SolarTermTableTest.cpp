@@ -96,7 +96,7 @@ TEST(SolarTermTable, TermsAtChinaMidnightKeepTheDayOfTheirInstant) {
         {1923, 3, "1923-02-19 23:59:40"},   // 雨水
         {1951, 23, "1951-12-23 00:00:01"},  // 冬至
         {1979, 1, "1979-01-20 23:59:55"},   // 大寒
-        {2021, 23, "2021-12-21 23:59:15"},  // 冬至
+        {2021, 23, "2021-12-21 23:59:18"},  // 冬至
     };
     for (const auto& c : cases) {
         const auto term = FindTabulatedTerm(c.year, c.index);

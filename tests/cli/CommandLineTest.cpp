@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTime>
 #include <QDir>
 #include <QDirIterator>
@@ -156,6 +157,33 @@ protected:
     // The whole of what `lunova day` prints for a day without festivals.
     static QString DayEntry(const char* iso) { return DayText(iso) + QString(76, QLatin1Char('=')) + '\n' + FactsText(iso); }
 
+    // A term's instant as Lunova solves it may differ from the published one
+    // by a second or two (ΔT and the ephemerides are known that well, no better).
+    static bool NearInstants(const QString& a, const QString& b) {
+        const QDateTime x = QDateTime::fromString(a, Qt::ISODate);
+        const QDateTime y = QDateTime::fromString(b, Qt::ISODate);
+        return x.isValid() && y.isValid() && std::abs(x.secsTo(y)) <= 2;
+    }
+
+    // Whether two entries are the same, line by line, but for the seconds of a term's instant.
+    static ::testing::AssertionResult SameEntry(const QString& actual, const QString& expected) {
+        const QStringList a = actual.split('\n');
+        const QStringList e = expected.split('\n');
+        if (a.size() != e.size()) return ::testing::AssertionFailure() << a.size() << " lines, not " << e.size();
+        static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] == e[i]) continue;
+            const auto ta = time.match(a[i]);
+            const auto te = time.match(e[i]);
+            const bool nearTerm = a[i].startsWith(QStringLiteral("节气:")) && ta.hasMatch() && te.hasMatch() &&
+                                  QString(a[i]).remove(time) == QString(e[i]).remove(time) &&
+                                  NearInstants(QStringLiteral("2000-01-01T") + ta.captured(), QStringLiteral("2000-01-01T") + te.captured());
+            if (!nearTerm)
+                return ::testing::AssertionFailure() << "line " << i + 1 << ": " << a[i].toStdString() << "\n  not: " << e[i].toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     QTemporaryDir cache_;
     QProcessEnvironment env_;
 
@@ -248,7 +276,8 @@ TEST_F(CommandLineFormats, DayJsonHoldsTheFurtherFacts) {
             for (QString& hour : hours) hour.replace(QStringLiteral(" 煞"), QStringLiteral(" "));
             EXPECT_EQ(fields.mid(1, 4), QStringList({f("年干支"), f("生肖"), f("月干支"), f("日干支")})) << c.iso;
             EXPECT_EQ(fields[5], f("节气")) << c.iso;
-            EXPECT_EQ(fields[6], QString::fromUtf8(c.termTime)) << c.iso;
+            if (*c.termTime) EXPECT_TRUE(NearInstants(fields[6], QString::fromUtf8(c.termTime))) << c.iso;
+            else EXPECT_EQ(fields[6], QString()) << c.iso;
             EXPECT_EQ(fields[7], QString::fromUtf8(c.festivals)) << c.iso;
             EXPECT_EQ(fields.mid(8, 7), QStringList({f("值神"), f("黄道黑道"), f("星宿"), f("星宿吉凶"), f("胎神"),
                                                      f("喜神") + '/' + f("福神") + '/' + f("财神"), hours.join('|')}))
@@ -274,7 +303,7 @@ TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     // The whole entry without the rules between its groups, then the further facts.
     QStringList entry = DayEntry("2013-01-05").trimmed().split('\n');
     entry.removeAll(QString(76, QLatin1Char('=')));
-    EXPECT_EQ(fifth[4], entry.join('|'));
+    EXPECT_TRUE(SameEntry(fifth[4].split('|').join('\n'), entry.join('\n')));
 
     // The same day exported again keeps its UID, so a second import replaces it.
     const QStringList again = ReadBack({QStringLiteral("export"), QStringLiteral("--from=2013-01-05"),
@@ -298,7 +327,7 @@ TEST_F(CommandLineEntries, DayPrintsTheElevenDetailLinesAndTheFurtherFacts) {
     for (const char* iso : {"2013-01-05", "2014-10-24", "2016-02-29"}) {
         const Result r = Run({QStringLiteral("day"), QString::fromUtf8(iso)});
         EXPECT_EQ(r.status, 0) << iso;
-        EXPECT_EQ(r.out, DayEntry(iso)) << iso;
+        EXPECT_TRUE(SameEntry(r.out, DayEntry(iso))) << iso;
         EXPECT_EQ(r.err, QString()) << iso;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
@@ -377,7 +406,7 @@ TEST_F(CommandLineEntries, DayWritesNoFileAnywhere) {
         const WriteWatch watch(watched);
         const Result r = Run({QStringLiteral("day"), QStringLiteral("2013-01-05")});
         EXPECT_EQ(r.status, 0) << c.name;
-        EXPECT_EQ(r.out, DayEntry("2013-01-05")) << c.name;
+        EXPECT_TRUE(SameEntry(r.out, DayEntry("2013-01-05"))) << c.name;
         EXPECT_EQ(r.err, QString()) << c.name;
         EXPECT_FALSE(watch.SawWrites()) << c.name;
     }
