@@ -10,12 +10,20 @@ namespace lunova::present {
 
 namespace {
 
+// Whether JSON needs the character escaped: quotes, backslashes and control characters.
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 // A JSON string: quotes, backslashes and control characters escaped; the rest,
-// Chinese included, as UTF-8.
+// Chinese included, as UTF-8, appended a run at a time.
 void AppendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscape(c)) continue;
+        out.append(text.substr(run, i - run));
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -23,15 +31,12 @@ void AppendString(std::string& out, std::string_view text) {
             case '\t': out += "\\t"; break;
             case '\r': out += "\\r"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xF];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
         }
     }
+    out.append(text.substr(run));
     out += '"';
 }
 
@@ -142,7 +147,9 @@ void AppendFacts(std::string& out, const calendar::DayFacts& facts) {
 }  // namespace
 
 std::string DayJson(const store::DayTexts& day) {
-    std::string out = "{";
+    std::string out;
+    out.reserve(4096);  // a day with its facts is about 2 KiB
+    out += '{';
     AppendFirstKey(out, store::kAlmanacColumns[store::kDateColumn].key);
     AppendString(out, day[store::kDateColumn]);
     const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
