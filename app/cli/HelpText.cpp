@@ -9,11 +9,25 @@ namespace {
 
 QStringList Lines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 
-// %1 and %2 in the text stand for the almanac's first and last day.
+// The --format option of month and export.
+const char kDaysFormatHelp[] =
+    "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
+    "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
+    "                    jishen, xiongshen (arrays of names), and the further facts\n"
+    "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
+    "                    solar_term, solar_term_time, festivals, day_god,\n"
+    "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
+    "                    hours); ics: an iCalendar file, an all-day event a day\n"
+    "                    with the whole entry and the further facts\n";
+
+
+// %1 and %2 in the text stand for the almanac's first and last day, %3 for
+// the help of month's and export's --format.
 QStringList LinesWithRange(const char* text) {
     return QString::fromUtf8(text)
-        .arg(QString::fromStdString(calendar::IsoDateText(calendar::kFirstAlmanacDay)),
-             QString::fromStdString(calendar::IsoDateText(calendar::kLastAlmanacDay)))
+        .replace(QStringLiteral("%1"), QString::fromStdString(calendar::IsoDateText(calendar::kFirstAlmanacDay)))
+        .replace(QStringLiteral("%2"), QString::fromStdString(calendar::IsoDateText(calendar::kLastAlmanacDay)))
+        .replace(QStringLiteral("%3"), QString::fromUtf8(kDaysFormatHelp))
         .split('\n');
 }
 
@@ -82,14 +96,7 @@ QStringList MonthHelp() {
                "  --ji ACTIVITY     only the days on which ACTIVITY is to be avoided (忌)\n"
                "                    In ACTIVITY, % stands for any run of characters and _ for\n"
                "                    any one character. Give one of the two, once.\n"
-               "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
-               "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
-               "                    jishen, xiongshen (arrays of names), and the further facts\n"
-               "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
-               "                    solar_term, solar_term_time, festivals, day_god,\n"
-               "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
-               "                    hours); ics: an iCalendar file, an all-day event a day\n"
-               "                    with the whole entry and the further facts\n"
+               "%3"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }
@@ -104,14 +111,7 @@ QStringList ExportHelp() {
                "Options:\n"
                "  --from DATE       the first day (%1 when left out)\n"
                "  --to DATE         the last day (%2 when left out)\n"
-               "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
-               "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
-               "                    jishen, xiongshen (arrays of names), and the further facts\n"
-               "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
-               "                    solar_term, solar_term_time, festivals, day_god,\n"
-               "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
-               "                    hours); ics: an iCalendar file, an all-day event a day\n"
-               "                    with the whole entry and the further facts\n"
+               "%3"
                "  -h, --help        print this help\n") +
            Lines(kExitStatuses);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace std::chrono;
+using lunova::testing::ParseChinaTime;
 using lunova::calendar::ChinaStandardDay;
 using lunova::calendar::FindTabulatedTerm;
 using lunova::calendar::kFirstTabulatedTermYear;
@@ -23,12 +24,6 @@ constexpr hours kChinaStandardTime{8};
 
 std::string Show(int year, int index) { return std::to_string(year) + " " + std::string(SolarTermName(index)); }
 
-// "YYYY-MM-DD HH:MM:SS" in China Standard Time to UTC.
-sys_seconds ParseChinaTime(const std::string& text) {
-    const sys_days day = lunova::testing::ParseIsoDay(text.substr(0, 10));
-    return day + hours{std::stoi(text.substr(11, 2))} + minutes{std::stoi(text.substr(14, 2))} +
-           seconds{std::stoi(text.substr(17, 2))} - kChinaStandardTime;
-}
 
 TEST(SolarTermTable, AgreesWithPublishedInstantsToSeconds) {
     const auto table = lunova::testing::LoadReferenceTable("solar_terms_2012_2017.tsv");

@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace std::chrono;
+using lunova::testing::ParseChinaTime;
 using lunova::calendar::DeltaTSeconds;
 using lunova::calendar::kSolarTermCount;
 using lunova::calendar::SolarTermDay;
@@ -23,14 +24,6 @@ std::string Show(int year, int index) {
     return std::to_string(year) + " #" + std::to_string(index) + " " + std::string(SolarTermName(index));
 }
 
-// "YYYY-MM-DD HH:MM:SS" in China Standard Time to UTC.
-sys_seconds ParseChinaTime(const std::string& text) {
-    const sys_days day = lunova::testing::ParseIsoDay(text.substr(0, 10));
-    const hours h{std::stoi(text.substr(11, 2))};
-    const minutes m{std::stoi(text.substr(14, 2))};
-    const seconds s{std::stoi(text.substr(17, 2))};
-    return day + h + m + s - kChinaStandardTime;
-}
 
 TEST(SolarTermInstant, AgreesWithPublishedInstants) {
     const auto table = lunova::testing::LoadReferenceTable("solar_terms_2012_2017.tsv");

@@ -58,4 +58,11 @@ std::chrono::sys_days ParseIsoDay(const std::string& text) {
     return std::chrono::sys_days{ymd};
 }
 
+std::chrono::sys_seconds ParseChinaTime(const std::string& text) {
+    using namespace std::chrono;
+    const sys_days day = ParseIsoDay(text.substr(0, 10));
+    return day + hours{std::stoi(text.substr(11, 2))} + minutes{std::stoi(text.substr(14, 2))} +
+           seconds{std::stoi(text.substr(17, 2))} - hours{8};
+}
+
 }  // namespace lunova::testing

@@ -21,4 +21,8 @@ ReferenceTable LoadReferenceTable(const std::string& name);
 // "YYYY-MM-DD" to a day; throws on anything else.
 std::chrono::sys_days ParseIsoDay(const std::string& text);
 
+// "YYYY-MM-DD HH:MM:SS" in China Standard Time (UTC+8), as the reference
+// tables write instants, to UTC.
+std::chrono::sys_seconds ParseChinaTime(const std::string& text);
+
 }  // namespace lunova::testing
