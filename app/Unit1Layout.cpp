@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AlmanacResultModel.h"
+#include "ChooseDayPage.h"
 #include "ClickLabel.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
@@ -145,6 +146,8 @@ void TForm1::BuildForm() {
     PageControl1->addTab(BuildQueryPage(), QStringLiteral("黄历查询"));
     PageControl1->addTab(BuildGlossaryPage(), QStringLiteral("黄历解释"));
     PageControl1->addTab(BuildAboutPage(), QStringLiteral("关于我们"));
+    // A page of its own, which sets its own tab order and names for screen readers.
+    PageControl1->addTab(new ChooseDayPage(outlets_), QStringLiteral("择日"));
     PageControl1->setCurrentWidget(TabSheet1);
     layout->addWidget(PageControl1, 1);
 

@@ -1,5 +1,6 @@
-// Where the window's messages and web addresses go. The defaults show modal
-// message boxes and open the desktop's browser; tests put in recorders.
+// Where the window's messages and web addresses go, and where it asks for a
+// file to save into. The defaults show modal message boxes and file dialogs
+// and open the desktop's browser; tests put in recorders.
 #pragma once
 
 #include <QString>
@@ -19,13 +20,19 @@ enum class MessageKind {
 
 using MessageShower = std::function<void(MessageKind kind, const QString& text)>;
 using UrlOpener = std::function<void(const QUrl& url)>;
+// The path of the file to save into, offered `suggestedName` first; empty when
+// the user cancels.
+using SaveFileChooser = std::function<QString(const QString& suggestedName)>;
 
 void ShowMessageBox(MessageKind kind, const QString& text);
 void OpenInBrowser(const QUrl& url);
+// A save dialog for iCalendar files, opening in the documents folder.
+QString AskForCalendarFile(const QString& suggestedName);
 
 struct UserOutlets {
     MessageShower showMessage = ShowMessageBox;
     UrlOpener openUrl = OpenInBrowser;
+    SaveFileChooser chooseSaveFile = AskForCalendarFile;
 };
 
 }  // namespace lunova::app

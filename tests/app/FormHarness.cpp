@@ -22,6 +22,10 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
         (kind == app::MessageKind::Error ? errors : notices).append(text);
     };
     outlets.openUrl = [this](const QUrl& url) { urls.append(url); };
+    outlets.chooseSaveFile = [this](const QString& suggestedName) {
+        suggestedFileNames.append(suggestedName);
+        return savePath;
+    };
     form_ = std::make_unique<app::TForm1>(folder_, outlets);
 }
 

@@ -1,5 +1,5 @@
 // A Form1 for tests: its working database in a temporary folder, its message
-// boxes and web addresses recorded instead of shown or opened.
+// boxes, web addresses and save dialogs recorded instead of shown or opened.
 #pragma once
 
 #include "AlmanacResultModel.h"
@@ -30,9 +30,11 @@ public:
 
     QString folder() const { return folder_; }
 
-    QStringList notices;  // plain message boxes, in order
-    QStringList errors;   // error reports, in order
-    QList<QUrl> urls;     // addresses handed to the browser
+    QStringList notices;             // plain message boxes, in order
+    QStringList errors;              // error reports, in order
+    QList<QUrl> urls;                // addresses handed to the browser
+    QStringList suggestedFileNames;  // the names save dialogs offered, in order
+    QString savePath;                // what every save dialog answers; empty, as when cancelled
     void ClearMessages();
 
     // The result set as the grid lists it.

@@ -104,10 +104,12 @@ private slots:
     void pagesInOrder() {
         FormHarness h;
         QTabWidget* pages = h->PageControl1;
-        QCOMPARE(pages->count(), 3);
-        const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2")};
-        const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们")};
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pages->count(), 4);
+        const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2"),
+                                   QStringLiteral("TabSheet4")};
+        const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们"),
+                                      QStringLiteral("择日")};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }

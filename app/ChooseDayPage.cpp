@@ -1,0 +1,573 @@
+#include "ChooseDayPage.h"
+
+#include "DateCn.h"
+#include "DayDetail.h"
+#include "FactsPanel.h"
+#include "FactsText.h"
+#include "IcsDays.h"
+#include "Sexagenary.h"
+#include "ShortDate.h"
+#include "Today.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lunova::app {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kActivityRows = 3;  // rows of the list in view
+constexpr int kFilterWidth = 150;
+constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick
+constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
+constexpr int kFactsPanelWidth = 216;
+constexpr int kDayEntryHeight = 178;  // the eleven lines
+
+const QString kStartHint = QStringLiteral("选好事项和条件，按“查找”");
+const QString kNothingFound = QStringLiteral("没有找到合适的日子");
+const QString kEndBeforeStart = QStringLiteral("结束日期早于起始日期，没有可找的日子");
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QDate ToQDate(sys_days day) {
+    const year_month_day date{day};
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+sys_days ToSysDays(QDate date) {
+    return sys_days{year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())}};
+}
+
+// A chosen day's texts as table `data` holds them: no number, 公历 as ISO, then
+// the seven texts; the detail lines and the calendar export read them so.
+struct StoredDay {
+    std::string date;
+    calendar::AlmanacEntry entry;
+
+    store::DayTexts Texts() const {
+        return {std::string_view{}, date,       entry.wuxing,  entry.chong,    entry.yi,
+                entry.ji,           entry.pengzu, entry.jishen, entry.xiongshen};
+    }
+};
+
+std::optional<StoredDay> StoredDayOf(sys_days day) {
+    auto entry = calendar::EntryOfDay(day);
+    if (!entry) return std::nullopt;
+    return StoredDay{calendar::IsoDateText(year_month_day{day}), std::move(*entry)};
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* Header(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QDateEdit* DatePicker(QWidget* parent, const char* name, QDate date) {
+    auto* picker = Named(new QDateEdit(parent), name);
+    picker->setDisplayFormat(QStringLiteral("yyyy/M/d"));
+    picker->setCalendarPopup(true);
+    picker->setDateRange(ToQDate(calendar::kFirstAlmanacDay), ToQDate(calendar::kLastAlmanacDay));
+    picker->setDate(date);
+    picker->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
+    return picker;
+}
+
+// Enter on a focused button presses it, as Space does.
+QPushButton* PushButton(const QString& caption, QWidget* parent, const char* name) {
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(true);
+    return button;
+}
+
+// Columns of the days found.
+enum DayColumn { kDateColumn, kWeekdayColumn, kLunarColumn, kDayGodColumn, kFestivalsColumn, kLuckyHoursColumn, kColumnCount };
+
+// The last column takes the width that is left.
+constexpr std::array<int, kColumnCount - 1> kColumnWidths = {80, 54, 72, 80, 90};
+
+const std::array<QString, kColumnCount> kColumnTitles = {
+    QStringLiteral("公历"), QStringLiteral("星期"), QStringLiteral("农历"),
+    QStringLiteral("值神"), QStringLiteral("节日"), QStringLiteral("吉时")};
+
+QString Joined(const std::vector<std::string_view>& names) {
+    QStringList texts;
+    for (const std::string_view name : names) texts << Q(name);
+    return texts.join(QLatin1Char(' '));
+}
+
+QString LuckyHours(const calendar::DayFacts& facts) {
+    std::vector<std::string_view> branches;
+    for (const calendar::HourFacts& hour : facts.hours)
+        if (hour.lucky) branches.push_back(calendar::BranchName(hour.branch));
+    return Joined(branches);
+}
+
+QString CellText(const calendar::ChosenDay& chosen, int column) {
+    const calendar::DayFacts& facts = chosen.facts;
+    switch (column) {
+        case kDateColumn: return Q(calendar::ShortDateText(year_month_day{chosen.day}));
+        case kWeekdayColumn: return Q(present::WeekdayText(facts.weekday));
+        case kLunarColumn: return Q(calendar::LunarDateText(chosen.day));
+        case kDayGodColumn: return Q(facts.dayGod) + (facts.huangdao ? QStringLiteral("(黄道)") : QStringLiteral("(黑道)"));
+        case kFestivalsColumn: return Joined(facts.festivals);
+        case kLuckyHoursColumn: return LuckyHours(facts);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+// The days found, one row a day, their texts made as they are shown: a wide
+// range may hold tens of thousands of days.
+class ChosenDaysModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetDays(std::vector<calendar::ChosenDay> days) {
+        beginResetModel();
+        days_ = std::move(days);
+        endResetModel();
+    }
+    const std::vector<calendar::ChosenDay>& Days() const { return days_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(days_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumnCount; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        return CellText(days_[static_cast<std::size_t>(index.row())], index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return kColumnTitles[static_cast<std::size_t>(section)];
+    }
+
+private:
+    std::vector<calendar::ChosenDay> days_;
+};
+
+ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(parent), outlets_(std::move(outlets)) {
+    setObjectName(QStringLiteral("TabSheet4"));
+    Model_Days = Named(new ChosenDaysModel(this), "Model_Days");
+
+    // Three bands: the choice, the days found with the current one's facts,
+    // and its entry at the page's whole width, so that its rules of 76 equals
+    // signs stay whole as on the first page. Like the other pages, the page
+    // gives way when the window is smaller than designed.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    page->setSizeConstraint(QLayout::SetNoConstraint);
+    page->addWidget(BuildChoice());
+    page->addLayout(BuildResults(), 1);
+    page->addWidget(BuildDayEntry());
+
+    SetTabOrder();
+    NameForScreenReaders();
+    ConnectHandlers();
+    ShowTickedActivities();
+    ShowBirthAnimal();
+    ListDays({}, kStartHint);
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+QWidget* ChooseDayPage::BuildChoice() {
+    Panel_Choice = Named(new QWidget(this), "Panel_Choice");
+    Panel_Choice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(Panel_Choice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addLayout(BuildRange());
+    layout->addLayout(BuildActivities(), 1);
+    layout->addLayout(BuildPeople());
+    layout->addLayout(BuildOptions());
+    return Panel_Choice;
+}
+
+QLayout* ChooseDayPage::BuildRange() {
+    auto* range = new QGridLayout;
+    range->setContentsMargins(0, 0, 0, 0);
+    range->setSpacing(4);
+    // From today to the day before the same date a year on.
+    const QDate today = ToQDate(sys_days{present::Today()});
+    DateEdit_From = DatePicker(this, "DateEdit_From", today);
+    DateEdit_To = DatePicker(this, "DateEdit_To", today.addYears(1).addDays(-1));
+    range->addWidget(Header(QStringLiteral("日期范围"), this), 0, 0, 1, 2);
+    const std::pair<QString, QDateEdit*> ends[] = {{QStringLiteral("起"), DateEdit_From}, {QStringLiteral("止"), DateEdit_To}};
+    for (int row = 0; row < 2; ++row) {
+        auto* label = new QLabel(ends[row].first, this);
+        label->setBuddy(ends[row].second);
+        range->addWidget(label, row + 1, 0);
+        range->addWidget(ends[row].second, row + 1, 1);
+    }
+    range->setRowStretch(3, 1);
+    return range;
+}
+
+// The box narrows the list to the activities that contain what is typed; the
+// list shows them in columns, each with its box to tick.
+QLayout* ChooseDayPage::BuildActivities() {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    auto* typed = new QHBoxLayout;
+    typed->setSpacing(6);
+    Edit_ActivityFilter = Named(new QLineEdit(this), "Edit_ActivityFilter");
+    Edit_ActivityFilter->setPlaceholderText(QStringLiteral("宜：输入筛选，回车勾选"));
+    Edit_ActivityFilter->setClearButtonEnabled(true);
+    Edit_ActivityFilter->setFixedWidth(kFilterWidth);
+    Label_Activities = Named(new QLabel(this), "Label_Activities");
+    Label_Activities->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long line never widens the band
+    typed->addWidget(Edit_ActivityFilter);
+    typed->addWidget(Label_Activities, 1);
+    column->addLayout(typed);
+
+    List_Activities = Named(new QListWidget(this), "List_Activities");
+    List_Activities->setFlow(QListView::LeftToRight);
+    List_Activities->setWrapping(true);
+    List_Activities->setResizeMode(QListView::Adjust);
+    List_Activities->setGridSize(kActivityCell);
+    for (const std::string_view name : calendar::KnownActivities()) {
+        auto* item = new QListWidgetItem(Q(name), List_Activities);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
+    column->addWidget(List_Activities);
+    return column;
+}
+
+QLayout* ChooseDayPage::BuildPeople() {
+    auto* people = new QGridLayout;
+    people->setHorizontalSpacing(6);
+    people->setVerticalSpacing(2);
+    people->addWidget(Header(QStringLiteral("避开相冲的属相"), this), 0, 0, 1, 6);
+    for (int branch = 0; branch < 12; ++branch) {
+        auto* check = new QCheckBox(Q(calendar::ZodiacAnimal(branch)), this);
+        check->setObjectName(QStringLiteral("Check_Animal%1").arg(branch));
+        Check_Animals[static_cast<std::size_t>(branch)] = check;
+        people->addWidget(check, 1 + branch / 6, branch % 6);
+    }
+    auto* birth = new QHBoxLayout;
+    birth->setSpacing(4);
+    Check_Birth = Named(new QCheckBox(QStringLiteral("按生日"), this), "Check_Birth");
+    DateEdit_Birth = DatePicker(this, "DateEdit_Birth", QDate(1990, 1, 1));
+    DateEdit_Birth->setEnabled(false);
+    Label_BirthAnimal = Named(new QLabel(this), "Label_BirthAnimal");
+    Label_BirthAnimal->setEnabled(false);
+    birth->addWidget(Check_Birth);
+    birth->addWidget(DateEdit_Birth, 1);
+    birth->addWidget(Label_BirthAnimal);
+    people->addLayout(birth, 3, 0, 1, 6);
+    people->setRowStretch(4, 1);
+    return people;
+}
+
+QLayout* ChooseDayPage::BuildOptions() {
+    auto* options = new QVBoxLayout;
+    options->setSpacing(2);
+    options->addWidget(Header(QStringLiteral("选项"), this));
+    Check_Huangdao = Named(new QCheckBox(QStringLiteral("只看黄道日"), this), "Check_Huangdao");
+    Check_Weekends = Named(new QCheckBox(QStringLiteral("只看周末"), this), "Check_Weekends");
+    Check_NotAmongJi = Named(new QCheckBox(QStringLiteral("忌中有所选事项的不选"), this), "Check_NotAmongJi");
+    for (QCheckBox* option : {Check_Huangdao, Check_Weekends, Check_NotAmongJi}) options->addWidget(option);
+    options->addStretch(1);
+    return options;
+}
+
+// 查找 over the days it finds, which tell their count beside it; the current
+// day's further facts beside the days, as on the first page.
+QLayout* ChooseDayPage::BuildResults() {
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    Button_Find = PushButton(QStringLiteral("查找"), this, "Button_Find");
+    Label_Status = Named(new QLabel(this), "Label_Status");
+    Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Button_Save = PushButton(QStringLiteral("保存为日历…"), this, "Button_Save");
+    for (QPushButton* button : {Button_Find, Button_Save}) button->setMinimumSize(kButtonSize);
+    actions->addWidget(Button_Find);
+    actions->addWidget(Label_Status, 1);
+    actions->addWidget(Button_Save);
+
+    Grid_Days = Named(new QTableView(this), "Grid_Days");
+    Grid_Days->setModel(Model_Days);
+    Grid_Days->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Days->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Days->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid_Days->setWordWrap(false);
+    Grid_Days->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
+    Grid_Days->horizontalHeader()->setHighlightSections(false);
+    Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Grid_Days->horizontalHeader()->setStretchLastSection(true);
+    Grid_Days->verticalHeader()->hide();
+    Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid_Days->verticalHeader()->setDefaultSectionSize(20);
+    for (int column = 0; column < kColumnCount - 1; ++column)
+        Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+
+    auto* days = new QVBoxLayout;
+    days->setSpacing(4);
+    days->addLayout(actions);
+    days->addWidget(Grid_Days, 1);
+    FactsPanel_Day = new FactsPanel(this);
+    FactsPanel_Day->setFixedWidth(kFactsPanelWidth);
+    auto* daysAndFacts = new QHBoxLayout;
+    daysAndFacts->setSpacing(2);
+    daysAndFacts->addLayout(days, 1);
+    daysAndFacts->addWidget(FactsPanel_Day);
+    return daysAndFacts;
+}
+
+QWidget* ChooseDayPage::BuildDayEntry() {
+    auto* group = Named(new QGroupBox(this), "GroupBox_Day");
+    group->setMaximumHeight(kDayEntryHeight);
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    Memo_Day = Named(new QPlainTextEdit(group), "Memo_Day");
+    Memo_Day->setReadOnly(true);
+    Memo_Day->setFrameShape(QFrame::NoFrame);
+    Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo_Day->setMinimumHeight(kDayEntryHeight - 4);  // its hint, which the group's Maximum policy keeps
+    layout->addWidget(Memo_Day);
+    return group;
+}
+
+void ChooseDayPage::SetTabOrder() {
+    QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
+    for (QCheckBox* animal : Check_Animals) order << animal;
+    order << Check_Birth << DateEdit_Birth << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
+          << Grid_Days << Button_Save << Memo_Day;
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Every name says the page, so that a screen reader tells these controls from the first page's.
+void ChooseDayPage::NameForScreenReaders() {
+    const std::pair<QWidget*, QString> names[] = {
+        {DateEdit_From, QStringLiteral("择日：起始日期")},
+        {DateEdit_To, QStringLiteral("择日：结束日期")},
+        {Edit_ActivityFilter, QStringLiteral("择日：筛选事项")},
+        {List_Activities, QStringLiteral("择日：宜的事项")},
+        {Check_Birth, QStringLiteral("择日：按生日避开相冲")},
+        {DateEdit_Birth, QStringLiteral("择日：生日")},
+        {Check_Huangdao, QStringLiteral("择日：只看黄道日")},
+        {Check_Weekends, QStringLiteral("择日：只看周末")},
+        {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
+        {Button_Find, QStringLiteral("择日：查找")},
+        {Grid_Days, QStringLiteral("择日：找到的日子")},
+        {Button_Save, QStringLiteral("择日：保存为日历")},
+        {Memo_Day, QStringLiteral("择日：当日详情")},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+    for (QCheckBox* animal : Check_Animals) animal->setAccessibleName(QStringLiteral("择日：避开属") + animal->text());
+}
+
+void ChooseDayPage::ConnectHandlers() {
+    connect(Button_Find, &QPushButton::clicked, this, &ChooseDayPage::Button_FindClick);
+    connect(Button_Save, &QPushButton::clicked, this, &ChooseDayPage::Button_SaveClick);
+    connect(Edit_ActivityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
+    connect(List_Activities, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
+    connect(Check_Birth, &QCheckBox::toggled, DateEdit_Birth, &QDateEdit::setEnabled);
+    connect(Check_Birth, &QCheckBox::toggled, Label_BirthAnimal, &QLabel::setEnabled);
+    connect(DateEdit_Birth, &QDateEdit::dateChanged, this, &ChooseDayPage::ShowBirthAnimal);
+    connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ChooseDayPage::CurrentRowChanged);
+    for (QDateEdit* picker : {DateEdit_From, DateEdit_To, DateEdit_Birth}) picker->installEventFilter(this);
+}
+
+// ---- Keyboard and wheel -----------------------------------------------------
+
+// A picker changes its date under the wheel only once the user has given it
+// the focus; otherwise a turn meant for the page would change the range.
+bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool picker = watched == DateEdit_From || watched == DateEdit_To || watched == DateEdit_Birth;
+    if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// Enter in a box of the choice runs the search; the boxes leave Enter to their
+// parent, so it arrives here after a picker has read its typed date. In the
+// filter box it ticks the activity typed first.
+void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focused = focusWidget();
+    if (!enter || !Panel_Choice->isAncestorOf(focused)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (focused == Edit_ActivityFilter) TickTypedActivity();
+    Button_Find->click();
+}
+
+// ---- The activities ---------------------------------------------------------
+
+void ChooseDayPage::FilterActivities(const QString& typed) {
+    const QString wanted = typed.trimmed();
+    for (int row = 0; row < List_Activities->count(); ++row) {
+        QListWidgetItem* item = List_Activities->item(row);
+        item->setHidden(!item->text().contains(wanted));
+    }
+}
+
+// The filter box's text, when it names an activity exactly, ticks it; the box
+// then empties for the next one.
+void ChooseDayPage::TickTypedActivity() {
+    const auto found = List_Activities->findItems(Edit_ActivityFilter->text().trimmed(), Qt::MatchExactly);
+    if (found.isEmpty()) return;
+    found.first()->setCheckState(Qt::Checked);
+    Edit_ActivityFilter->clear();
+    List_Activities->scrollToItem(found.first());
+}
+
+void ChooseDayPage::ShowTickedActivities() {
+    QStringList ticked;
+    for (int row = 0; row < List_Activities->count(); ++row)
+        if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << List_Activities->item(row)->text();
+    const QString text = QStringLiteral("已选：") + (ticked.isEmpty() ? QStringLiteral("无") : ticked.join(QLatin1Char(' ')));
+    Label_Activities->setText(text);
+    Label_Activities->setToolTip(text);
+}
+
+void ChooseDayPage::ShowBirthAnimal() {
+    const auto branch = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
+    Label_BirthAnimal->setText(branch ? QStringLiteral("属") + Q(calendar::ZodiacAnimal(*branch)) : QString());
+}
+
+// ---- The search -------------------------------------------------------------
+
+calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
+    calendar::DayChoice choice;
+    choice.first = ToSysDays(DateEdit_From->date());
+    choice.last = ToSysDays(DateEdit_To->date());
+    for (int row = 0; row < List_Activities->count(); ++row)
+        if (List_Activities->item(row)->checkState() == Qt::Checked)
+            choice.activities.push_back(List_Activities->item(row)->text().toStdString());
+    for (int branch = 0; branch < 12; ++branch)
+        if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) choice.avoidClash.push_back(branch);
+    if (Check_Birth->isChecked()) {
+        const auto born = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
+        if (born && std::find(choice.avoidClash.begin(), choice.avoidClash.end(), *born) == choice.avoidClash.end())
+            choice.avoidClash.push_back(*born);
+    }
+    choice.huangdaoOnly = Check_Huangdao->isChecked();
+    choice.weekendsOnly = Check_Weekends->isChecked();
+    choice.notAmongJi = Check_NotAmongJi->isChecked();
+    return choice;
+}
+
+void ChooseDayPage::Button_FindClick() {
+    const calendar::DayChoice choice = ChoiceOfControls();
+    if (choice.first > choice.last) {
+        ListDays({}, kEndBeforeStart);
+        return;
+    }
+    std::vector<calendar::ChosenDay> days = calendar::ChooseDays(choice);
+    lastChoice_ = choice;
+    const QString status = days.empty() ? kNothingFound : QStringLiteral("找到%1天").arg(days.size());
+    ListDays(std::move(days), status);
+}
+
+// Lists the days, the first one current with its entry shown; no days, no entry.
+void ChooseDayPage::ListDays(std::vector<calendar::ChosenDay> days, const QString& status) {
+    Model_Days->SetDays(std::move(days));
+    Label_Status->setText(status);
+    Button_Save->setEnabled(Model_Days->rowCount() > 0);
+    if (Model_Days->rowCount() > 0) {
+        Grid_Days->setCurrentIndex(Model_Days->index(0, kDateColumn));
+        Grid_Days->scrollToTop();
+        return;
+    }
+    Memo_Day->clear();
+    FactsPanel_Day->ShowFacts(std::nullopt);
+}
+
+// The entry follows the current row, whether a click or a key moved it.
+void ChooseDayPage::CurrentRowChanged(const QModelIndex& current) {
+    if (current.isValid()) ShowDay(current.row());
+}
+
+void ChooseDayPage::ShowDay(int row) {
+    const calendar::ChosenDay& chosen = Model_Days->Days().at(static_cast<std::size_t>(row));
+    FactsPanel_Day->ShowFacts(chosen.facts);
+    Memo_Day->clear();
+    const auto stored = StoredDayOf(chosen.day);
+    const auto lines = stored ? present::DayDetailLines(stored->Texts()) : std::nullopt;
+    if (!lines) return;
+    for (const std::string& line : *lines) Memo_Day->appendPlainText(QString::fromStdString(line));
+    Memo_Day->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
+}
+
+// ---- The calendar file ------------------------------------------------------
+
+QString ChooseDayPage::SuggestedFileName() const {
+    const auto compact = [](sys_days day) { return ToQDate(day).toString(QStringLiteral("yyyyMMdd")); };
+    return QStringLiteral("择日-%1-%2.ics").arg(compact(lastChoice_.first), compact(lastChoice_.last));
+}
+
+void ChooseDayPage::Button_SaveClick() {
+    if (Model_Days->rowCount() == 0) return;
+    const QString path = outlets_.chooseSaveFile(SuggestedFileName());
+    if (!path.isEmpty()) WriteCalendar(path);
+}
+
+// The file appears whole or not at all: QSaveFile replaces it only once every
+// byte is written.
+void ChooseDayPage::WriteCalendar(const QString& path) {
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    {
+        present::IcsDays calendarFile(
+            [&](std::string_view bytes) {
+                const auto size = static_cast<qint64>(bytes.size());
+                written = written && file.write(bytes.data(), size) == size;
+            },
+            floor<seconds>(system_clock::now()));
+        for (const calendar::ChosenDay& chosen : Model_Days->Days())
+            if (const auto stored = StoredDayOf(chosen.day); stored && written) calendarFile.Day(stored->Texts());
+        calendarFile.Finish();
+    }
+    if (!written || !file.commit()) {
+        outlets_.showMessage(MessageKind::Error, QStringLiteral("日历没有保存到%1：%2。")
+                                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    Label_Status->setText(QStringLiteral("找到%1天，已保存到%2")
+                              .arg(Model_Days->rowCount())
+                              .arg(QDir::toNativeSeparators(path)));
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,98 @@
+// The 择日 page: the days of a range on which every wanted activity is 宜, that
+// clash with none of the people concerned and meet the options chosen, listed
+// with the chosen day's whole entry and further facts, and saved as a
+// calendar file on request.
+#pragma once
+
+#include "DayChooser.h"
+#include "UserOutlets.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace lunova::app {
+
+class ChosenDaysModel;
+class FactsPanel;
+
+class ChooseDayPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Failures go to `outlets`' messages; the calendar file's name comes from its chooser.
+    explicit ChooseDayPage(UserOutlets outlets, QWidget* parent = nullptr);
+
+    void Button_FindClick();
+    void Button_SaveClick();
+
+    QWidget* Panel_Choice;  // the band of the choice's boxes
+    // The range.
+    QDateEdit* DateEdit_From;
+    QDateEdit* DateEdit_To;
+    // The activities, each to be 宜: a box that narrows the list, and the list to tick.
+    QLineEdit* Edit_ActivityFilter;
+    QListWidget* List_Activities;
+    QLabel* Label_Activities;  // the ticked ones, as a line
+    // The people: the animals whose clash to avoid, or a birth date's animal.
+    std::array<QCheckBox*, 12> Check_Animals;  // 鼠 first
+    QCheckBox* Check_Birth;
+    QDateEdit* DateEdit_Birth;
+    QLabel* Label_BirthAnimal;
+    // The options.
+    QCheckBox* Check_Huangdao;
+    QCheckBox* Check_Weekends;
+    QCheckBox* Check_NotAmongJi;
+    QPushButton* Button_Find;
+    // The days found, and the current one's entry and facts.
+    QTableView* Grid_Days;
+    QLabel* Label_Status;
+    QPushButton* Button_Save;
+    QPlainTextEdit* Memo_Day;
+    FactsPanel* FactsPanel_Day;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* BuildChoice();
+    QLayout* BuildRange();
+    QLayout* BuildActivities();
+    QLayout* BuildPeople();
+    QLayout* BuildOptions();
+    QLayout* BuildResults();
+    QWidget* BuildDayEntry();
+    void SetTabOrder();
+    void NameForScreenReaders();
+    void ConnectHandlers();
+
+    void FilterActivities(const QString& typed);
+    void TickTypedActivity();
+    void ShowTickedActivities();
+    void ShowBirthAnimal();
+    calendar::DayChoice ChoiceOfControls() const;
+    void ListDays(std::vector<calendar::ChosenDay> days, const QString& status);
+    void CurrentRowChanged(const QModelIndex& current);
+    void ShowDay(int row);
+    QString SuggestedFileName() const;
+    void WriteCalendar(const QString& path);
+
+    UserOutlets outlets_;
+    ChosenDaysModel* Model_Days;
+    calendar::DayChoice lastChoice_;  // the choice whose days are listed
+};
+
+}  // namespace lunova::app

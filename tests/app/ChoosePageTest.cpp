@@ -1,0 +1,620 @@
+// The 择日 page as people drive it: the range, the activities, the people and
+// the options chosen, the days found against the reference tables, the
+// current day's entry and facts, the calendar file, the keyboard, the wheel
+// and the names for screen readers.
+#include "FormHarness.h"
+
+#include "ChooseDayPage.h"
+#include "FactsPanel.h"
+#include "ReferenceTable.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+using lunova::app::ChooseDayPage;
+using lunova::testing::FormHarness;
+
+namespace {
+
+const QString kNothingFound = QStringLiteral("没有找到合适的日子");
+
+// ---- The reference tables -----------------------------------------------------
+
+struct ReferenceDay {
+    QDate date;
+    QString lunar;                // 农历
+    QStringList texts;            // 五行, 冲, 宜, 忌, 彭祖百忌, 吉神宜趋, 凶神宜忌
+    QStringList yi, ji;           // the names of 宜 and 忌
+    QString clashedAnimal;        // the animal of 冲: 冲鸡(辛酉)煞西 clashes with 鸡
+    QString dayGod;               // 值神
+    bool huangdao = false;
+    QString luckyHours;           // the branches of the 吉 hours, parted by blanks
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString LuckyHours(const QString& hours) {
+    const QString branches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
+    QStringList lucky;
+    const QStringList each = hours.split(QLatin1Char('|'));
+    for (int h = 0; h < each.size(); ++h)
+        if (each[h].section(QLatin1Char(' '), 2, 2) == QStringLiteral("吉")) lucky << branches.mid(h, 1);
+    return lucky.join(QLatin1Char(' '));
+}
+
+const QList<ReferenceDay>& ReferenceDays() {
+    static const QList<ReferenceDay> days = [] {
+        const auto almanac = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+        const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+        QList<ReferenceDay> read;
+        for (std::size_t i = 0; i < almanac.rows.size(); ++i) {
+            const auto& row = almanac.rows[i];
+            const auto& fact = facts.rows.at(i);
+            const auto column = [&](const char* name) { return Text(row[static_cast<std::size_t>(almanac.Column(name))]); };
+            const auto factColumn = [&](const char* name) { return Text(fact[static_cast<std::size_t>(facts.Column(name))]); };
+            ReferenceDay day;
+            day.date = QDate::fromString(column("公历"), Qt::ISODate);
+            if (factColumn("公历") != column("公历")) qFatal("the reference tables are not in step");
+            day.lunar = column("农历");
+            for (const char* name : {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"}) day.texts << column(name);
+            day.yi = column("宜").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            day.ji = column("忌").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            day.clashedAnimal = column("冲").mid(1, 1);
+            day.dayGod = factColumn("值神");
+            day.huangdao = factColumn("黄道黑道") == QStringLiteral("黄道");
+            day.luckyHours = LuckyHours(factColumn("时辰"));
+            read << day;
+        }
+        return read;
+    }();
+    return days;
+}
+
+const ReferenceDay& ReferenceDayOf(QDate date) {
+    for (const ReferenceDay& day : ReferenceDays())
+        if (day.date == date) return day;
+    qFatal("no reference day %s", qPrintable(date.toString(Qt::ISODate)));
+}
+
+// What the page should list for a choice, read from the reference tables: the
+// days whose 宜 names every activity, that clash with none of the animals, and
+// that meet the options, by the options' captions.
+QStringList ExpectedDates(QDate from, QDate to, const QStringList& activities, const QStringList& animals,
+                          const QStringList& options) {
+    QStringList dates;
+    for (const ReferenceDay& day : ReferenceDays()) {
+        if (day.date < from || day.date > to) continue;
+        bool chosen = !animals.contains(day.clashedAnimal);
+        for (const QString& activity : activities) {
+            chosen = chosen && day.yi.contains(activity);
+            if (options.contains(QStringLiteral("忌中有所选事项的不选"))) chosen = chosen && !day.ji.contains(activity);
+        }
+        if (options.contains(QStringLiteral("只看黄道日"))) chosen = chosen && day.huangdao;
+        if (options.contains(QStringLiteral("只看周末"))) chosen = chosen && day.date.dayOfWeek() >= 6;
+        if (chosen) dates << day.date.toString(QStringLiteral("yyyy/M/d"));
+    }
+    return dates;
+}
+
+// ---- The page, driven as a user does --------------------------------------------
+
+// Shows the window and opens the page by its tab.
+ChooseDayPage* OpenPage(FormHarness& h) {
+    if (!h.Show()) return nullptr;
+    auto* tabs = h->PageControl1->findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    return qobject_cast<ChooseDayPage*>(h->PageControl1->currentWidget());
+}
+
+QListWidgetItem* ActivityItem(ChooseDayPage* page, const QString& name) {
+    const auto found = page->List_Activities->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QStringList TickedActivities(ChooseDayPage* page) {
+    QStringList ticked;
+    for (int row = 0; row < page->List_Activities->count(); ++row)
+        if (page->List_Activities->item(row)->checkState() == Qt::Checked) ticked << page->List_Activities->item(row)->text();
+    return ticked;
+}
+
+QList<QCheckBox*> OptionBoxes(ChooseDayPage* page) {
+    return {page->Check_Huangdao, page->Check_Weekends, page->Check_NotAmongJi};
+}
+
+void Choose(ChooseDayPage* page, QDate from, QDate to, const QStringList& activities,
+            const QStringList& animals = {}, const QStringList& options = {}) {
+    page->DateEdit_From->setDate(from);
+    page->DateEdit_To->setDate(to);
+    for (int row = 0; row < page->List_Activities->count(); ++row) {
+        QListWidgetItem* item = page->List_Activities->item(row);
+        item->setCheckState(activities.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+    }
+    for (QCheckBox* animal : page->Check_Animals) animal->setChecked(animals.contains(animal->text()));
+    for (QCheckBox* option : OptionBoxes(page)) option->setChecked(options.contains(option->text()));
+}
+
+void Find(ChooseDayPage* page) { QTest::mouseClick(page->Button_Find, Qt::LeftButton); }
+
+const QDate kOctober1(2013, 10, 1);
+const QDate kOctober31(2013, 10, 31);
+
+// The days of October 2013 good for weddings: ten in the reference table.
+void FindWeddingDays(ChooseDayPage* page) {
+    Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
+    Find(page);
+}
+
+QString Cell(const ChooseDayPage* page, int row, int column) {
+    const QAbstractItemModel* model = page->Grid_Days->model();
+    return model->data(model->index(row, column)).toString();
+}
+
+int ListedCount(const ChooseDayPage* page) { return page->Grid_Days->model()->rowCount(); }
+
+QStringList ListedDates(const ChooseDayPage* page) {
+    QStringList dates;
+    for (int row = 0; row < ListedCount(page); ++row) dates << Cell(page, row, 0);
+    return dates;
+}
+
+QStringList MemoLines(const ChooseDayPage* page) { return page->Memo_Day->toPlainText().split(QLatin1Char('\n')); }
+
+// The control whose part has the focus (a picker's focus may sit in its line edit).
+QWidget* FocusedControl(const QList<QWidget*>& controls) {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (controls.contains(w)) return w;
+    return QApplication::focusWidget();
+}
+
+// Chinese arrives as an input method commits it, a word at a time.
+void TypeChinese(QWidget* box, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(box, &commit);
+}
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+void Wheel(QWidget* target, int distance) {
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, distance), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+class ChoosePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isTheFourthTab() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        QCOMPARE(h->PageControl1->count(), 4);
+        QCOMPARE(h->PageControl1->indexOf(page), 3);
+        QCOMPARE(h->PageControl1->tabText(3), QStringLiteral("择日"));
+        QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
+        QVERIFY(page->isVisible());
+    }
+
+    // It lists what the almanac knows, each to tick, and opens on a year from today with nothing found yet.
+    void opensReadyToChoose() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        const auto& known = lunova::calendar::KnownActivities();
+        QCOMPARE(page->List_Activities->count(), static_cast<int>(known.size()));
+        for (int row = 0; row < page->List_Activities->count(); ++row) {
+            const QListWidgetItem* item = page->List_Activities->item(row);
+            QCOMPARE(item->text(), QString::fromUtf8(known[static_cast<std::size_t>(row)]));
+            QCOMPARE(item->checkState(), Qt::Unchecked);
+        }
+        const QDate today = QDate::currentDate();
+        QCOMPARE(page->DateEdit_From->date(), today);
+        QCOMPARE(page->DateEdit_To->date(), today.addYears(1).addDays(-1));
+        QCOMPARE(ListedCount(page), 0);
+        QVERIFY(!page->Button_Save->isEnabled());
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void pickersKeepToTheAlmanac_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::newRow("start") << "DateEdit_From";
+        QTest::newRow("end") << "DateEdit_To";
+        QTest::newRow("birth") << "DateEdit_Birth";
+    }
+    void pickersKeepToTheAlmanac() {
+        QFETCH(QString, picker);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        auto* edit = page->findChild<QDateEdit*>(picker);
+        QVERIFY(edit);
+        QCOMPARE(edit->minimumDate(), QDate(1901, 1, 1));
+        QCOMPARE(edit->maximumDate(), QDate(2050, 12, 31));
+        QVERIFY(edit->calendarPopup());
+        QCOMPARE(edit->displayFormat(), QStringLiteral("yyyy/M/d"));
+        edit->setDate(QDate(1900, 6, 1));
+        QCOMPARE(edit->date(), QDate(1901, 1, 1));
+        edit->setDate(QDate(2051, 6, 1));
+        QCOMPARE(edit->date(), QDate(2050, 12, 31));
+    }
+
+    void listsTheDaysFound_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("activities");
+        QTest::addColumn<QStringList>("animals");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("count");  // as counted in the reference table by hand
+        const QStringList wedding = {QStringLiteral("嫁娶")};
+        QTest::newRow("嫁娶") << kOctober1 << kOctober31 << wedding << QStringList() << QStringList() << 10;
+        QTest::newRow("嫁娶, not for a 虎: no 申 day") << kOctober1 << kOctober31 << wedding << QStringList{"虎"}
+                                                     << QStringList() << 9;
+        QTest::newRow("嫁娶 at weekends") << kOctober1 << kOctober31 << wedding << QStringList() << QStringList{"只看周末"}
+                                          << 4;
+        QTest::newRow("嫁娶 on 黄道 days") << kOctober1 << kOctober31 << wedding << QStringList()
+                                           << QStringList{"只看黄道日"} << 3;
+        QTest::newRow("嫁娶 and 开市") << kOctober1 << kOctober31 << QStringList{"嫁娶", "开市"} << QStringList()
+                                       << QStringList() << 4;
+        QTest::newRow("嫁娶 and 开市, neither among 忌") << kOctober1 << kOctober31 << QStringList{"嫁娶", "开市"}
+                                                         << QStringList() << QStringList{"忌中有所选事项的不选"} << 4;
+        QTest::newRow("no activity: the weekend of the first week") << kOctober1 << QDate(2013, 10, 7) << QStringList()
+                                                                    << QStringList() << QStringList{"只看周末"} << 2;
+    }
+    void listsTheDaysFound() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, activities);
+        QFETCH(QStringList, animals);
+        QFETCH(QStringList, options);
+        QFETCH(int, count);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        Choose(page, from, to, activities, animals, options);
+        Find(page);
+        const QStringList expected = ExpectedDates(from, to, activities, animals, options);
+        QCOMPARE(expected.size(), count);
+        QCOMPARE(ListedDates(page), expected);
+        QCOMPARE(page->Label_Status->text(), QStringLiteral("找到%1天").arg(count));
+        QCOMPARE(page->Grid_Days->currentIndex().row(), 0);  // the first day current, with its entry shown
+        QVERIFY2(page->Memo_Day->toPlainText().startsWith(QStringLiteral("公历%1 农历").arg(expected.first())),
+                 qPrintable(page->Memo_Day->toPlainText()));
+        QVERIFY(page->Button_Save->isEnabled());
+        QCOMPARE(h.notices, QStringList{});
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    // Each row tells its day's weekday, lunar date, officer god, festivals and 吉 hours.
+    void rowsTellTheirDay() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        Choose(page, kOctober1, QDate(2013, 10, 7), {});
+        Find(page);
+        QCOMPARE(ListedCount(page), 7);
+        const QStringList weekdays = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+        for (int row = 0; row < 7; ++row) {
+            const ReferenceDay& day = ReferenceDayOf(kOctober1.addDays(row));
+            QCOMPARE(Cell(page, row, 0), day.date.toString(QStringLiteral("yyyy/M/d")));
+            QCOMPARE(Cell(page, row, 1), weekdays[day.date.dayOfWeek() - 1]);
+            QCOMPARE(Cell(page, row, 2), day.lunar);
+            QCOMPARE(Cell(page, row, 3), day.dayGod + (day.huangdao ? QStringLiteral("(黄道)") : QStringLiteral("(黑道)")));
+            // 国庆节 is the week's one festival: 重阳 falls on the 13th.
+            QCOMPARE(Cell(page, row, 4), row == 0 ? QStringLiteral("国庆节") : QString());
+            QCOMPARE(Cell(page, row, 5), day.luckyHours);
+        }
+        const QAbstractItemModel* model = page->Grid_Days->model();
+        QStringList titles;
+        for (int column = 0; column < model->columnCount(); ++column)
+            titles << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"公历", "星期", "农历", "值神", "节日", "吉时"}));
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+        QCOMPARE(page->Grid_Days->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // Finding nothing says so, lists nothing and shows no day, whatever the list held before.
+    void nothingFound_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("animals");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a day not for weddings") << kOctober1 << kOctober1 << QStringList() << kNothingFound;
+        QTest::newRow("every animal's clash avoided")
+            << kOctober1 << kOctober31 << QStringList{"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"}
+            << kNothingFound;
+        QTest::newRow("an end before the start") << kOctober31 << kOctober1 << QStringList()
+                                                 << QStringLiteral("结束日期早于起始日期，没有可找的日子");
+    }
+    void nothingFound() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, animals);
+        QFETCH(QString, status);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        QCOMPARE(ListedCount(page), 10);
+        Choose(page, from, to, {QStringLiteral("嫁娶")}, animals);
+        Find(page);
+        QCOMPARE(ListedCount(page), 0);
+        QCOMPARE(page->Label_Status->text(), status);
+        QCOMPARE(page->Memo_Day->toPlainText(), QString());
+        QCOMPARE(page->FactsPanel_Day->Label_DayGod->text(), QString());
+        QVERIFY(!page->Button_Save->isEnabled());
+        QCOMPARE(h.notices, QStringList{});  // said on the page, not in a box
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    // The entry and the facts follow the current row, moved by a click or by the arrow keys.
+    void showsTheCurrentDay_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("click") << false;
+        QTest::newRow("arrow keys") << true;
+    }
+    void showsTheCurrentDay() {
+        QFETCH(bool, byKeys);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        const int row = 2;
+        if (byKeys) {
+            page->Grid_Days->setFocus();
+            for (int step = 0; step < row; ++step) QTest::keyClick(page->Grid_Days, Qt::Key_Down);
+        } else {
+            const QRect cell = page->Grid_Days->visualRect(page->Grid_Days->model()->index(row, 1));
+            QTest::mouseClick(page->Grid_Days->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        QCOMPARE(page->Grid_Days->currentIndex().row(), row);
+
+        const QDate date = QDate::fromString(Cell(page, row, 0), QStringLiteral("yyyy/M/d"));
+        const ReferenceDay& day = ReferenceDayOf(date);
+        const QStringList lines = MemoLines(page);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[0], QStringLiteral("公历%1 农历%2").arg(date.toString(QStringLiteral("yyyy/M/d")), day.lunar));
+        const QString rule(76, QLatin1Char('='));
+        QCOMPARE(lines[1], rule);
+        const QStringList texts = {lines[2], lines[3], lines[5], lines[6], lines[8], lines[9], lines[10]};
+        const QStringList labels = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
+        for (int i = 0; i < labels.size(); ++i) QCOMPARE(texts[i], labels[i] + QLatin1Char(':') + day.texts[i]);
+        QVERIFY(page->Memo_Day->isReadOnly());
+        QCOMPARE(page->FactsPanel_Day->Label_DayGod->text(),
+                 QStringLiteral("值神:%1(%2)").arg(day.dayGod, day.huangdao ? QStringLiteral("黄道") : QStringLiteral("黑道")));
+    }
+
+    // A birth date stands for the animal of its lunar year, which turns on 正月初一.
+    void birthDateAddsItsAnimal_data() {
+        QTest::addColumn<QDate>("born");
+        QTest::addColumn<QString>("animal");
+        QTest::newRow("after 春节 1988") << QDate(1988, 6, 1) << "龙";
+        QTest::newRow("before 春节 1988 (17 February)") << QDate(1988, 2, 1) << "兔";
+    }
+    void birthDateAddsItsAnimal() {
+        QFETCH(QDate, born);
+        QFETCH(QString, animal);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        QVERIFY(!page->DateEdit_Birth->isEnabled());
+        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+        QVERIFY(page->DateEdit_Birth->isEnabled());
+        page->DateEdit_Birth->setDate(born);
+        QCOMPARE(page->Label_BirthAnimal->text(), QStringLiteral("属") + animal);
+        Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
+        Find(page);
+        const QStringList expected = ExpectedDates(kOctober1, kOctober31, {QStringLiteral("嫁娶")}, {animal}, {});
+        QCOMPARE(expected.size(), 9);  // one of the ten clashes with it
+        QCOMPARE(ListedDates(page), expected);
+    }
+
+    void savesTheDaysAsACalendar() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        QTemporaryDir folder;
+        h.savePath = folder.filePath(QStringLiteral("weddings.ics"));
+        FindWeddingDays(page);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.suggestedFileNames, QStringList{QStringLiteral("择日-20131001-20131031.ics")});
+        QCOMPARE(h.errors, QStringList{});
+
+        QFile file(h.savePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ics = QString::fromUtf8(file.readAll());
+        QVERIFY(ics.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+        QVERIFY(ics.endsWith(QStringLiteral("END:VCALENDAR\r\n")));
+        QCOMPARE(ics.count(QStringLiteral("BEGIN:VEVENT\r\n")), 10);
+        QCOMPARE(ics.count(QStringLiteral("END:VEVENT\r\n")), 10);
+        QStringList uids;
+        const QRegularExpression uid(QStringLiteral("^UID:(.*)\r$"), QRegularExpression::MultilineOption);
+        for (auto match = uid.globalMatch(ics); match.hasNext();) uids << match.next().captured(1);
+        QStringList expected;
+        for (const QString& date : ListedDates(page))
+            expected << QDate::fromString(date, QStringLiteral("yyyy/M/d")).toString(QStringLiteral("yyyyMMdd")) +
+                            QStringLiteral("@almanac.lunova");
+        QCOMPARE(uids, expected);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("weddings.ics")});
+    }
+
+    // A cancelled dialog writes nothing and says nothing; a file that cannot be written is reported.
+    void writesNothingWhenItCannot_data() {
+        QTest::addColumn<QString>("name");  // under the folder; empty, the dialog is cancelled
+        QTest::addColumn<int>("errors");
+        QTest::newRow("cancelled") << "" << 0;
+        QTest::newRow("a folder that is a file") << "a-file/weddings.ics" << 1;
+    }
+    void writesNothingWhenItCannot() {
+        QFETCH(QString, name);
+        QFETCH(int, errors);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        h.savePath = name.isEmpty() ? QString() : folder.filePath(name);
+        FindWeddingDays(page);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.suggestedFileNames.size(), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("a-file")});
+        QCOMPARE(h.errors.size(), errors);
+        if (errors > 0) QVERIFY2(h.errors.first().contains(QDir::toNativeSeparators(h.savePath)), qPrintable(h.errors.first()));
+        QCOMPARE(ListedCount(page), 10);  // the days stay listed
+    }
+
+    // Enter in a box of the choice, or on a focused 查找, runs the search; in
+    // the filter box it first ticks the activity typed.
+    void enterRunsTheSearch_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("filter box") << "Edit_ActivityFilter" << int(Qt::Key_Return);
+        QTest::newRow("start picker") << "DateEdit_From" << int(Qt::Key_Return);
+        QTest::newRow("end picker, keypad Enter") << "DateEdit_To" << int(Qt::Key_Enter);
+        QTest::newRow("activity list") << "List_Activities" << int(Qt::Key_Return);
+        QTest::newRow("an option") << "Check_Weekends" << int(Qt::Key_Return);
+        QTest::newRow("查找, Return") << "Button_Find" << int(Qt::Key_Return);
+        QTest::newRow("查找, Enter") << "Button_Find" << int(Qt::Key_Enter);
+    }
+    void enterRunsTheSearch() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        const bool typing = control == QStringLiteral("Edit_ActivityFilter");
+        Choose(page, kOctober1, kOctober31, typing ? QStringList() : QStringList{QStringLiteral("嫁娶")});
+        auto* widget = page->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->setFocus();
+        if (typing) TypeChinese(widget, QStringLiteral("嫁娶"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(TickedActivities(page), QStringList{QStringLiteral("嫁娶")});
+        QCOMPARE(ListedCount(page), 10);
+        QCOMPARE(page->Label_Status->text(), QStringLiteral("找到10天"));
+        QVERIFY(!page->Check_Weekends->isChecked());  // Enter ticks no box
+        QCOMPARE(page->Edit_ActivityFilter->text(), QString());
+    }
+
+    // Typing narrows the list to the activities that contain the text; only an exact name is ticked.
+    void filterNarrowsTheList() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        page->Edit_ActivityFilter->setFocus();
+        TypeChinese(page->Edit_ActivityFilter, QStringLiteral("嫁"));
+        int shown = 0;
+        for (int row = 0; row < page->List_Activities->count(); ++row) {
+            const QListWidgetItem* item = page->List_Activities->item(row);
+            QCOMPARE(item->isHidden(), !item->text().contains(QStringLiteral("嫁")));
+            shown += item->isHidden() ? 0 : 1;
+        }
+        QVERIFY(shown >= 1);
+        QVERIFY(!ActivityItem(page, QStringLiteral("嫁娶"))->isHidden());
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(TickedActivities(page), QStringList{});
+        QCOMPARE(page->Edit_ActivityFilter->text(), QStringLiteral("嫁"));
+
+        page->Edit_ActivityFilter->clear();
+        for (int row = 0; row < page->List_Activities->count(); ++row) QVERIFY(!page->List_Activities->item(row)->isHidden());
+    }
+
+    // The wheel over a picker changes its date only once it has the focus.
+    void wheelOverAnUnfocusedPickerChangesNothing_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::newRow("start") << "DateEdit_From";
+        QTest::newRow("end") << "DateEdit_To";
+        QTest::newRow("birth") << "DateEdit_Birth";
+    }
+    void wheelOverAnUnfocusedPickerChangesNothing() {
+        QFETCH(QString, picker);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        page->Check_Birth->setChecked(true);
+        auto* edit = page->findChild<QDateEdit*>(picker);
+        QVERIFY(edit);
+        page->Grid_Days->setFocus();
+        const QDate date = edit->date();
+        for (int i = 0; i < 3; ++i) Wheel(edit, -120);
+        QCOMPARE(edit->date(), date);
+        QVERIFY(page->Grid_Days->hasFocus());
+
+        edit->setFocus();
+        Wheel(edit, -120);
+        QVERIFY(edit->date() != date);
+    }
+
+    void tabOrder() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
+        page->Check_Birth->setChecked(true);  // its picker takes part only then
+        FindWeddingDays(page);                // and 保存 once there are days
+        QList<QWidget*> expected = {page->DateEdit_From, page->DateEdit_To, page->Edit_ActivityFilter,
+                                    page->List_Activities};
+        for (QCheckBox* animal : page->Check_Animals) expected << animal;
+        expected << page->Check_Birth << page->DateEdit_Birth << page->Check_Huangdao << page->Check_Weekends
+                 << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
+        page->DateEdit_From->setFocus();
+        QCOMPARE(FocusedControl(expected), page->DateEdit_From);
+        for (int i = 1; i < expected.size(); ++i) {
+            // In a picker, Tab goes through its year, month and day before it leaves.
+            const int presses = qobject_cast<QDateEdit*>(expected[i - 1]) ? 3 : 1;
+            for (int press = 0; press < presses; ++press) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusedControl(expected)->objectName(), expected[i]->objectName());
+        }
+    }
+
+    // Every control of the page has a name to be read out, each its own.
+    void everyControlHasItsOwnAccessibleName() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        page->Check_Birth->setChecked(true);
+        FindWeddingDays(page);
+        QStringList names;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
+            if (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget) continue;
+            if (widget->parentWidget() == page->FactsPanel_Day) continue;  // the facts panel names its own
+            const QString name = AccessibleName(widget);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QCOMPARE(AccessibleName(page->DateEdit_From), QStringLiteral("择日：起始日期"));
+        QCOMPARE(AccessibleName(page->DateEdit_To), QStringLiteral("择日：结束日期"));
+    }
+};
+
+QTEST_MAIN(ChoosePageTest)
+#include "ChoosePageTest.moc"
