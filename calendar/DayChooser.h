@@ -34,6 +34,11 @@ struct ChosenDay {
 // never chosen; an empty `activities` chooses by the other conditions alone.
 std::vector<ChosenDay> ChooseDays(const DayChoice& choice);
 
+// The same days without their facts, for a caller that takes them a day at a
+// time: a day's facts are over a kilobyte, and a choice over the whole almanac
+// can pick some fifteen thousand days.
+std::vector<std::chrono::sys_days> ChosenDates(const DayChoice& choice);
+
 // The almanac's texts of a day (as table `data` stores them), for showing a
 // chosen day's whole entry without a database; nothing outside the almanac.
 std::optional<AlmanacEntry> EntryOfDay(std::chrono::sys_days day);

@@ -16,9 +16,10 @@ namespace {
 // Days read between two releases of the almanac's pages.
 constexpr std::size_t kDaysBetweenReleases = 2048;
 
-// Runs the statement on the almanac the executable carries, without writing a
-// file, and hands each day to `each`; gives the number of days.
-std::size_t ForEachDay(const store::AlmanacStatement& statement, const std::function<void(const store::DayTexts&)>& each) {
+}  // namespace
+
+std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
+                              const std::function<void(const store::DayTexts&)>& each) {
     const QString connection = QStringLiteral("lunova-carried-almanac");
     const auto removeConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
     std::size_t count = 0;
@@ -29,10 +30,12 @@ std::size_t ForEachDay(const store::AlmanacStatement& statement, const std::func
     return count;
 }
 
+namespace {
+
 std::size_t Stream(const store::AlmanacStatement& statement, present::DayFormat format, present::TsvLayout layout,
                    const present::ByteSink& out) {
     const auto stream = present::MakeDayStream(format, layout, out);
-    const std::size_t count = ForEachDay(statement, [&](const store::DayTexts& day) { stream->Day(day); });
+    const std::size_t count = ForEachCarriedDay(statement, [&](const store::DayTexts& day) { stream->Day(day); });
     stream->Finish();
     return count;
 }
@@ -65,13 +68,14 @@ void WriteDayText(const store::DayTexts& day, const present::ByteSink& out) {
 
 std::size_t RunDay(const DayRequest& request, const present::ByteSink& out) {
     if (request.format == present::DayFormat::Json) {
-        return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) {
+        return ForEachCarriedDay(store::DayStatement(request.day), [&](const store::DayTexts& day) {
             out(present::DayJson(day));
             out("\n");
         });
     }
     if (request.format) return Stream(store::DayStatement(request.day), *request.format, present::TsvLayout::MonthLines, out);
-    return ForEachDay(store::DayStatement(request.day), [&](const store::DayTexts& day) { WriteDayText(day, out); });
+    return ForEachCarriedDay(store::DayStatement(request.day),
+                             [&](const store::DayTexts& day) { WriteDayText(day, out); });
 }
 
 std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace lunova::cli {
@@ -32,6 +33,12 @@ struct ExportRequest {
     std::chrono::year_month_day last;
     present::DayFormat format = present::DayFormat::Tsv;
 };
+
+// Runs the statement on the almanac the executable carries, without writing a
+// file, and hands each day to `each`; gives the number of days read. Throws
+// std::runtime_error when the almanac cannot be read.
+std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
+                              const std::function<void(const store::DayTexts&)>& each);
 
 // Each writes to `out` as it reads the days and gives how many it found; with
 // none, nothing is written. Throws std::runtime_error when the almanac cannot

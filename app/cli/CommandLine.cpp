@@ -2,6 +2,7 @@
 
 #include "AlmanacCommands.h"
 #include "DayDetail.h"
+#include "FindCommand.h"
 #include "HelpText.h"
 #include "Output.h"
 #include "Today.h"
@@ -9,6 +10,8 @@
 #include "YearMonthText.h"
 
 #include "Almanac.h"
+#include "DayChooser.h"
+#include "Sexagenary.h"
 #include "ShortDate.h"
 
 #include <QCommandLineOption>
@@ -17,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -78,6 +82,8 @@ QCommandLineOption ValueOption(const QString& name, const QString& valueName) {
     return QCommandLineOption(name, QString(), valueName);
 }
 
+QCommandLineOption FlagOption(const QString& name) { return QCommandLineOption(name, QString()); }
+
 // Why QCommandLineParser refused the arguments when no option was unknown: a
 // value missing at the end, or one given to an option that takes none.
 QString Refusal(const QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
@@ -136,6 +142,15 @@ std::optional<present::DayFormat> DayOutput(const QCommandLineParser& parser) {
     return format;
 }
 
+void RefuseTooLong(const QString& option, const QString& activity) {
+    if (store::ActivityTooLong(activity))
+        throw UsageError{QStringLiteral("the %1 characters after %2 are longer than any activity in the almanac, "
+                                        "none of which has more than %3")
+                             .arg(activity.size())
+                             .arg(option)
+                             .arg(store::kLongestActivityText)};
+}
+
 std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
     return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0]), DayOutput(parser)},
@@ -154,12 +169,7 @@ std::size_t Month(const QCommandLineParser& parser, const QStringList& positiona
         request.column = yiGiven ? store::ActivityColumn::Yi : store::ActivityColumn::Ji;
         request.activity = yiGiven ? yi : ji;
         if (request.activity.isEmpty()) throw UsageError{QStringLiteral("%1 needs an activity").arg(option)};
-        if (store::ActivityTooLong(request.activity))
-            throw UsageError{QStringLiteral("the %1 characters after %2 are longer than any activity in the almanac, "
-                                            "none of which has more than %3")
-                                 .arg(request.activity.size())
-                                 .arg(option)
-                                 .arg(store::kLongestActivityText)};
+        RefuseTooLong(option, request.activity);
     }
     if (positional.size() < 2) throw UsageError{QStringLiteral("month needs YEAR and MONTH")};
     if (positional.size() > 2) Unexpected(positional[2]);
@@ -180,12 +190,108 @@ std::size_t Export(const QCommandLineParser& parser, const QStringList& position
     return RunExport(request, WriteBytes);
 }
 
+QString IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
+
+// The same date a year on, less a day: a year of days from `first`. From 29
+// February it ends on 28 February.
+sys_days AYearFrom(year_month_day first) {
+    return sys_days{(first.year() + years{1}) / first.month() / 1} + days{static_cast<unsigned>(first.day()) - 1} -
+           days{1};
+}
+
+// The days find looks through: from --from, or today, to --to, or a year of
+// days on but no further than the almanac.
+void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
+    const QString from = SingleValue(parser, QStringLiteral("from"));
+    const QString to = SingleValue(parser, QStringLiteral("to"));
+    const bool fromGiven = parser.isSet(QStringLiteral("from"));
+    year_month_day first = present::Today();
+    if (fromGiven) {
+        first = ParseDay(from);
+    } else if (sys_days{first} < calendar::kFirstAlmanacDay || sys_days{first} > calendar::kLastAlmanacDay) {
+        throw UsageError{QStringLiteral("today, %1, is outside the almanac, which covers %2 to %3; give --from")
+                             .arg(IsoText(first), IsoText(calendar::kFirstAlmanacDay), IsoText(calendar::kLastAlmanacDay))};
+    }
+    choice.first = sys_days{first};
+    choice.last = parser.isSet(QStringLiteral("to")) ? sys_days{ParseDay(to)}
+                                                      : std::min(AYearFrom(first), calendar::kLastAlmanacDay);
+    if (choice.first <= choice.last) return;
+    if (fromGiven) throw UsageError{QStringLiteral("--from comes after --to")};
+    throw UsageError{QStringLiteral("--to comes before today, %1, where the search begins without --from").arg(IsoText(first))};
+}
+
+// " (did you mean 开光, 开市 or 开池?)", or nothing when no known name is near.
+QString Suggestion(const QString& activity) {
+    const auto nearest = calendar::NearestActivities(activity.toStdString());
+    if (nearest.empty()) return QString();
+    QStringList names;
+    for (const std::string_view name : nearest)
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString last = names.takeLast();
+    return QStringLiteral(" (did you mean %1?)")
+        .arg(names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+}
+
+// The activities of --yi, each a whole name the almanac knows.
+std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
+    const QStringList names = parser.values(QStringLiteral("yi"));
+    if (names.isEmpty()) throw UsageError{QStringLiteral("find needs an activity: --yi ACTIVITY")};
+    const auto& known = calendar::KnownActivities();
+    std::vector<std::string> activities;
+    for (const QString& name : names) {
+        if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
+        RefuseTooLong(QStringLiteral("--yi"), name);
+        std::string activity = name.toStdString();
+        if (std::find(known.begin(), known.end(), activity) == known.end())
+            throw UsageError{QStringLiteral("unknown activity: %1%2").arg(name, Suggestion(name))};
+        activities.push_back(std::move(activity));
+    }
+    return activities;
+}
+
+// The animals whose clash the day must avoid: named by --avoid-clash, or the
+// animal of the lunar year of each --born.
+std::vector<int> ReadAnimals(const QCommandLineParser& parser) {
+    std::vector<int> animals;
+    for (const QString& name : parser.values(QStringLiteral("avoid-clash"))) {
+        const auto animal = calendar::ZodiacBranchNamed(name.toStdString());
+        if (!animal) {
+            QString twelve;
+            for (int branch = 0; branch < 12; ++branch) twelve += QString::fromUtf8(calendar::ZodiacAnimal(branch));
+            throw UsageError{QStringLiteral("not one of the twelve animals %1: %2").arg(twelve, name)};
+        }
+        animals.push_back(*animal);
+    }
+    for (const QString& born : parser.values(QStringLiteral("born"))) {
+        // Every day of the almanac lies in a lunar year of the calendar.
+        const auto animal = calendar::ZodiacBranchOfBirth(sys_days{ParseDay(born)});
+        if (!animal) throw UsageError{QStringLiteral("no lunar year for --born %1").arg(born)};
+        animals.push_back(*animal);
+    }
+    return animals;
+}
+
+std::size_t Find(const QCommandLineParser& parser, const QStringList& positional) {
+    if (!positional.isEmpty()) Unexpected(positional[0]);
+    FindRequest request;
+    request.format = Format(parser);
+    ReadRange(parser, request.choice);
+    request.choice.activities = ReadActivities(parser);
+    request.choice.avoidClash = ReadAnimals(parser);
+    request.choice.huangdaoOnly = parser.isSet(QStringLiteral("huangdao"));
+    request.choice.weekendsOnly = parser.isSet(QStringLiteral("weekends"));
+    request.choice.notAmongJi = parser.isSet(QStringLiteral("no-ji"));
+    return RunFind(request, WriteBytes);
+}
+
 struct Command {
     QString name;
     QList<QCommandLineOption> options;  // besides -h, --help
     QStringList (*help)();
     // Writes what it finds as it goes; gives how many days it found.
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
+    // Whether it tells, on standard error after the output, how many days it found.
+    bool tellsCount = false;
 };
 
 const Command* FindCommand(const QString& name) {
@@ -203,13 +309,30 @@ const Command* FindCommand(const QString& name) {
           ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
          ExportHelp,
          Export},
+        {QStringLiteral("find"),
+         {ValueOption(QStringLiteral("from"), QStringLiteral("DATE")),
+          ValueOption(QStringLiteral("to"), QStringLiteral("DATE")),
+          ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
+          ValueOption(QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL")),
+          ValueOption(QStringLiteral("born"), QStringLiteral("DATE")), FlagOption(QStringLiteral("huangdao")),
+          FlagOption(QStringLiteral("weekends")), FlagOption(QStringLiteral("no-ji")),
+          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
+         FindHelp,
+         Find,
+         true},
     };
     for (const Command& command : commands)
         if (command.name == name) return &command;
     return nullptr;
 }
 
-int RunCommand(const QStringList& args) {
+// An exit status, and what standard error is told once the output is out.
+struct Outcome {
+    int status = kPrinted;
+    QString closingMessage;
+};
+
+Outcome RunCommand(const QStringList& args) {
     RefuseLineBreaks(args);
     const QCommandLineOption help = HelpOption();
     const QCommandLineOption version(QStringLiteral("version"), QString());
@@ -220,9 +343,9 @@ int RunCommand(const QStringList& args) {
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
         WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
-        return kPrinted;
+        return {};
     }
-    if (rest.isEmpty()) throw UsageError{QStringLiteral("a command is needed: day, month or export")};
+    if (rest.isEmpty()) throw UsageError{QStringLiteral("a command is needed: day, month, export or find")};
     const Command* command = FindCommand(rest[0]);
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
@@ -230,26 +353,28 @@ int RunCommand(const QStringList& args) {
     const QStringList positional = Parse(commandParser, command->options + QList{help}, rest.mid(1));
     if (commandParser.isSet(help)) {
         WriteLines(command->help());
-        return kPrinted;
+        return {};
     }
-    if (command->run(commandParser, positional) == 0) {
+    const std::size_t found = command->run(commandParser, positional);
+    if (found == 0) {
         WriteMessage(present::kNotFoundMessage + '\n');
-        return kNothingFound;
+        return {kNothingFound, {}};
     }
-    return kPrinted;
+    if (command->tellsCount) return {kPrinted, QStringLiteral("找到%1天\n").arg(found)};
+    return {};
 }
 
 // The command's exit status, with bad input and an unreadable almanac reported
 // on standard error. An OutputFailure passes through.
-int RunReportingErrors(const QStringList& args) {
+Outcome RunReportingErrors(const QStringList& args) {
     try {
         return RunCommand(args);
     } catch (const UsageError& error) {
         WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
-        return kBadInput;
+        return {kBadInput, {}};
     } catch (const std::exception& error) {
         WriteMessage(QStringLiteral("lunova: %1\n").arg(QString::fromLocal8Bit(error.what())));
-        return kUnreadable;
+        return {kUnreadable, {}};
     }
 }
 
@@ -260,9 +385,11 @@ int RunCommandLine(int argc, char* argv[]) {
     BufferStandardOutput();
     QCoreApplication app(argc, argv);
     try {
-        const int status = RunReportingErrors(QCoreApplication::arguments().mid(1));
+        const Outcome outcome = RunReportingErrors(QCoreApplication::arguments().mid(1));
         CloseOutput();
-        return status;
+        // Only now, so that it never counts days whose output was lost.
+        if (!outcome.closingMessage.isEmpty()) WriteMessage(outcome.closingMessage);
+        return outcome.status;
     } catch (const OutputFailure& failure) {
         // A reader that went away wants no more; tools in a pipeline end quietly then.
         if (failure.error != EPIPE)

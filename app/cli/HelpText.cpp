@@ -31,16 +31,26 @@ QStringList LinesWithRange(const char* text) {
         .split('\n');
 }
 
-const char kExitStatuses[] =
-    "Exit status:\n"
-    "  0  printed\n"
-    "  1  nothing found (the message goes to standard error)\n"
+// The exit statuses, with what bad input (2) means for the command.
+QStringList ExitStatuses(const char* badInput) {
+    return Lines("Exit status:\n"
+                 "  0  printed\n"
+                 "  1  nothing found (the message goes to standard error)") +
+           Lines(badInput) +
+           Lines("  3  the almanac could not be read\n"
+                 "  4  the output could not be written (a reader that stops early, as in\n"
+                 "     'lunova export | head', ends lunova quietly)");
+}
+
+const char kBadInput[] =
     "  2  bad input: an unknown command or option, a missing or repeated value,\n"
     "     a date or month outside the almanac, an activity longer than any in\n"
-    "     the almanac, an argument with a line break\n"
-    "  3  the almanac could not be read\n"
-    "  4  the output could not be written (a reader that stops early, as in\n"
-    "     'lunova export | head', ends lunova quietly)";
+    "     the almanac, an argument with a line break";
+
+const char kFindBadInput[] =
+    "  2  bad input: an unknown option, activity or animal, a missing or\n"
+    "     repeated value, no --yi, a date outside the almanac, --from after --to,\n"
+    "     an argument with a line break";
 
 }  // namespace
 
@@ -56,6 +66,11 @@ QStringList OverviewHelp() {
                "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
                "  lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
                "                              one row a day, tab-separated with a header\n"
+               "  lunova find [--from DATE] [--to DATE] --yi ACTIVITY [--avoid-clash ANIMAL]\n"
+               "      [--born DATE] [--huangdao] [--weekends] [--no-ji] [--format FORMAT]\n"
+               "                              the days on which every ACTIVITY is suitable (宜)\n"
+               "                              and that clash with no ANIMAL, from today for a\n"
+               "                              year unless --from and --to say otherwise\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -64,7 +79,10 @@ QStringList OverviewHelp() {
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n") +
-           Lines(kExitStatuses);
+           ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
+                        "     a date or month outside the almanac, an activity longer than any in\n"
+                        "     the almanac, an activity or animal that find does not know, an\n"
+                        "     argument with a line break");
 }
 
 QStringList DayHelp() {
@@ -82,7 +100,7 @@ QStringList DayHelp() {
                "                    export's json and the further facts; ics: an iCalendar file\n"
                "                    holding the day\n"
                "  -h, --help        print this help\n") +
-           Lines(kExitStatuses);
+           ExitStatuses(kBadInput);
 }
 
 QStringList MonthHelp() {
@@ -98,7 +116,7 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "%3"
                "  -h, --help        print this help\n") +
-           Lines(kExitStatuses);
+           ExitStatuses(kBadInput);
 }
 
 QStringList ExportHelp() {
@@ -113,7 +131,42 @@ QStringList ExportHelp() {
                "  --to DATE         the last day (%2 when left out)\n"
                "%3"
                "  -h, --help        print this help\n") +
-           Lines(kExitStatuses);
+           ExitStatuses(kBadInput);
+}
+
+QStringList FindHelp() {
+    return LinesWithRange(
+               "Usage: lunova find [--from DATE] [--to DATE] --yi ACTIVITY\n"
+               "                   [--avoid-clash ANIMAL] [--born DATE] [--huangdao]\n"
+               "                   [--weekends] [--no-ji] [--format FORMAT]\n"
+               "Lists, in date order, the days on which every ACTIVITY is suitable (宜) and\n"
+               "that meet the other options: a header line, then one line a day with its\n"
+               "date (YYYY-MM-DD), weekday, lunar date, 值神 with 黄道 or 黑道, festivals\n"
+               "(parted by spaces) and 吉 double hours (their branches, parted by spaces),\n"
+               "tab-separated. After the days, standard error is told how many were found\n"
+               "(找到9天). An activity is matched as a whole name: 嫁 does not find 嫁娶.\n"
+               "DATE is written YYYY-MM-DD, from %1 to %2.\n"
+               "\n"
+               "Options:\n"
+               "  --from DATE           the first day (today in the local time zone when left\n"
+               "                        out)\n"
+               "  --to DATE             the last day (when left out, the day before the same\n"
+               "                        date a year after the first, or %2)\n"
+               "  --yi ACTIVITY         an activity the day must suit, e.g. 嫁娶; give one\n"
+               "                        --yi for each (--yi 嫁娶 --yi 入宅). At least one.\n"
+               "  --avoid-clash ANIMAL  leave out the days that clash (冲) with ANIMAL, one of\n"
+               "                        鼠牛虎兔龙蛇马羊猴鸡狗猪 (a 申 day clashes 虎); one\n"
+               "                        --avoid-clash for each person\n"
+               "  --born DATE           the same for a person born on DATE: the animal of the\n"
+               "                        lunar year of that day, which turns on 正月初一\n"
+               "  --huangdao            only 黄道 days\n"
+               "  --weekends            only Saturdays and Sundays\n"
+               "  --no-ji               leave out the days that name a wanted activity among\n"
+               "                        their 忌 too\n"
+               "  --format FORMAT       tsv (the default); json or ics: the days' objects or\n"
+               "                        events exactly as export writes them\n"
+               "  -h, --help            print this help\n") +
+           ExitStatuses(kFindBadInput);
 }
 
 }  // namespace lunova::cli

@@ -9,5 +9,6 @@ QStringList OverviewHelp();
 QStringList DayHelp();
 QStringList MonthHelp();
 QStringList ExportHelp();
+QStringList FindHelp();
 
 }  // namespace lunova::cli

@@ -33,6 +33,15 @@ BENCHMARK_CAPTURE(ExportWholeRangeProcess, tsv, "tsv")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(ExportWholeRangeProcess, json, "json")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExportWholeRangeProcess, ics, "ics")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Choosing days over the whole almanac: one activity, two people's animals.
+void FindWholeRangeProcess(benchmark::State& state) {
+    RunLunova(state, {QStringLiteral("find"), QStringLiteral("--from"), QStringLiteral("1901-01-01"),
+                      QStringLiteral("--to"), QStringLiteral("2050-12-31"), QStringLiteral("--yi"), QStringLiteral("嫁娶"),
+                      QStringLiteral("--avoid-clash"), QStringLiteral("虎"), QStringLiteral("--avoid-clash"),
+                      QStringLiteral("羊")});
+}
+BENCHMARK(FindWholeRangeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,5 @@
 #include "AlmanacQueries.h"
+#include "LunovaRun.h"
 #include "ReferenceTable.h"
 
 #include <QDate>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,13 +22,10 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using lunova::testing::Describe;
+using lunova::testing::kLunova;
+using lunova::testing::Result;
 
-const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
 // Tells whether anything was created, written, renamed, removed or had its
 // mode changed right inside the folders it watches since it began.
 class WriteWatch {
@@ -55,12 +52,7 @@ private:
 // Runs lunova with its own cache folder and no display at all.
 class CommandLine : public ::testing::Test {
 protected:
-    CommandLine() : env_(QProcessEnvironment::systemEnvironment()) {
-        env_.remove(QStringLiteral("DISPLAY"));
-        env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env_.insert(QStringLiteral("XDG_CACHE_HOME"), cache_.path());
-    }
+    CommandLine() : env_(lunova::testing::EnvironmentWithoutDisplay(cache_.path())) {}
 
     Result Run(const QStringList& args) { return Start(kLunova, args); }
 
@@ -91,12 +83,6 @@ protected:
 
     static QString ShortDate(const QDate& d) { return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()); }
     static QString ShortDate(const QString& iso) { return ShortDate(QDate::fromString(iso, Qt::ISODate)); }
-
-    static QString Describe(const QStringList& args) {
-        QString text = args.join(' ');
-        if (text.size() > 80) text = text.left(80) + QStringLiteral("…");
-        return text;
-    }
 
     // What `lunova day` prints for the day, from the reference table.
     static QString DayText(const char* iso) {
@@ -188,15 +174,7 @@ protected:
     QProcessEnvironment env_;
 
 private:
-    Result Start(const QString& program, const QStringList& args) {
-        QProcess process;
-        process.setProcessEnvironment(env_);
-        process.start(program, args);
-        EXPECT_TRUE(process.waitForFinished(60000)) << Describe(args).toStdString();
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << Describe(args).toStdString();
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    Result Start(const QString& program, const QStringList& args) { return lunova::testing::RunProgram(program, args, env_); }
 };
 
 const char* const kTexts[] = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
@@ -213,13 +191,7 @@ protected:
     QStringList ReadBack(const QStringList& args, const QString& format) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
-        QProcess reader;
-        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(LUNOVA_READ_BACK), format});
-        reader.write(r.out.toUtf8());
-        reader.closeWriteChannel();
-        EXPECT_TRUE(reader.waitForFinished(60000));
-        EXPECT_EQ(reader.exitCode(), 0) << QString::fromUtf8(reader.readAllStandardError()).toStdString();
-        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return lunova::testing::ReadBack(r.out.toUtf8(), format);
     }
 
     static QString Names(const std::vector<std::string>& row, const char* column) {
@@ -499,6 +471,10 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
         {{"day", "--help"}, {"day", "-h"}, {"day", "not-a-date", "--help"}},
         {{"month", "--help"}, {"month", "2051", "13", "-h", "--yi=嫁娶"}},
         {{"export", "--help"}, {"export", "--from=tomorrow", "--help"}},
+        {{"find", "--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶", "--yi", "入宅"},
+         {"find", "--yi=入宅", "--to=2013-10-31", "--yi=嫁娶", "--from=2013-10-01"},
+         {"find", "--from=2013-10-01", "--yi", "嫁娶", "--to", "2013-10-31", "--yi=入宅", "--format=tsv", "--"}},
+        {{"find", "--help"}, {"find", "-h", "--yi=嫁", "--born=never"}},
     };
     for (const auto& spellings : groups) {
         const Result first = Run(spellings[0]);
@@ -508,7 +484,7 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
             const Result r = Run(args);
             EXPECT_EQ(r.status, first.status) << Describe(args).toStdString();
             EXPECT_EQ(r.out, first.out) << Describe(args).toStdString();
-            EXPECT_EQ(r.err, QString()) << Describe(args).toStdString();
+            EXPECT_EQ(r.err, first.err) << Describe(args).toStdString();
         }
     }
 }
@@ -520,10 +496,17 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
         QStringList leavesOut;  // what belongs to the other commands
     };
     const Case cases[] = {
-        {{"--help"}, {"lunova day [DATE]", "lunova month YEAR MONTH", "lunova export", "lunova COMMAND --help", "--yi=嫁娶"}, {}},
+        {{"--help"},
+         {"lunova day [DATE]", "lunova month YEAR MONTH", "lunova export", "lunova find", "lunova COMMAND --help",
+          "--yi=嫁娶"},
+         {}},
         {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
         {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from"}},
         {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
+        {{"find", "--help"},
+         {"Usage: lunova find", "--from DATE", "--to DATE", "--yi ACTIVITY", "--avoid-clash ANIMAL", "--born DATE",
+          "--huangdao", "--weekends", "--no-ji", "--format FORMAT", "找到9天", "鼠牛虎兔龙蛇马羊猴鸡狗猪"},
+         {"--ji ", "YEAR MONTH"}},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.args);
@@ -624,11 +607,12 @@ TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
         {"exec \"$0\" export >/dev/full", ENOSPC},            // fails while writing
         {"exec \"$0\" day 2013-01-05 >/dev/full", ENOSPC},    // fails only when flushed at the end
         {"exec \"$0\" month --help >/dev/full", ENOSPC},
+        {"exec \"$0\" find --from 1901-01-01 --to 2050-12-31 --yi 嫁娶 >/dev/full", ENOSPC},  // tells no count then
         {"exec \"$0\" export >&-", EBADF},
         {"exec \"$0\" --version >&-", EBADF},
     };
     for (const Case& c : cases) {
-        const Result r = RunShell(QString::fromLatin1(c.script));
+        const Result r = RunShell(QString::fromUtf8(c.script));
         EXPECT_EQ(r.status, 4) << c.script;
         EXPECT_EQ(r.err, QStringLiteral("lunova: cannot write the output: %1\n").arg(QString::fromLocal8Bit(std::strerror(c.error))))
             << c.script;

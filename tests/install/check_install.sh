@@ -28,7 +28,7 @@ silent() {
 
 # Sets options to the long options that `lunova [COMMAND] --help` lists.
 help_options() {
-  options=$("$root/bin/lunova" "$@" --help | grep -oE -- '--[a-z]+' | sort -u) || fail "lunova $* --help fails"
+  options=$("$root/bin/lunova" "$@" --help | grep -oE -- '--[a-z]+(-[a-z]+)*' | sort -u) || fail "lunova $* --help fails"
 }
 
 install_tree() {
@@ -90,7 +90,7 @@ manual() {
     grep -qx "$section" <<<"$text" || fail "the page has no section $section"
   done
   local command options option
-  for command in "" day month export; do
+  for command in "" day month export find; do
     help_options $command
     for option in $options; do
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
@@ -115,7 +115,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |day export month"
+    "lunova |day export find month"
     "lunova -|--help --version -h"
     "lunova day -|--format --help -h"
     "lunova day 2013-01-05 --format |ics json text"
@@ -126,6 +126,12 @@ completion() {
     "lunova month 2013 10 --yi 嫁|嫁娶"
     "lunova month 2013 10 --ji = 安|安葬 安门"
     "lunova month 2013 |"
+    "lunova find --avoid-clash |兔 牛 狗 猪 猴 羊 虎 蛇 马 鸡 鼠 龙"
+    "lunova find --yi 嫁娶 --avoid-clash = 虎|虎"
+    "lunova find --yi 嫁|嫁娶"
+    "lunova find --born |"
+    "lunova find --no|--no-ji"
+    "lunova find --format |ics json tsv"
   )
   local case words expected got
   for case in "${cases[@]}"; do
@@ -139,7 +145,7 @@ completion() {
   # Every option that a command's help lists is offered for it. (The
   # overview's help lists the commands' options too.)
   local command options option offered
-  for command in day month export; do
+  for command in day month export find; do
     offered=" $(complete_line lunova $command -) "
     help_options $command
     for option in $options; do

@@ -1,0 +1,334 @@
+#include "Almanac.h"
+#include "DayChooser.h"
+#include "ReferenceTable.h"
+#include "ShortDate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+using lunova::calendar::Almanac;
+using lunova::calendar::ChooseDays;
+using lunova::calendar::ChosenDates;
+using lunova::calendar::ChosenDay;
+using lunova::calendar::DayChoice;
+using lunova::calendar::EntryOfDay;
+using lunova::calendar::FactsOf;
+using lunova::calendar::IsoDateText;
+using lunova::calendar::kFirstAlmanacDay;
+using lunova::calendar::kLastAlmanacDay;
+using lunova::calendar::KnownActivities;
+using lunova::calendar::NearestActivities;
+using lunova::calendar::ZodiacBranchNamed;
+using lunova::calendar::ZodiacBranchOfBirth;
+using lunova::testing::ParseIsoDay;
+
+namespace {
+
+// The animals by their branches.
+enum Animal : int { kRat, kOx, kTiger, kRabbit, kDragon, kSnake, kHorse, kGoat, kMonkey, kRooster, kDog, kPig };
+
+using Dates = std::vector<std::string>;
+
+std::string Show(sys_days day) { return IsoDateText(year_month_day{day}); }
+
+Dates DatesOf(const std::vector<ChosenDay>& chosen) {
+    Dates dates;
+    for (const ChosenDay& c : chosen) dates.push_back(Show(c.day));
+    return dates;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+bool Lists(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether a day of `branch` on `weekday` (1 Monday … 7 Sunday) with these 宜,
+// 忌 and kind meets the choice, read straight off the choice's words.
+bool Meets(const DayChoice& choice, const std::vector<std::string>& yi, const std::vector<std::string>& ji, int branch,
+           unsigned weekday, bool huangdao) {
+    for (const std::string& activity : choice.activities)
+        if (!Lists(yi, activity) || (choice.notAmongJi && Lists(ji, activity))) return false;
+    for (const int animal : choice.avoidClash)
+        if ((branch + 6) % 12 == animal) return false;
+    if (choice.weekendsOnly && weekday < 6) return false;
+    return !choice.huangdaoOnly || huangdao;
+}
+
+// The cases of October 2013, checked by hand against the reference table. The
+// month's days with 嫁娶 among their 宜 are 5 甲辰, 6 乙巳, 11 庚戌, 18 丁巳,
+// 19 戊午, 20 己未, 21 庚申, 22 辛酉, 28 丁卯 and 31 庚午; of these 18, 21 and 22
+// are 黄道 days, and 5, 6, 19 and 20 fall on a weekend.
+TEST(DayChooser, ChoosesTheDaysOfOctober2013ThatTheReferenceNames) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> activities;
+        std::vector<int> avoid;
+        bool huangdao = false;
+        bool weekends = false;
+        bool notAmongJi = false;
+        Dates expected;
+    };
+    const Dates weddings = {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19",
+                            "2013-10-20", "2013-10-21", "2013-10-22", "2013-10-28", "2013-10-31"};
+    const Case cases[] = {
+        {"嫁娶", {"嫁娶"}, {}, false, false, false, weddings},
+        // The 申 day, 21 庚申, clashes 虎.
+        {"嫁娶 avoiding 虎",
+         {"嫁娶"},
+         {kTiger},
+         false,
+         false,
+         false,
+         {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19", "2013-10-20", "2013-10-22",
+          "2013-10-28", "2013-10-31"}},
+        // The 午 days, 19 and 31, clash 鼠 besides.
+        {"嫁娶 avoiding 虎 and 鼠",
+         {"嫁娶"},
+         {kTiger, kRat},
+         false,
+         false,
+         false,
+         {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-20", "2013-10-22", "2013-10-28"}},
+        {"嫁娶 on 黄道 days", {"嫁娶"}, {}, true, false, false, {"2013-10-18", "2013-10-21", "2013-10-22"}},
+        {"嫁娶 at weekends", {"嫁娶"}, {}, false, true, false, {"2013-10-05", "2013-10-06", "2013-10-19", "2013-10-20"}},
+        // No day names an activity both among its 宜 and among its 忌.
+        {"嫁娶 not among 忌", {"嫁娶"}, {}, false, false, true, weddings},
+        // 28 lists 入宅 among its 忌, 11, 18, 20 and 22 not at all.
+        {"嫁娶 and 入宅",
+         {"嫁娶", "入宅"},
+         {},
+         false,
+         false,
+         false,
+         {"2013-10-05", "2013-10-06", "2013-10-19", "2013-10-21", "2013-10-31"}},
+        {"嫁, part of a name", {"嫁"}, {}, false, false, false, {}},
+        {"嫁娶 and 嫁", {"嫁娶", "嫁"}, {}, false, false, false, {}},
+        // Of the weekend days 5, 6, 12, 13, 19, 20, 26 and 27 only 12 玉堂 and 27 司命 are 黄道.
+        {"no activity, 黄道 weekends", {}, {}, true, true, false, {"2013-10-12", "2013-10-27"}},
+    };
+    for (const Case& c : cases) {
+        DayChoice choice{ParseIsoDay("2013-10-01"), ParseIsoDay("2013-10-31"), c.activities, c.avoid};
+        choice.huangdaoOnly = c.huangdao;
+        choice.weekendsOnly = c.weekends;
+        choice.notAmongJi = c.notAmongJi;
+        EXPECT_EQ(DatesOf(ChooseDays(choice)), c.expected) << c.name;
+    }
+}
+
+// Over the four reference years: the days chosen, and the facts they come with.
+TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
+    const auto almanac = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+    ASSERT_EQ(almanac.rows.size(), facts.rows.size());
+
+    struct Case {
+        std::vector<std::string> activities;
+        std::vector<int> avoid;
+        bool huangdao = false;
+        bool weekends = false;
+        bool notAmongJi = false;
+    };
+    const Case cases[] = {
+        {{"嫁娶"}, {}},
+        {{"嫁娶", "入宅"}, {kTiger, kGoat}},
+        {{"开市"}, {}, true, true},
+        {{}, {kDragon}, true},
+        {{"安葬"}, {kRat}, false, false, true},
+        {{"破土", "启钻", "安葬"}, {kPig, kSnake, kHorse}, false, true},
+    };
+    const int date = almanac.Column("公历");
+    const int yi = almanac.Column("宜");
+    const int ji = almanac.Column("忌");
+    const int dayGanzhi = almanac.Column("日干支");
+    const int lunarCode = almanac.Column("农历码");
+    const int god = facts.Column("值神");
+    const int kind = facts.Column("黄道黑道");
+    const int hours = facts.Column("时辰");
+    const std::string branches = "子丑寅卯辰巳午未申酉戌亥";
+
+    for (const Case& c : cases) {
+        DayChoice choice{ParseIsoDay("2013-01-01"), ParseIsoDay("2016-12-31"), c.activities, c.avoid};
+        choice.huangdaoOnly = c.huangdao;
+        choice.weekendsOnly = c.weekends;
+        choice.notAmongJi = c.notAmongJi;
+        const auto chosen = ChooseDays(choice);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < almanac.rows.size(); ++i) {
+            const auto& row = almanac.rows[i];
+            const auto& fact = facts.rows[i];
+            ASSERT_EQ(fact[0], row[date]);
+            const sys_days day = ParseIsoDay(row[date]);
+            const int branch = static_cast<int>(branches.find(row[dayGanzhi].substr(3))) / 3;
+            const bool meets = Meets(choice, Split(row[yi], ' '), Split(row[ji], ' '), branch,
+                                     weekday{day}.iso_encoding(), fact[kind] == "黄道");
+            const bool picked = next < chosen.size() && chosen[next].day == day;
+            ASSERT_EQ(picked, meets) << row[date] << ", case " << (&c - cases);
+            if (!picked) continue;
+            const auto& f = chosen[next++].facts;
+            const int code = f.lunar.month * 100 + f.lunar.day;
+            EXPECT_EQ(std::to_string(f.lunar.leap ? -code : code), row[lunarCode]) << row[date];
+            EXPECT_EQ(std::string(f.dayGod), fact[god]) << row[date];
+            const auto hourTexts = Split(fact[hours], '|');
+            for (std::size_t h = 0; h < 12; ++h)
+                EXPECT_EQ(f.hours[h].lucky, Split(hourTexts[h], ' ')[2] == "吉") << row[date] << " hour " << h;
+        }
+        EXPECT_EQ(next, chosen.size()) << "days chosen outside the reference years, case " << (&c - cases);
+    }
+}
+
+// Every day of the almanac, with the texts from the engine itself: the solar
+// months that the search walks turn where the engine's do.
+TEST(DayChooser, AgreesWithTheEngineOverTheWholeAlmanac) {
+    DayChoice choice{kFirstAlmanacDay, kLastAlmanacDay, {"祭祀", "沐浴"}, {kMonkey}};
+    choice.huangdaoOnly = true;
+    const auto chosen = ChooseDays(choice);
+    const Almanac almanac;
+    std::size_t next = 0;
+    for (sys_days day = kFirstAlmanacDay; day <= kLastAlmanacDay; day += days{1}) {
+        const auto entry = almanac.EntryFor(day);
+        const auto facts = FactsOf(day);
+        ASSERT_TRUE(entry && facts) << Show(day);
+        const bool meets = Meets(choice, Split(entry->yi, ' '), Split(entry->ji, ' '), facts->dayCycle.Branch(),
+                                 weekday{day}.iso_encoding(), facts->huangdao);
+        const bool picked = next < chosen.size() && chosen[next].day == day;
+        ASSERT_EQ(picked, meets) << Show(day);
+        if (picked) {
+            EXPECT_EQ(chosen[next++].facts.day, day);
+        }
+    }
+    EXPECT_EQ(next, chosen.size());
+    // The dates alone are the same days.
+    std::vector<sys_days> dates;
+    for (const ChosenDay& c : chosen) dates.push_back(c.day);
+    EXPECT_EQ(ChosenDates(choice), dates);
+}
+
+// The almanac's first and last days are chosen; a range reaching past them,
+// lying outside, or running backwards chooses nothing outside the almanac.
+// 1901-01-01 is 己卯 in the 子 month (宜 祭祀 平治道涂 修坟 …); 2050-12-31
+// is 乙酉 in the 子 month (宜 祭祀 沐浴 作灶 纳财 捕捉 …).
+TEST(DayChooser, KeepsToTheAlmanac) {
+    struct Case {
+        const char* first;
+        const char* last;
+        std::string activity;
+        Dates expected;
+    };
+    const Case cases[] = {
+        {"1900-06-01", "1901-01-01", "修坟", {"1901-01-01"}},
+        {"1901-01-01", "1901-01-01", "修坟", {"1901-01-01"}},
+        {"2050-12-31", "2051-06-30", "捕捉", {"2050-12-31"}},
+        {"2050-12-31", "2050-12-31", "捕捉", {"2050-12-31"}},
+        {"1900-01-01", "1900-12-31", "祭祀", {}},
+        {"2051-01-01", "2051-12-31", "祭祀", {}},
+        {"2013-10-31", "2013-10-01", "嫁娶", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DatesOf(ChooseDays(DayChoice{ParseIsoDay(c.first), ParseIsoDay(c.last), {c.activity}, {}})), c.expected)
+            << c.first << " to " << c.last;
+}
+
+TEST(DayChooser, EntryOfDayIsTheEnginesInsideTheAlmanacOnly) {
+    const auto reference = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    for (const auto& row : reference.rows) {
+        const auto entry = EntryOfDay(ParseIsoDay(row[0]));
+        ASSERT_TRUE(entry) << row[0];
+        EXPECT_EQ(entry->yi, row[reference.Column("宜")]) << row[0];
+        EXPECT_EQ(entry->ji, row[reference.Column("忌")]) << row[0];
+        EXPECT_EQ(entry->wuxing, row[reference.Column("五行")]) << row[0];
+    }
+    EXPECT_EQ(EntryOfDay(kFirstAlmanacDay)->yi, "祭祀 平治道涂 修坟 除服 成服 馀事勿取");
+    EXPECT_EQ(EntryOfDay(kLastAlmanacDay)->yi, "祭祀 沐浴 作灶 纳财 捕捉 畋猎 安床 扫舍");
+    EXPECT_FALSE(EntryOfDay(kFirstAlmanacDay - days{1}));
+    EXPECT_FALSE(EntryOfDay(kLastAlmanacDay + days{1}));
+}
+
+TEST(DayChooser, KnownActivitiesAreTheAlmanacsWholeNamesOnceEach) {
+    const auto& known = KnownActivities();
+    ASSERT_FALSE(known.empty());
+    // The first name of the first row of the month table (寅, 甲子).
+    EXPECT_EQ(known.front(), "嫁娶");
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        EXPECT_FALSE(known[i].empty());
+        EXPECT_EQ(known[i].find(' '), std::string_view::npos) << known[i];
+        EXPECT_EQ(std::find(known.begin() + static_cast<std::ptrdiff_t>(i) + 1, known.end(), known[i]), known.end())
+            << known[i] << " twice";
+    }
+    const auto reference = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    for (const auto& row : reference.rows)
+        for (const char* column : {"宜", "忌"})
+            for (const std::string& name : Split(row[reference.Column(column)], ' '))
+                EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " of " << row[0];
+    for (const char* part : {"嫁", "娶", "开", "嫁娶 祭祀"})
+        EXPECT_EQ(std::find(known.begin(), known.end(), part), known.end()) << part;
+    EXPECT_EQ(&KnownActivities(), &known);
+}
+
+TEST(DayChooser, NearestActivitiesShareMostCharactersThenNearestLength) {
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::vector<std::string_view> expected;
+    };
+    const Case cases[] = {
+        {"嫁", 3, {"嫁娶"}},
+        {"娶妻", 3, {"嫁娶"}},
+        // Of the names with 开, those of two characters, in the month table's order.
+        {"开始", 3, {"开光", "开市", "开池"}},
+        {"开始", 1, {"开光"}},
+        {"开始", 0, {}},
+        // Two shared before one; then the nearer length.
+        {"修门窗", 3, {"修门", "安门", "修饰垣墙"}},
+        {"入屋", 2, {"入宅", "入殓"}},
+        {"搬家", 3, {}},
+        {"wedding", 3, {}},
+        {"", 3, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestActivities(c.name, c.count), c.expected) << c.name;
+    EXPECT_EQ(NearestActivities("开始").size(), 3u);
+}
+
+TEST(DayChooser, ZodiacBranchNamedKnowsTheTwelveAnimalsOnly) {
+    const char* const animals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+    for (int branch = 0; branch < 12; ++branch) EXPECT_EQ(ZodiacBranchNamed(animals[branch]), branch) << animals[branch];
+    for (const char* text : {"老虎", "", "虎 ", " 虎", "寅", "tiger", "鼠鼠", "龍", "馬"})
+        EXPECT_FALSE(ZodiacBranchNamed(text)) << text;
+}
+
+// The lunar years turn on 正月初一: 1901-02-19, 2014-01-31, 2050-01-23.
+TEST(DayChooser, ZodiacBranchOfBirthTurnsWithTheLunarYear) {
+    struct Case {
+        const char* born;
+        std::optional<int> animal;
+    };
+    const Case cases[] = {
+        {"1900-12-31", std::nullopt},
+        {"1901-01-01", kRat},  // still lunar 1900, 庚子
+        {"1901-02-18", kRat},
+        {"1901-02-19", kOx},
+        {"2014-01-20", kSnake},  // 2013, 癸巳, until 正月初一
+        {"2014-01-30", kSnake},
+        {"2014-01-31", kHorse},
+        {"2014-12-31", kHorse},
+        {"2050-01-22", kSnake},
+        {"2050-01-23", kHorse},
+        {"2050-12-31", kHorse},
+        {"2051-01-01", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZodiacBranchOfBirth(ParseIsoDay(c.born)), c.animal) << c.born;
+}
+
+}  // namespace

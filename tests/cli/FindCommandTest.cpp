@@ -1,0 +1,251 @@
+// `lunova find`: the days of a range that suit every wanted activity, as a
+// user runs it from a terminal.
+#include "AlmanacQueries.h"
+#include "LunovaRun.h"
+#include "ReferenceTable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using lunova::testing::Describe;
+using lunova::testing::kLunova;
+using lunova::testing::ReadBack;
+using lunova::testing::Result;
+
+class CommandLineFind : public ::testing::Test {
+protected:
+    CommandLineFind() : env_(lunova::testing::EnvironmentWithoutDisplay(cache_.path())) {}
+
+    Result Run(const QStringList& args) { return lunova::testing::RunProgram(kLunova, args, env_); }
+
+    // The dates (first column) of find's tsv lines, after its header.
+    static QStringList Dates(const Result& r) {
+        QStringList dates;
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts).mid(1)) dates << line.section('\t', 0, 0);
+        return dates;
+    }
+
+    // A day's row of a reference table, by its ISO date.
+    static const std::vector<std::string>& Row(const lunova::testing::ReferenceTable& table, const QString& iso) {
+        for (const auto& row : table.rows)
+            if (QString::fromStdString(row[0]) == iso) return row;
+        throw std::runtime_error(iso.toStdString());
+    }
+
+    // What find's tsv holds for the day, from the reference tables.
+    static QString TsvLine(const QString& iso, const QString& festivals) {
+        static const auto almanac = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+        static const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
+        static const QStringList weekdays = {QString(), "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+        const auto& a = Row(almanac, iso);
+        const auto& f = Row(facts, iso);
+        const auto text = [](const lunova::testing::ReferenceTable& t, const std::vector<std::string>& row,
+                             const char* column) { return QString::fromStdString(row[t.Column(column)]); };
+        // An hour reads "庚子 司命 吉 冲马(甲午) 煞南"; its branch is the second character.
+        QStringList lucky;
+        for (const QString& hour : text(facts, f, "时辰").split('|'))
+            if (hour.section(' ', 2, 2) == QStringLiteral("吉")) lucky << hour.mid(1, 1);
+        return QStringList{iso, weekdays[QDate::fromString(iso, Qt::ISODate).dayOfWeek()], text(almanac, a, "农历"),
+                           text(facts, f, "值神") + '(' + text(facts, f, "黄道黑道") + ')', festivals, lucky.join(' ')}
+            .join('\t');
+    }
+
+    QTemporaryDir cache_;
+    QProcessEnvironment env_;
+};
+
+const QString kHeader = QStringLiteral("公历\t星期\t农历\t值神\t节日\t吉时");
+
+// 15 September to 6 October 2013: 祭祀 is 宜 on the 16th, 17th, 19th, 20th, 22nd
+// to 26th, 28th and 29th, on 1 October and on the 5th and 6th; 22 辛卯 clashes
+// 鸡. 19 September is 八月十五, 中秋节.
+TEST_F(CommandLineFind, TsvListsTheDaysWithTheirFacts) {
+    const Result r = Run({"find", "--from", "2013-09-15", "--to", "2013-10-06", "--yi", "祭祀", "--avoid-clash", "鸡"});
+    EXPECT_EQ(r.status, 0);
+    const QMap<QString, QString> festivals = {{"2013-09-19", "中秋节"}, {"2013-10-01", "国庆节"}};
+    QStringList expected{kHeader};
+    for (const char* iso : {"2013-09-16", "2013-09-17", "2013-09-19", "2013-09-20", "2013-09-23", "2013-09-24",
+                            "2013-09-25", "2013-09-26", "2013-09-28", "2013-09-29", "2013-10-01", "2013-10-05",
+                            "2013-10-06"})
+        expected << TsvLine(QString::fromLatin1(iso), festivals.value(QString::fromLatin1(iso)));
+    EXPECT_EQ(r.out, expected.join('\n') + '\n');
+    // The count comes after the days, on standard error, so that the output stays data.
+    EXPECT_EQ(r.err, QStringLiteral("找到13天\n"));
+}
+
+// json and ics hold the very objects and events that export writes for the days.
+TEST_F(CommandLineFind, JsonAndIcsHoldExportsDays) {
+    const QStringList days = {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19",
+                              "2013-10-20", "2013-10-22", "2013-10-28", "2013-10-31"};
+    const QStringList find = {"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=嫁娶", "--avoid-clash=虎"};
+    const QStringList exportMonth = {"export", "--from=2013-10-01", "--to=2013-10-31"};
+
+    // The objects line by line: find's are export's, a comma apart as export parts them.
+    const Result json = Run(find + QStringList{"--format=json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, QStringLiteral("找到9天\n"));
+    QMap<QString, QString> exported;
+    for (QString line : Run(exportMonth + QStringList{"--format=json"}).out.split('\n')) {
+        if (line.endsWith(',')) line.chop(1);
+        if (line.startsWith('{')) exported.insert(line.mid(9, 10), line);
+    }
+    QStringList expected;
+    for (const QString& day : days) expected << exported.value(day);
+    EXPECT_EQ(json.out, "[\n" + expected.join(",\n") + "\n]\n");
+
+    // Read back by real parsers: the days found, each as export gives it.
+    for (const char* format : {"json", "ics"}) {
+        const QStringList found = ReadBack(Run(find + QStringList{"--format", format}).out.toUtf8(), format);
+        QStringList all = ReadBack(Run(exportMonth + QStringList{"--format", format}).out.toUtf8(), format);
+        // ics lines begin with the UID, YYYYMMDD@…; json lines with the date.
+        const auto dayOf = [&](const QString& line) {
+            return QString(format) == QLatin1String("json") ? line.left(10)
+                                                             : QDate::fromString(line.left(8), QStringLiteral("yyyyMMdd"))
+                                                                   .toString(Qt::ISODate);
+        };
+        all.removeIf([&](const QString& line) { return !days.contains(dayOf(line)); });
+        EXPECT_EQ(found, all) << format;
+        EXPECT_EQ(found.size(), days.size()) << format;
+    }
+}
+
+// 1 to 12 October 2013: 祭祀 is 宜 on the 1st 庚子, 5th 甲辰 to 12th 辛亥. A 亥
+// day clashes 蛇, a 子 day 马. The lunar year 2014 begins on 31 January 2014:
+// born the day before is a 蛇, born that day a 马.
+TEST_F(CommandLineFind, EveryOptionNarrowsTheDays) {
+    struct Case {
+        QStringList options;
+        QStringList expected;
+    };
+    const QStringList october = {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19",
+                                 "2013-10-20", "2013-10-21", "2013-10-22", "2013-10-28", "2013-10-31"};
+    const QStringList sacrifices = {"2013-10-01", "2013-10-05", "2013-10-06", "2013-10-07", "2013-10-08",
+                                    "2013-10-09", "2013-10-10", "2013-10-11", "2013-10-12"};
+    const QStringList firstHalf = {"--from", "2013-10-01", "--to", "2013-10-12", "--yi", "祭祀"};
+    const QStringList month = {"--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶"};
+    const Case cases[] = {
+        {month, october},
+        {month + QStringList{"--no-ji"}, october},
+        {month + QStringList{"--yi", "入宅"}, {"2013-10-05", "2013-10-06", "2013-10-19", "2013-10-21", "2013-10-31"}},
+        {month + QStringList{"--avoid-clash", "虎"},
+         {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19", "2013-10-20", "2013-10-22",
+          "2013-10-28", "2013-10-31"}},
+        {month + QStringList{"--avoid-clash=虎", "--avoid-clash", "鼠"},
+         {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-20", "2013-10-22", "2013-10-28"}},
+        {month + QStringList{"--huangdao"}, {"2013-10-18", "2013-10-21", "2013-10-22"}},
+        {month + QStringList{"--weekends"}, {"2013-10-05", "2013-10-06", "2013-10-19", "2013-10-20"}},
+        {month + QStringList{"--huangdao", "--weekends"}, {}},
+        {firstHalf, sacrifices},
+        {firstHalf + QStringList{"--born", "2014-01-30"}, sacrifices.mid(0, 8)},
+        {firstHalf + QStringList{"--avoid-clash", "蛇"}, sacrifices.mid(0, 8)},
+        {firstHalf + QStringList{"--born=2014-01-31"}, sacrifices.mid(1)},
+        {firstHalf + QStringList{"--born", "2014-01-30", "--born", "2014-01-31"}, sacrifices.mid(1, 7)},
+        // The options in any order, and after "--" only arguments.
+        {{"--yi=祭祀", "--born=2014-01-31", "--to=2013-10-12", "--from=2013-10-01", "--"}, sacrifices.mid(1)},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(QStringList{"find"} + c.options);
+        const std::string name = Describe(c.options).toStdString();
+        EXPECT_EQ(r.status, c.expected.isEmpty() ? 1 : 0) << name;
+        EXPECT_EQ(Dates(r), c.expected) << name;
+        EXPECT_EQ(r.err, c.expected.isEmpty() ? QStringLiteral("对不起没有找到相关信息！\n")
+                                              : QStringLiteral("找到%1天\n").arg(c.expected.size()))
+            << name;
+    }
+}
+
+TEST_F(CommandLineFind, NothingFoundWritesNothing) {
+    for (const char* format : {"tsv", "json", "ics"}) {
+        const Result r = Run({"find", "--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶", "--huangdao",
+                              "--weekends", "--format", format});
+        EXPECT_EQ(r.status, 1) << format;
+        EXPECT_EQ(r.out, QString()) << format;
+        EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n")) << format;
+    }
+}
+
+// Without --from and --to, from today in the local time zone to the day before
+// the same date a year later.
+TEST_F(CommandLineFind, WithoutARangeSearchesAYearFromTheLocalToday) {
+    // POSIX time zones fourteen hours east and twelve west: one of them is on
+    // another day than UTC at any instant.
+    for (const int hoursEast : {14, -12}) {
+        const auto localDay = [&] { return QDateTime::currentDateTimeUtc().addSecs(hoursEast * 3600).date(); };
+        const QDate before = localDay();
+        env_.insert(QStringLiteral("TZ"), QStringLiteral("XXX%1%2").arg(hoursEast > 0 ? '-' : '+').arg(std::abs(hoursEast)));
+        const Result r = Run({"find", "--yi", "祭祀"});
+        const QDate after = localDay();  // the same day unless midnight passed during the run
+        EXPECT_EQ(r.status, 0) << hoursEast;
+        ASSERT_FALSE(Dates(r).isEmpty()) << hoursEast;
+        bool sameAsOneOfTheDays = false;
+        for (const QDate& today : {before, after}) {
+            const QDate last = QDate(today.year() + 1, today.month(), 1).addDays(today.day() - 2);
+            const Result ranged = Run({"find", "--from", today.toString(Qt::ISODate), "--to", last.toString(Qt::ISODate),
+                                       "--yi", "祭祀"});
+            sameAsOneOfTheDays |= ranged.out == r.out;
+        }
+        EXPECT_TRUE(sameAsOneOfTheDays) << hoursEast << ": from " << Dates(r).first().toStdString() << " to "
+                                        << Dates(r).last().toStdString() << ", local day "
+                                        << before.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(CommandLineFind, BadInputIsNamedAndRefused) {
+    const QString tooLong(lunova::store::kLongestActivityText + 1, QChar(u'娶'));
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"find"}, "find needs an activity: --yi ACTIVITY"},
+        {{"find", "--from", "2013-10-01", "--to", "2013-10-31", "--huangdao"}, "find needs an activity"},
+        {{"find", "--yi", "嫁"}, "unknown activity: 嫁 (did you mean 嫁娶?)\n"},
+        {{"find", "--yi", "嫁娶", "--yi", "开始"}, "unknown activity: 开始 (did you mean 开光, 开市 or 开池?)\n"},
+        {{"find", "--yi", "搬家"}, "unknown activity: 搬家\n"},
+        {{"find", "--yi", "嫁娶 入宅"}, "unknown activity: 嫁娶 入宅"},
+        {{"find", "--yi", "%"}, "unknown activity: %"},
+        {{"find", "--yi", tooLong}, "longer than any activity in the almanac"},
+        {{"find", "--yi", "嫁娶", "--yi="}, "--yi needs an activity"},
+        {{"find", "--yi"}, "--yi needs a value"},
+        {{"find", "--yi", "嫁娶", "--avoid-clash", "老虎"}, "not one of the twelve animals 鼠牛虎兔龙蛇马羊猴鸡狗猪: 老虎"},
+        {{"find", "--yi", "嫁娶", "--avoid-clash", "虎", "--avoid-clash=寅"}, "not one of the twelve animals"},
+        {{"find", "--yi", "嫁娶", "--avoid-clash="}, "not one of the twelve animals"},
+        {{"find", "--yi", "嫁娶", "--born", "1900-12-31"}, "1900-12-31 is outside the almanac"},
+        {{"find", "--yi", "嫁娶", "--born", "2014-02-30"}, "no such day: 2014-02-30"},
+        {{"find", "--yi", "嫁娶", "--born", "1990"}, "not a date in the form YYYY-MM-DD: 1990"},
+        {{"find", "--yi", "嫁娶", "--from", "2051-01-01"}, "2051-01-01 is outside the almanac"},
+        {{"find", "--yi", "嫁娶", "--from", "1900-12-01", "--to", "1901-01-31"}, "1900-12-01 is outside the almanac"},
+        {{"find", "--yi", "嫁娶", "--from", "2013-10-31", "--to", "2013-10-01"}, "--from comes after --to"},
+        {{"find", "--yi", "嫁娶", "--to", "1901-01-01"}, "--to comes before today"},
+        {{"find", "--yi", "嫁娶", "--from", "2013-01-01", "--from=2013-02-01"}, "--from may be given only once"},
+        {{"find", "--yi", "嫁娶", "--to", "2013-01-01", "--to", "2013-02-01"}, "--to may be given only once"},
+        {{"find", "--yi", "嫁娶", "--format", "ics", "--format", "json"}, "--format may be given only once"},
+        {{"find", "--yi", "嫁娶", "--format", "text"}, "not a format (tsv, json or ics): text"},
+        {{"find", "--yi", "嫁娶", "--huangdao=yes"}, "--huangdao takes no value"},
+        {{"find", "--yi", "嫁娶", "--weekend"}, "unknown option: --weekend"},
+        {{"find", "--yi", "嫁娶", "--ji", "开市"}, "unknown option: --ji"},
+        {{"find", "--yi", "嫁娶", "2013"}, "unexpected argument: 2013"},
+        {{"find", "--yi", "嫁娶", "--", "--huangdao"}, "unexpected argument: --huangdao"},
+        {{"find", "--yi", "嫁\n娶"}, "line break"},
+        {{"find", "--yi", "嫁娶", "--avoid-clash", "虎\r"}, "line break"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = Describe(c.args).toStdString();
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.out, QString()) << name;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n"))) << name << ": " << r.err.toStdString();
+    }
+}
+
+}  // namespace

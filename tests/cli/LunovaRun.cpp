@@ -1,0 +1,44 @@
+#include "LunovaRun.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace lunova::testing {
+
+QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+    return env;
+}
+
+Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(60000)) << Describe(args).toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << Describe(args).toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Describe(const QStringList& args) {
+    QString text = args.join(' ');
+    if (text.size() > 80) text = text.left(80) + QStringLiteral("…");
+    return text;
+}
+
+QStringList ReadBack(const QByteArray& output, const QString& format) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(LUNOVA_READ_BACK), format});
+    reader.write(output);
+    reader.closeWriteChannel();
+    EXPECT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0) << QString::fromUtf8(reader.readAllStandardError()).toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace lunova::testing

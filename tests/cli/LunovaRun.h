@@ -1,0 +1,33 @@
+// Running lunova, or a shell script around it, as a user would from a
+// terminal, and reading its json and ics output back with real parsers.
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace lunova::testing {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+inline const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
+
+// The system's environment without any display, with the cache folder given.
+QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder);
+
+// Runs the program to its end; a run that does not end normally fails the test.
+Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+
+// The arguments as one line, shortened, for a failure message.
+QString Describe(const QStringList& args);
+
+// Reads lunova's json or ics output with read_back.py in `format` and gives
+// the lines that it printed, a day each; a reader that fails fails the test.
+QStringList ReadBack(const QByteArray& output, const QString& format);
+
+}  // namespace lunova::testing
