@@ -22,16 +22,27 @@ int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
     return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
 }
 
-std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {
-    const auto date = calendar::ParseIsoDate(record(row).value(store::kDateColumn).toString().toStdString());
+// The stored 公历 of the row, read as the grid reads its cell: without building
+// the row's whole record, since the computed cells ask for it at every paint.
+std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
+    const QString stored = QSqlQueryModel::data(index(row, store::kDateColumn)).toString();
+    const auto date = calendar::ParseIsoDate(stored.toStdString());
     if (!date) return std::nullopt;
-    return calendar::FactsOf(std::chrono::sys_days{*date});
+    return std::chrono::sys_days{*date};
+}
+
+std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {
+    const auto day = DayAt(row);
+    return day ? calendar::FactsOf(*day) : std::nullopt;
 }
 
 QVariant AlmanacResultModel::ComputedData(int row, int column) const {
+    if (column == kLunarColumn) {
+        const auto day = DayAt(row);
+        return day ? QString::fromStdString(calendar::LunarDateText(*day)) : QString();
+    }
     const auto facts = FactsAt(row);
     if (!facts) return QString();
-    if (column == kLunarColumn) return QString::fromStdString(calendar::LunarDateText(facts->day));
     QStringList season;
     if (facts->term) {
         const std::string_view term = calendar::SolarTermName(facts->term->index);

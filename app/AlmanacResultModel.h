@@ -41,6 +41,7 @@ public:
     std::optional<calendar::DayFacts> FactsAt(int row) const;
 
 private:
+    std::optional<std::chrono::sys_days> DayAt(int row) const;
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;

@@ -4,6 +4,7 @@
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "FactsText.h"
+#include "QtDates.h"
 #include "IcsDays.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
@@ -49,15 +50,8 @@ const QString kEndBeforeStart = QStringLiteral("结束日期早于起始日期�
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QDate ToQDate(sys_days day) {
-    const year_month_day date{day};
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
-
-sys_days ToSysDays(QDate date) {
-    return sys_days{year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())}};
-}
+using present::ToQDate;
+using present::ToSysDays;
 
 // A chosen day's texts as table `data` holds them: no number, 公历 as ISO, then
 // the seven texts; the detail lines and the calendar export read them so.
@@ -118,28 +112,15 @@ const std::array<QString, kColumnCount> kColumnTitles = {
     QStringLiteral("公历"), QStringLiteral("星期"), QStringLiteral("农历"),
     QStringLiteral("值神"), QStringLiteral("节日"), QStringLiteral("吉时")};
 
-QString Joined(const std::vector<std::string_view>& names) {
-    QStringList texts;
-    for (const std::string_view name : names) texts << Q(name);
-    return texts.join(QLatin1Char(' '));
-}
-
-QString LuckyHours(const calendar::DayFacts& facts) {
-    std::vector<std::string_view> branches;
-    for (const calendar::HourFacts& hour : facts.hours)
-        if (hour.lucky) branches.push_back(calendar::BranchName(hour.branch));
-    return Joined(branches);
-}
-
 QString CellText(const calendar::ChosenDay& chosen, int column) {
     const calendar::DayFacts& facts = chosen.facts;
     switch (column) {
         case kDateColumn: return Q(calendar::ShortDateText(year_month_day{chosen.day}));
         case kWeekdayColumn: return Q(present::WeekdayText(facts.weekday));
         case kLunarColumn: return Q(calendar::LunarDateText(chosen.day));
-        case kDayGodColumn: return Q(facts.dayGod) + (facts.huangdao ? QStringLiteral("(黄道)") : QStringLiteral("(黑道)"));
-        case kFestivalsColumn: return Joined(facts.festivals);
-        case kLuckyHoursColumn: return LuckyHours(facts);
+        case kDayGodColumn: return Q(present::DayGodAndKind(facts));
+        case kFestivalsColumn: return Q(present::FestivalsText(facts));
+        case kLuckyHoursColumn: return Q(present::LuckyHoursText(facts));
         default: return {};
     }
 }

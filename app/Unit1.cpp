@@ -6,6 +6,7 @@
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "NumberText.h"
+#include "QtDates.h"
 #include "YearMonthText.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -40,14 +41,8 @@ const QString kStartupError = QStringLiteral("程序发生未知错误,请联系
 constexpr int kColumnWidth = 150;
 constexpr int kComputedColumnWidth = 90;
 
-year_month_day ToYearMonthDay(QDate date) {
-    return year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())};
-}
-
-QDate ToQDate(year_month_day date) {
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
+using present::ToQDate;
+using present::ToYearMonthDay;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "Almanac.h"
 #include "FactsPanel.h"
 #include "Fonts.h"
+#include "QtDates.h"
 #include "GlossaryText.h"
 #include "RightAnchor.h"
 #include "Version.h"
@@ -75,11 +76,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
     return Placed(PushButton(caption, parent), name, left, top, 75, 25);
 }
 
-QDate ToQDate(std::chrono::sys_days day) {
-    const std::chrono::year_month_day date{day};
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
+using present::ToQDate;
 
 // The years the almanac holds, as the year box lists them.
 QStringList AlmanacYears() {

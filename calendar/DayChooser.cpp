@@ -1,6 +1,7 @@
 #include "DayChooser.h"
 
 #include "MonthTable.h"
+#include "NameList.h"
 #include "OfficerGods.h"
 #include "Sexagenary.h"
 #include "SolarMonth.h"
@@ -15,19 +16,6 @@ namespace lunova::calendar {
 namespace {
 
 using namespace std::chrono;
-
-// Calls each(name) for every name of a space-separated list, until it gives true.
-template <class Each>
-bool AnyName(std::string_view list, Each each) {
-    while (!list.empty()) {
-        const auto space = list.find(' ');
-        const std::string_view name = list.substr(0, space);
-        if (!name.empty() && each(name)) return true;
-        if (space == std::string_view::npos) break;
-        list.remove_prefix(space + 1);
-    }
-    return false;
-}
 
 // Whole names only: 嫁 is not found in "嫁娶 祭祀".
 bool Names(std::string_view list, std::string_view wanted) {

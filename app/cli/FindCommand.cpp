@@ -16,14 +16,6 @@ using namespace std::chrono;
 
 constexpr std::string_view kTsvHeader = "公历\t星期\t农历\t值神\t节日\t吉时\n";
 
-// Appends the names, parted by single spaces.
-void AppendNames(std::string& line, const std::vector<std::string_view>& names) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) line += ' ';
-        line += names[i];
-    }
-}
-
 // Puts the day's line into `line`, whose room is kept from day to day.
 void TsvLine(std::string& line, const calendar::DayFacts& facts) {
     line.clear();
@@ -33,14 +25,11 @@ void TsvLine(std::string& line, const calendar::DayFacts& facts) {
     line += '\t';
     line += calendar::LunarDateText(facts.day);
     line += '\t';
-    line += facts.dayGod;
-    line += facts.huangdao ? "(黄道)\t" : "(黑道)\t";
-    AppendNames(line, facts.festivals);
+    line += present::DayGodAndKind(facts);
     line += '\t';
-    std::vector<std::string_view> lucky;
-    for (const calendar::HourFacts& hour : facts.hours)
-        if (hour.lucky) lucky.push_back(calendar::BranchName(hour.branch));
-    AppendNames(line, lucky);
+    line += present::FestivalsText(facts);
+    line += '\t';
+    line += present::LuckyHoursText(facts);
     line += '\n';
 }
 

@@ -54,18 +54,22 @@ std::string NextTermText(const calendar::DayFacts& facts) {
 
 std::string TermLine(const calendar::DayFacts& facts) { return TermText(facts) + ' ' + NextTermText(facts); }
 
-std::string FestivalLine(const calendar::DayFacts& facts) {
-    std::string line = "节日:";
+std::string FestivalsText(const calendar::DayFacts& facts) {
+    std::string text;
     for (std::size_t i = 0; i < facts.festivals.size(); ++i) {
-        if (i > 0) line += ' ';
-        line += facts.festivals[i];
+        if (i > 0) text += ' ';
+        text += facts.festivals[i];
     }
-    return line;
+    return text;
 }
 
-std::string DayGodText(const calendar::DayFacts& facts) {
-    return "值神:" + std::string(facts.dayGod) + (facts.huangdao ? "(黄道)" : "(黑道)");
+std::string FestivalLine(const calendar::DayFacts& facts) { return "节日:" + FestivalsText(facts); }
+
+std::string DayGodAndKind(const calendar::DayFacts& facts) {
+    return std::string(facts.dayGod) + (facts.huangdao ? "(黄道)" : "(黑道)");
 }
+
+std::string DayGodText(const calendar::DayFacts& facts) { return "值神:" + DayGodAndKind(facts); }
 
 std::string MansionText(const calendar::DayFacts& facts) {
     return "星宿:" + std::string(facts.mansion) + (facts.mansionLucky ? "(吉)" : "(凶)");
@@ -91,16 +95,14 @@ std::string HourLine(const calendar::HourFacts& hour) {
            (hour.lucky ? "吉" : "凶") + ' ' + hour.clash + " 煞" + std::string(hour.sha);
 }
 
-std::string LuckyHoursLine(const calendar::DayFacts& facts) {
-    std::string line = "吉时:";
-    bool first = true;
+std::string LuckyHoursText(const calendar::DayFacts& facts) {
+    std::string text;
     for (const calendar::HourFacts& hour : facts.hours) {
         if (!hour.lucky) continue;
-        if (!first) line += ' ';
-        first = false;
-        line += calendar::BranchName(hour.branch);
+        if (!text.empty()) text += ' ';
+        text += calendar::BranchName(hour.branch);
     }
-    return line;
+    return text;
 }
 
 std::vector<std::string> FactsLines(const calendar::DayFacts& facts) {

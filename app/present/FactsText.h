@@ -21,7 +21,9 @@ std::string GanzhiLine(const calendar::DayFacts& facts);      // the two, parted
 std::string TermText(const calendar::DayFacts& facts);        // 节气:小寒 12:33:38, or 节气:冬至 between terms
 std::string NextTermText(const calendar::DayFacts& facts);    // 距大寒15天
 std::string TermLine(const calendar::DayFacts& facts);        // the two, parted by a blank
+std::string FestivalsText(const calendar::DayFacts& facts);   // 元旦 春节
 std::string FestivalLine(const calendar::DayFacts& facts);    // 节日:元旦
+std::string DayGodAndKind(const calendar::DayFacts& facts);   // 玉堂(黄道)
 std::string DayGodText(const calendar::DayFacts& facts);      // 值神:玉堂(黄道)
 std::string MansionText(const calendar::DayFacts& facts);     // 星宿:尾火虎(吉)
 std::string FetalGodText(const calendar::DayFacts& facts);    // 胎神:仓库门 外正南
@@ -32,8 +34,8 @@ std::string WealthText(const calendar::DayFacts& facts);       // 财神:西南
 std::string DirectionsLine(const calendar::DayFacts& facts);  // the three, parted by blanks
 // 子时 23:00-00:59 庚子 司命 吉 冲马(甲午) 煞南
 std::string HourLine(const calendar::HourFacts& hour);
-// 吉时:子 寅 卯 午 未 酉
-std::string LuckyHoursLine(const calendar::DayFacts& facts);
+// The 吉 hours' branches: 子 寅 卯 午 未 酉
+std::string LuckyHoursText(const calendar::DayFacts& facts);
 
 // All of them, the twelve hours last, one line each.
 std::vector<std::string> FactsLines(const calendar::DayFacts& facts);

@@ -4,6 +4,7 @@
 #include "DayDetail.h"
 #include "DayFacts.h"
 #include "FactsText.h"
+#include "NameList.h"
 #include "ShortDate.h"
 
 #include <cstdio>
@@ -37,16 +38,11 @@ std::string UtcStamp(sys_seconds instant) {
 std::string FirstActivities(std::string_view names) {
     std::string first;
     int count = 0;
-    while (!names.empty() && count < kSummaryActivities) {
-        const std::size_t end = names.find(' ');
-        const std::string_view name = names.substr(0, end);
-        if (!name.empty()) {
-            if (count++ > 0) first += ' ';
-            first += name;
-        }
-        if (end == std::string_view::npos) break;
-        names.remove_prefix(end + 1);
-    }
+    calendar::AnyName(names, [&](std::string_view name) {
+        if (count++ > 0) first += ' ';
+        first += name;
+        return count == kSummaryActivities;
+    });
     return first;
 }
 

@@ -3,6 +3,7 @@
 #include "DateCn.h"
 #include "DayFacts.h"
 #include "FactsText.h"
+#include "NameList.h"
 #include "ShortDate.h"
 #include "SolarTerms.h"
 
@@ -44,17 +45,12 @@ void AppendString(std::string& out, std::string_view text) {
 void AppendNames(std::string& out, std::string_view names) {
     out += '[';
     bool first = true;
-    while (!names.empty()) {
-        const std::size_t end = names.find(' ');
-        const std::string_view name = names.substr(0, end);
-        if (!name.empty()) {
-            if (!first) out += ',';
-            AppendString(out, name);
-            first = false;
-        }
-        if (end == std::string_view::npos) break;
-        names.remove_prefix(end + 1);
-    }
+    calendar::AnyName(names, [&](std::string_view name) {
+        if (!first) out += ',';
+        AppendString(out, name);
+        first = false;
+        return false;
+    });
     out += ']';
 }
 

@@ -1,13 +1,10 @@
 #include "Today.h"
 
-#include <QDate>
+#include "QtDates.h"
 
 namespace lunova::present {
 
-std::chrono::year_month_day Today() {
-    const QDate today = QDate::currentDate();  // local time, unlike system_clock's UTC day
-    return std::chrono::year{today.year()} / std::chrono::month{static_cast<unsigned>(today.month())} /
-           std::chrono::day{static_cast<unsigned>(today.day())};
-}
+// Local time, unlike system_clock's UTC day.
+std::chrono::year_month_day Today() { return ToYearMonthDay(QDate::currentDate()); }
 
 }  // namespace lunova::present
