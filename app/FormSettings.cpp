@@ -2,6 +2,7 @@
 // year, month and activity of the query boxes. On a first run there is nothing
 // to restore and the window opens as designed.
 #include "Unit1.h"
+#include "UserFolders.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -27,9 +28,13 @@ void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) 
     else box->setCurrentIndex(box->findText(text));
 }
 
+// Without a configuration folder there is nowhere to keep them.
+bool CanKeepSettings() { return !store::ConfigHome().isEmpty(); }
+
 }  // namespace
 
 void TForm1::RestoreSettings() {
+    if (!CanKeepSettings()) return;
     const QSettings settings = UserSettings();
     if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
     RestoreText(ComboBox_Y, settings, kYearKey);
@@ -39,6 +44,7 @@ void TForm1::RestoreSettings() {
 }
 
 void TForm1::SaveSettings() const {
+    if (!CanKeepSettings()) return;
     QSettings settings = UserSettings();
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kYearKey, ComboBox_Y->currentText());

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace lunova::app {
@@ -82,6 +83,11 @@ void TForm1::FormCreate() {
         handlerFailure_ = nullptr;
         if (queryFailure) std::rethrow_exception(queryFailure);
         InstallGridWndProc();
+    } catch (const store::NoWorkingFolder& e) {
+        handlerFailure_ = nullptr;
+        // The box says only that something failed; whoever started the window can read why.
+        std::fprintf(stderr, "lunova: cannot make a private working folder: %s\n", e.what());
+        ShowNotice(kStartupError);
     } catch (...) {
         handlerFailure_ = nullptr;
         ShowNotice(kStartupError);

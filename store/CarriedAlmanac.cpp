@@ -2,6 +2,7 @@
 
 #include "AlmanacResource.h"
 #include "SqliteHandle.h"
+#include "StoreFailure.h"
 
 #include <QResource>
 #include <QSqlError>
@@ -16,8 +17,6 @@
 namespace lunova::store {
 
 namespace {
-
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 QString Attach(const QSqlDatabase& db, const QResource& resource) {
     sqlite3* const handle = SqliteHandle(db);

@@ -2,19 +2,23 @@
 
 #include "AlmanacResource.h"
 #include "PrivateFolder.h"
+#include "StoreFailure.h"
+#include "UniqueFd.h"
+#include "UserFolders.h"
 #include "res.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QStandardPaths>
 #include <QUuid>
 
-#include <stdexcept>
+#include <cerrno>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lunova::store {
@@ -24,8 +28,7 @@ namespace {
 const QString kPrefix = QStringLiteral("almanac-");
 const QString kDatabaseSuffix = QStringLiteral(".sqlite");
 const QString kLockSuffix = QStringLiteral(".lock");
-
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+const char* const kOpenFiles = "/proc/self/fd";
 
 QString NewConnectionName() {
     return QStringLiteral("lunova-working-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -44,63 +47,154 @@ QString FileIdOf(const QString& fileName, const QString& suffix) {
     return IsFileId(id) ? id : QString();
 }
 
-// A lock only counts as stale when its process is gone, never because of its age:
-// a copy of the program may run for days.
-std::unique_ptr<QLockFile> LockFileAt(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    return lock;
+QByteArray Native(const QString& name) { return QFile::encodeName(name); }
+
+void RemoveAt(int folder, const QString& name) { ::unlinkat(folder, Native(name).constData(), 0); }
+
+QStringList NamesIn(int folder) {
+    QStringList names;
+    DIR* const listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!listing) return names;
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) names << QFile::decodeName(entry->d_name);
+    ::closedir(listing);
+    return names;
 }
 
-// Removes the lock file when no running copy holds it. A lock that names no
-// process (empty, or garbage) cannot be checked by its process, and tryLock()
-// would keep it for ever; removeStaleLockFile() takes it unless the copy that
-// made it still runs, since that copy keeps the file locked while it lives.
-bool RemoveIfLeftBehind(const QString& lockPath) {
-    const auto lock = LockFileAt(lockPath);
-    if (!lock->getLockInfo(nullptr, nullptr, nullptr)) return lock->removeStaleLockFile();
-    if (!lock->tryLock(0)) return false;
-    lock->unlock();  // deletes the lock file
-    return true;
+// Held while a copy clears the folder and takes its own lock, so that no copy
+// takes another's fresh lock, not yet locked, for one left behind.
+class FolderLock {
+public:
+    explicit FolderLock(int folder) : folder_(folder) {
+        while (::flock(folder_, LOCK_EX) != 0 && errno == EINTR) {}
+    }
+    ~FolderLock() { ::flock(folder_, LOCK_UN); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int folder_;
+};
+
+// A running copy holds its lock file locked (flock, as QLockFile does too) for
+// as long as it lives, so a lock that can be taken belongs to no one.
+bool LeftBehind(int folder, const QString& lockName) {
+    const UniqueFd lock(::openat(folder, Native(lockName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    return lock.valid() && ::fstat(lock.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 // Removes what runs that ended without Remove() left in the folder, and only
 // files named as Deploy() names them. A running copy writes its lock before its
 // database and deletes it after, so a database without a lock, or with a lock
 // that no running copy holds, belongs to no one.
-void RemoveLeftovers(const QDir& folder) {
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+void RemoveLeftovers(int folder) {
+    const QStringList names = NamesIn(folder);
     for (const QString& name : names) {
         const QString id = FileIdOf(name, kLockSuffix);
-        if (!id.isEmpty() && RemoveIfLeftBehind(folder.filePath(name)))
-            QFile::remove(folder.filePath(kPrefix + id + kDatabaseSuffix));
+        if (id.isEmpty() || !LeftBehind(folder, name)) continue;
+        RemoveAt(folder, kPrefix + id + kDatabaseSuffix);
+        RemoveAt(folder, name);
     }
     for (const QString& name : names) {
         const QString id = FileIdOf(name, kDatabaseSuffix);
-        if (!id.isEmpty() && !QFileInfo::exists(folder.filePath(kPrefix + id + kLockSuffix)))
-            QFile::remove(folder.filePath(name));
+        struct stat status {};
+        if (!id.isEmpty() &&
+            ::fstatat(folder, Native(kPrefix + id + kLockSuffix).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
+            errno == ENOENT)
+            RemoveAt(folder, name);
     }
 }
 
-struct Deployment {
-    std::unique_ptr<QLockFile> lock;
-    QString filePath;
+UniqueFd TakeLock(int folder, const QString& lockName) {
+    UniqueFd lock(::openat(folder, Native(lockName).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lock.valid()) Fail(QStringLiteral("cannot write the lock file %1: %2").arg(lockName, qt_error_string(errno)));
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        RemoveAt(folder, lockName);
+        Fail(QStringLiteral("cannot lock the lock file %1: %2").arg(lockName, qt_error_string(error)));
+    }
+    // Who holds it, for a person who looks; the lock itself is what counts.
+    const QByteArray owner = QByteArray::number(static_cast<qint64>(::getpid())) + "\nlunova\n";
+    if (::write(lock.get(), owner.constData(), static_cast<size_t>(owner.size())) < 0) {}
+    return lock;
+}
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
-Deployment DeployIn(const QString& folderPath, const WorkingDatabase::FileIdSource& newFileId) {
-    if (folderPath.isEmpty()) Fail(QStringLiteral("no folder for the working file"));
-    MakePrivateFolder(folderPath);
-    const QDir folder(folderPath);
-    RemoveLeftovers(folder);
+bool Same(const struct stat& status, const FileIdentity& file) {
+    return status.st_dev == file.device && status.st_ino == file.inode;
+}
 
-    const QString fileId = newFileId();
-    if (!IsFileId(fileId)) Fail(QStringLiteral("not a working file id: %1").arg(fileId));
-    const QString base = folder.filePath(kPrefix + fileId);
-    auto lock = LockFileAt(base + kLockSuffix);
-    if (!lock->tryLock(0)) Fail(QStringLiteral("cannot write the lock file %1%2").arg(base, kLockSuffix));
-    const QString path = base + kDatabaseSuffix;
-    ExtractRes(kAlmanacResourceName, kAlmanacResourceType, path);  // on failure the lock goes with `lock`
-    return {std::move(lock), path};
+// Whether one of this process's open files is `file`. Without a list of open
+// files to read, it can only be told by name.
+bool SomeDescriptorHolds(const FileIdentity& file, const QString& path) {
+    DIR* const open = ::opendir(kOpenFiles);
+    if (!open) {
+        struct stat status {};
+        return ::stat(Native(path).constData(), &status) == 0 && Same(status, file);
+    }
+    bool held = false;
+    while (const dirent* entry = ::readdir(open)) {
+        struct stat status {};
+        // Followed, the entry is the open file itself, whatever its name now.
+        if (::fstatat(::dirfd(open), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode) && Same(status, file))
+            held = true;
+    }
+    ::closedir(open);
+    return held;
+}
+
+}  // namespace
+
+struct WorkingDatabase::Deployment {
+    PrivateFolder folder;
+    UniqueFd lock;
+    QString base;  // almanac-<id>
+    FileIdentity file;
+
+    QString DatabaseName() const { return base + kDatabaseSuffix; }
+    QString LockName() const { return base + kLockSuffix; }
+    QString Path() const { return QDir(folder.Path()).filePath(DatabaseName()); }
+    // The name by which SQLite reaches the file through the held folder, not
+    // through the path that someone might have changed since.
+    QString OpenName() const {
+        if (::access(kOpenFiles, X_OK) != 0) return Path();
+        return QStringLiteral("%1/%2/%3").arg(QLatin1String(kOpenFiles)).arg(folder.Fd()).arg(DatabaseName());
+    }
+};
+
+namespace {
+
+std::unique_ptr<WorkingDatabase::Deployment> DeployIn(const QString& folderPath,
+                                                      const WorkingDatabase::FileIdSource& newFileId) {
+    if (folderPath.isEmpty()) Fail(QStringLiteral("there is no temporary folder"));
+    PrivateFolder folder = MakePrivateFolder(folderPath, HomeFolder());
+    UniqueFd lock;
+    QString base;
+    {
+        const FolderLock clearing(folder.Fd());
+        RemoveLeftovers(folder.Fd());
+        const QString fileId = newFileId();
+        if (!IsFileId(fileId)) Fail(QStringLiteral("not a working file id: %1").arg(fileId));
+        base = kPrefix + fileId;
+        lock = TakeLock(folder.Fd(), base + kLockSuffix);
+    }
+    const QString name = base + kDatabaseSuffix;
+    try {
+        ExtractRes(kAlmanacResourceName, kAlmanacResourceType, name, folder.Fd());
+    } catch (const std::runtime_error& e) {
+        RemoveAt(folder.Fd(), base + kLockSuffix);
+        Fail(QStringLiteral("in the folder %1: %2").arg(folder.Path(), QString::fromUtf8(e.what())));
+    }
+    struct stat status {};
+    ::fstatat(folder.Fd(), Native(name).constData(), &status, AT_SYMLINK_NOFOLLOW);
+    return std::make_unique<WorkingDatabase::Deployment>(
+        WorkingDatabase::Deployment{std::move(folder), std::move(lock), base, {status.st_dev, status.st_ino}});
 }
 
 }  // namespace
@@ -111,18 +205,21 @@ WorkingDatabase::WorkingDatabase(QString folder, FileIdSource newFileId)
 WorkingDatabase::~WorkingDatabase() { Remove(); }
 
 QString WorkingDatabase::DefaultFolder() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty()) base = QDir::tempPath();
-    return QDir(base).filePath(QStringLiteral("lunova"));
+    const QString cache = CacheHome();
+    return cache.isEmpty() ? FallbackFolder() : QDir(cache).filePath(QStringLiteral("lunova"));
 }
 
 QString WorkingDatabase::RandomFileId() { return QUuid::createUuid().toString(QUuid::Id128); }
 
 QString WorkingDatabase::FallbackFolder() {
-    const QString temporary = QDir::tempPath();  // empty when TMPDIR names no folder
-    if (temporary.isEmpty()) return {};
+    // A relative TMPDIR would put the folder below the current one; /tmp it is then.
+    const QString set = qEnvironmentVariable("TMPDIR");
+    const QString temporary = !set.isEmpty() && !QDir::isAbsolutePath(set) ? QStringLiteral("/tmp") : QDir::tempPath();
+    if (temporary.isEmpty()) return {};  // TMPDIR names no folder
     return QDir(temporary).filePath(QStringLiteral("lunova-%1").arg(::geteuid()));
 }
+
+QString WorkingDatabase::FilePath() const { return deployment_ ? deployment_->Path() : QString(); }
 
 void WorkingDatabase::Deploy() {
     Remove();
@@ -131,26 +228,28 @@ void WorkingDatabase::Deploy() {
     QStringList failures;
     for (const QString& folder : folders) {
         try {
-            Deployment deployment = DeployIn(folder, newFileId_);
-            lock_ = std::move(deployment.lock);
-            filePath_ = deployment.filePath;
+            deployment_ = DeployIn(folder, newFileId_);
             break;
         } catch (const std::runtime_error& e) {
             failures << QString::fromUtf8(e.what());
         }
     }
-    if (filePath_.isEmpty()) Fail(failures.join(QStringLiteral("; ")));
+    if (!deployment_) throw NoWorkingFolder(failures.join(QStringLiteral("; ")).toStdString());
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setDatabaseName(filePath_);
+    db.setDatabaseName(deployment_->OpenName());
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
 }
 
 QSqlDatabase WorkingDatabase::Connection() const {
-    if (filePath_.isEmpty()) Fail(QStringLiteral("the working database is not deployed"));
+    if (!deployment_) Fail(QStringLiteral("the working database is not deployed"));
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.isOpen() && !db.open())
-        Fail(QStringLiteral("cannot open %1: %2").arg(filePath_, db.lastError().text()));
+    if (db.isOpen()) return db;
+    if (!db.open()) Fail(QStringLiteral("cannot open %1: %2").arg(FilePath(), db.lastError().text()));
+    if (!SomeDescriptorHolds(deployment_->file, FilePath())) {
+        db.close();
+        Fail(QStringLiteral("what opened as %1 is not the working file that was written there").arg(FilePath()));
+    }
     return db;
 }
 
@@ -159,9 +258,10 @@ void WorkingDatabase::Remove() {
         QSqlDatabase::database(connectionName_, false).close();
         QSqlDatabase::removeDatabase(connectionName_);
     }
-    if (!filePath_.isEmpty()) QFile::remove(filePath_);
-    filePath_.clear();
-    lock_.reset();  // unlocking deletes the lock file
+    if (!deployment_) return;
+    RemoveAt(deployment_->folder.Fd(), deployment_->DatabaseName());
+    RemoveAt(deployment_->folder.Fd(), deployment_->LockName());
+    deployment_.reset();
 }
 
 }  // namespace lunova::store

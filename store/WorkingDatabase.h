@@ -4,7 +4,11 @@
 //
 // Every running copy gets a file of its own, guarded by a lock file, so copies
 // never disturb each other; files left behind by a run that crashed are removed
-// by the next Deploy() in the same folder.
+// by the next Deploy() in the same folder. The folder is held open from the
+// moment it is checked, and every file in it is made, locked, written and
+// removed through that handle, so swapping the folder for another on the way
+// gains nobody anything; the connection is checked to hold the very file that
+// was written.
 #pragma once
 
 #include <QSqlDatabase>
@@ -12,10 +16,14 @@
 
 #include <functional>
 #include <memory>
-
-class QLockFile;
+#include <stdexcept>
 
 namespace lunova::store {
+
+// No folder could take the working file; the text names each place tried and why.
+struct NoWorkingFolder : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class WorkingDatabase {
 public:
@@ -32,7 +40,8 @@ public:
     WorkingDatabase(const WorkingDatabase&) = delete;
     WorkingDatabase& operator=(const WorkingDatabase&) = delete;
 
-    // The user's cache folder for Lunova.
+    // The user's cache folder for Lunova; the fallback folder when the user
+    // has no cache folder.
     static QString DefaultFolder();
     // The user's private folder for Lunova under the temporary directory;
     // empty when there is no temporary directory.
@@ -41,27 +50,29 @@ public:
     // Writes a fresh working file and sets up its connection, without opening
     // it yet. The folder must be the user's own and no one else's to write to
     // (see MakePrivateFolder); when it is not, or the file cannot be written
-    // there, the fallback folder is used. Throws std::runtime_error when
-    // neither works.
+    // there, the fallback folder is used. Throws NoWorkingFolder when neither
+    // works.
     void Deploy();
 
     // The read-only connection, opened on first use. Throws std::runtime_error
-    // before Deploy() or when the file cannot be opened.
+    // before Deploy(), when the file cannot be opened, or when what the
+    // connection opened is not the file that Deploy() wrote.
     QSqlDatabase Connection() const;
 
     // Closes the connection and deletes the working file; silent about a file
     // that cannot be deleted. Any query on the connection must be gone by then.
     void Remove();
 
-    QString Folder() const { return folder_; }      // as given, whichever folder Deploy() used
-    QString FilePath() const { return filePath_; }  // empty unless deployed
+    QString Folder() const { return folder_; }  // as given, whichever folder Deploy() used
+    QString FilePath() const;                   // empty unless deployed
+
+    struct Deployment;  // what Deploy() made: the held folder, the lock, the file
 
 private:
     QString folder_;
     FileIdSource newFileId_;
     QString connectionName_;
-    QString filePath_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<Deployment> deployment_;
 };
 
 }  // namespace lunova::store

@@ -1,42 +1,56 @@
 #include "res.h"
 
+#include "StoreFailure.h"
+#include "UniqueFd.h"
+
 #include <QFile>
 
-#include <stdexcept>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace lunova::store {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+bool WriteAll(int fd, const char* bytes, qint64 size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
 
 }  // namespace
 
-void ExtractRes(const QString& name, const QString& type, const QString& fileName) {
+void ExtractRes(const QString& name, const QString& type, const QString& fileName, int folder) {
     QFile resource(QStringLiteral(":/%1/%2").arg(type, name));
     if (!resource.open(QIODevice::ReadOnly)) Fail(QStringLiteral("resource %1 of type %2 not found").arg(name, type));
 
-    QFile file(fileName);
-    // NewOnly creates with O_EXCL, which also refuses a link at the name, even a dangling one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        Fail(QStringLiteral("cannot create %1: %2").arg(fileName, file.errorString()));
+    const QByteArray native = QFile::encodeName(fileName);
+    // O_EXCL also refuses a link at the name, even a dangling one.
+    UniqueFd file(::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.valid()) Fail(QStringLiteral("cannot create %1: %2").arg(fileName, qt_error_string(errno)));
+    auto failWith = [&](const QString& what) {
+        file.Reset();
+        ::unlinkat(folder, native.constData(), 0);
+        Fail(what);
+    };
     constexpr qint64 kChunk = 1 << 20;
     while (!resource.atEnd()) {
         const QByteArray bytes = resource.read(kChunk);
-        if (bytes.isEmpty() && resource.error() != QFileDevice::NoError) {
-            file.remove();
-            Fail(QStringLiteral("cannot read resource %1: %2").arg(name, resource.errorString()));
-        }
-        if (file.write(bytes) != bytes.size()) {
-            const QString reason = file.errorString();
-            file.remove();
-            Fail(QStringLiteral("cannot write %1: %2").arg(fileName, reason));
-        }
+        if (bytes.isEmpty() && resource.error() != QFileDevice::NoError)
+            failWith(QStringLiteral("cannot read resource %1: %2").arg(name, resource.errorString()));
+        if (!WriteAll(file.get(), bytes.constData(), bytes.size()))
+            failWith(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(errno)));
     }
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.remove();
-        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, reason));
+    if (!file.Close()) {
+        const int error = errno;
+        ::unlinkat(folder, native.constData(), 0);
+        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(error)));
     }
 }
 

@@ -14,9 +14,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using lunova::testing::FormHarness;
 using lunova::testing::TempPathOverride;
@@ -36,6 +40,35 @@ QString UnwritableFolder(const QTemporaryDir& dir) {
     if (!blocker.open(QIODevice::WriteOnly)) return {};
     return file + QStringLiteral("/working");
 }
+
+// What the process writes to standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : saved_(::dup(2)) {
+        file_.open();
+        ::dup2(file_.handle(), 2);
+    }
+    ~StandardErrorCapture() { Release(); }
+    Q_DISABLE_COPY_MOVE(StandardErrorCapture)
+
+    QString Text() {
+        Release();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void Release() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    QTemporaryFile file_;
+    int saved_;
+};
 
 }  // namespace
 
@@ -155,8 +188,13 @@ private slots:
         const QString folder = UnwritableFolder(dir);
         QVERIFY(!folder.isEmpty());
         const TempPathOverride temporary(folder);  // no temporary folder either
+        StandardErrorCapture standardError;
         FormHarness h(folder);
         QCOMPARE(h.notices, QStringList{kStartupError});
+        // Whoever started the window can read why, with the place tried.
+        const QString told = standardError.Text();
+        QVERIFY2(told.startsWith(QStringLiteral("lunova: cannot make a private working folder: ")), qPrintable(told));
+        QVERIFY2(told.contains(QFileInfo(folder).path()), qPrintable(told));
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(h.Rows(), 0);
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));

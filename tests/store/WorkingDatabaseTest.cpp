@@ -2,6 +2,7 @@
 // only, one per running copy, only ever into a private folder and never through
 // a link, removed at the end and after a crash.
 #include "AlmanacResource.h"
+#include "PrivateFolder.h"
 #include "TempPathOverride.h"
 #include "WorkingDatabase.h"
 #include "res.h"
@@ -16,12 +17,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
 #include <stdexcept>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using lunova::store::ExtractRes;
+using lunova::store::MakePrivateFolder;
 using lunova::store::WorkingDatabase;
 using lunova::testing::TempPathOverride;
 
@@ -129,6 +135,26 @@ bool Prepare(const QString& path, Folder state) {
 }
 
 enum class Place { Folder, Fallback, Nowhere };
+
+bool MakeFolder(const QString& path, mode_t mode) {
+    const QByteArray native = QFile::encodeName(path);
+    return ::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), mode) == 0;
+}
+
+// A small SQLite database with a table `data` of one row, as someone who
+// wants Lunova to show their words would make it.
+bool WriteForgedAlmanac(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("forger"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(QStringLiteral("CREATE TABLE data (宜 TEXT)")) ||
+            !query.exec(QStringLiteral("INSERT INTO data VALUES ('ATTACKER-WAS-HERE')")))
+            return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("forger"));
+    return true;
+}
 
 }  // namespace
 
@@ -297,6 +323,100 @@ private slots:
         QCOMPARE(links.size(), inEveryPlace ? 2 : 1);
         for (const QString& link : links) QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Contents(victim), original);
+    }
+
+    // Someone who may write to a folder above can move the working folder away
+    // and put theirs in its place; a sticky bit stops them, as in /tmp, and so
+    // does the user's own home, above which nothing is asked.
+    void foldersAboveMustBeClosedToOthers_data() {
+        QTest::addColumn<int>("grandparentMode");
+        QTest::addColumn<int>("parentMode");
+        QTest::addColumn<bool>("parentIsAnotherUsers");
+        QTest::addColumn<bool>("throughALink");  // reached through a link in the grandparent
+        QTest::addColumn<bool>("homeIsTheParent");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("closed to others") << 0755 << 0755 << false << false << false << true;
+        QTest::newRow("parent open to all") << 0755 << 0777 << false << false << false << false;
+        QTest::newRow("parent open to its group") << 0755 << 0775 << false << false << false << false;
+        QTest::newRow("parent open to all, sticky") << 0755 << 01777 << false << false << false << true;
+        QTest::newRow("grandparent open to all") << 0777 << 0755 << false << false << false << false;
+        QTest::newRow("parent another user's") << 0755 << 0755 << true << false << false << false;
+        QTest::newRow("a link in a folder open to all") << 0777 << 0755 << false << true << false << false;
+        QTest::newRow("a link in a closed folder") << 0755 << 0755 << false << true << false << true;
+        QTest::newRow("open to all above the home") << 0777 << 0755 << false << false << true << true;
+    }
+    void foldersAboveMustBeClosedToOthers() {
+        QFETCH(int, grandparentMode);
+        QFETCH(int, parentMode);
+        QFETCH(bool, parentIsAnotherUsers);
+        QFETCH(bool, throughALink);
+        QFETCH(bool, homeIsTheParent);
+        QFETCH(bool, taken);
+        if (parentIsAnotherUsers && ::geteuid() != 0) QSKIP("only root can give a folder to another user");
+
+        QTemporaryDir root;
+        const QString grandparent = root.filePath(QStringLiteral("grandparent"));
+        QVERIFY(MakeFolder(grandparent, grandparentMode));
+        QString parent = grandparent + QStringLiteral("/parent");
+        if (throughALink) {
+            parent = root.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QFile::link(parent, grandparent + QStringLiteral("/link")));
+        }
+        QVERIFY(MakeFolder(parent, parentMode));
+        if (parentIsAnotherUsers) QVERIFY(::chown(QFile::encodeName(parent).constData(), kNobody, kNobody) == 0);
+        const QString asked = throughALink ? grandparent + QStringLiteral("/link/lunova") : parent + QStringLiteral("/lunova");
+
+        const bool made = !Throws([&] { MakePrivateFolder(asked, homeIsTheParent ? parent : QString()); });
+        QCOMPARE(made, taken);
+        QCOMPARE(IsPrivateFolder(parent + QStringLiteral("/lunova")), taken);
+    }
+
+    // Someone keeps exchanging the working folder with a link to a folder of
+    // theirs while Lunova deploys, and puts a database of their own under
+    // every working file's name they see. Lunova either reads its own file or
+    // refuses; it never writes into their folder nor reads from it.
+    void swappedFolderNeverServesAnotherFile() {
+        QTemporaryDir root;
+        const QString parent = root.filePath(QStringLiteral("cache"));
+        const QString theirs = root.filePath(QStringLiteral("theirs"));
+        const QString forged = root.filePath(QStringLiteral("forged.sqlite"));
+        QVERIFY(QDir().mkdir(parent) && QDir().mkdir(theirs) && QDir().mkdir(root.filePath(QStringLiteral("tmp"))));
+        QVERIFY(WriteForgedAlmanac(forged));
+        const QString folder = parent + QStringLiteral("/lunova");
+        const QString decoy = parent + QStringLiteral("/decoy");
+        QVERIFY(MakeFolder(folder, 0700));
+        QVERIFY(QFile::link(theirs, decoy));
+        const TempPathOverride temporary(root.filePath(QStringLiteral("tmp")));
+
+        std::atomic<bool> stop{false};
+        std::thread attacker([&] {
+            const QByteArray a = QFile::encodeName(folder), b = QFile::encodeName(decoy);
+            while (!stop) {
+                ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+                for (const QString& seen : {folder, decoy})
+                    for (const QString& name : QDir(seen).entryList({QStringLiteral("*.sqlite")}, QDir::Files))
+                        QFile::link(forged, QDir(theirs).filePath(name));
+            }
+        });
+        int genuine = 0, forgedReads = 0, refused = 0;
+        for (int run = 0; run < 40; ++run) {
+            WorkingDatabase database(folder);
+            try {
+                database.Deploy();
+                const qint64 days = CountDays(database.Connection());
+                (days == 54787 ? genuine : forgedReads) += 1;
+            } catch (const std::runtime_error&) {
+                ++refused;
+            }
+        }
+        stop = true;
+        attacker.join();
+        qInfo("%d genuine, %d refused", genuine, refused);
+        QCOMPARE(forgedReads, 0);
+        QVERIFY(genuine > 0);
+        // Nothing of Lunova's ever landed in their folder.
+        for (const QFileInfo& file : QDir(theirs).entryInfoList(QDir::Files | QDir::System))
+            QVERIFY2(file.isSymLink(), qPrintable(file.fileName()));
     }
 
     void removeLeavesNothingBehind() {

@@ -1,0 +1,21 @@
+// The user's own folders as the XDG base-directory rules name them. A relative
+// XDG_*_HOME is ignored, as the rules ask; without HOME the user's account
+// names the home; with no home at all there is none, and nothing is ever made
+// at the root of the file system or below the current folder.
+#pragma once
+
+#include <QString>
+
+namespace lunova::store {
+
+// HOME when it names an absolute folder other than /, else the home of the
+// user's account when that does; empty otherwise.
+QString HomeFolder();
+
+// $XDG_CACHE_HOME, or <home>/.cache; empty without either.
+QString CacheHome();
+
+// $XDG_CONFIG_HOME, or <home>/.config; empty without either.
+QString ConfigHome();
+
+}  // namespace lunova::store
