@@ -36,6 +36,20 @@ std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {
     return day ? calendar::FactsOf(*day) : std::nullopt;
 }
 
+int AlmanacResultModel::RowOf(std::chrono::sys_days day) const {
+    // Every statement lists its days in date order, so halving finds it among
+    // all 54,787 as quickly as among a month's.
+    int low = 0, high = rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const auto listed = DayAt(middle);
+        if (!listed) return -1;
+        if (*listed < day) low = middle + 1;
+        else high = middle;
+    }
+    return low < rowCount() && DayAt(low) == day ? low : -1;
+}
+
 QVariant AlmanacResultModel::ComputedData(int row, int column) const {
     if (column == kLunarColumn) {
         const auto day = DayAt(row);
@@ -54,8 +68,6 @@ QVariant AlmanacResultModel::ComputedData(int row, int column) const {
 }
 
 QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
-    // A cell shows its text cut to the column's width; its tip shows all of it.
-    if (role == Qt::ToolTipRole) role = Qt::DisplayRole;
     if (item.isValid() && item.column() >= store::kAlmanacColumnCount) {
         if (role != Qt::DisplayRole || item.row() >= rowCount()) return {};
         return ComputedData(item.row(), item.column());

@@ -40,6 +40,9 @@ public:
     // The further facts of the row's day; nothing when its 公历 is no day of the almanac.
     std::optional<calendar::DayFacts> FactsAt(int row) const;
 
+    // The row of `day`, found among the rows in date order; -1 when it is not listed.
+    int RowOf(std::chrono::sys_days day) const;
+
 private:
     std::optional<std::chrono::sys_days> DayAt(int row) const;
     QVariant ComputedData(int row, int column) const;

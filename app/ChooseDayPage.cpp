@@ -1,11 +1,13 @@
 #include "ChooseDayPage.h"
 
+#include "CutTextTips.h"
 #include "DateCn.h"
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "FactsText.h"
 #include "QtDates.h"
 #include "IcsDays.h"
+#include "RowWheel.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -310,6 +312,8 @@ QLayout* ChooseDayPage::BuildResults() {
     Grid_Days->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_Days->setWordWrap(false);
     Grid_Days->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
+    Grid_Days->setItemDelegate(new CutTextTips(Grid_Days));
+    new RowWheel(Grid_Days);
     Grid_Days->horizontalHeader()->setHighlightSections(false);
     Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);

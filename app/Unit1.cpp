@@ -7,6 +7,7 @@
 #include "FactsPanel.h"
 #include "NumberText.h"
 #include "QtDates.h"
+#include "RowWheel.h"
 #include "YearMonthText.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSqlError>
@@ -92,20 +94,38 @@ void TForm1::FormCreate() {
         handlerFailure_ = nullptr;
         ShowNotice(kStartupError);
     }
-    SelectToday();
     RestoreSettings();
 }
 
-// The window opens on today: its row, when listed, is the current one, with its detail shown.
-void TForm1::SelectToday() {
-    const QString today = QString::fromStdString(calendar::IsoDateText(present::Today()));
-    for (int row = 0; row < ADOQuery1->rowCount(); ++row) {
-        if (ADOQuery1->record(row).value(store::kDateColumn).toString() == today) {
-            DBGrid1->setCurrentIndex(ADOQuery1->index(row, store::kDateColumn));
-            ShowDayDetail(row, false);
-            return;
-        }
+// After every query the entry and the facts tell of the grid's current row:
+// today's when the list holds it, else the first; an empty list shows none.
+void TForm1::ShowQueryRow() {
+    if (ADOQuery1->rowCount() == 0) {
+        Memo_Info->clear();
+        FactsPanel1->ShowFacts(std::nullopt);
+        return;
     }
+    const int today = ADOQuery1->RowOf(std::chrono::sys_days{present::Today()});
+    const int row = today >= 0 ? today : 0;
+    const QModelIndex current = ADOQuery1->index(row, store::kDateColumn);
+    {
+        const QScopedValueRollback opening(openingResult_, true);
+        DBGrid1->setCurrentIndex(current);
+    }
+    ShowDayDetail(row, false);
+    ScrollCurrentRowIntoView();
+}
+
+// Centred where the list allows, so that the days after it show too.
+void TForm1::ScrollCurrentRowIntoView() {
+    if (DBGrid1->currentIndex().isValid()) DBGrid1->scrollTo(DBGrid1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only once the window is laid out does the grid know its height.
+    if (!shownOnce_) QMetaObject::invokeMethod(this, &TForm1::ScrollCurrentRowIntoView, Qt::QueuedConnection);
+    shownOnce_ = true;
 }
 
 // The picker gets today as the date that the year and month boxes read back
@@ -224,6 +244,7 @@ std::optional<std::chrono::year_month> TForm1::TypedMonth() const {
 // statement, for boxes that name no month), the not-found message and then
 // every row; the columns are arranged in either case.
 void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement) {
+    const auto showRow = qScopeGuard([this] { ShowQueryRow(); });
     if (statement) OpenResult(*statement);
     else ADOQuery1->clear();
     if (ADOQuery1->rowCount() == 0) {
@@ -235,7 +256,7 @@ void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement) {
 
 // Replaces the result set; a statement that fails leaves it empty.
 void TForm1::OpenResult(const store::AlmanacStatement& statement) {
-    // The day detail keeps its text across a query; only the user's moves change it.
+    // The row the query settles on shows its detail once, when the query is done.
     const QScopedValueRollback opening(openingResult_, true);
     try {
         QSqlQuery query = store::PrepareStatement(statement, database_.Connection());
@@ -282,23 +303,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TForm1::GridWndProc(QWheelEvent* event) {
-    const QPoint distance = event->angleDelta();
-    if (distance.y() == 0 && distance.x() != 0) return false;
-    MoveCurrentRow(distance.y() < 0 ? 1 : -1);
-    event->accept();
-    return true;
-}
-
-void TForm1::MoveCurrentRow(int step) {
-    if (ADOQuery1->rowCount() == 0) return;
-    const QModelIndex current = DBGrid1->currentIndex();
-    const int target = (current.isValid() ? current.row() : 0) + step;
-    if (target < 0 || target >= ADOQuery1->rowCount()) return;
-    const QModelIndex next = ADOQuery1->index(target, current.isValid() ? current.column() : store::kDateColumn);
-    DBGrid1->setCurrentIndex(next);
-    DBGrid1->scrollTo(next);
-}
+bool TForm1::GridWndProc(QWheelEvent* event) { return MoveCurrentRowByWheel(DBGrid1, event); }
 
 // A picker or list changes its value under the wheel only once the user has
 // given it the focus; otherwise a turn of the wheel meant for the page would

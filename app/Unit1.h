@@ -111,6 +111,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -140,10 +141,10 @@ private:
     std::optional<std::chrono::year_month> TypedMonth() const;
     void RunQuery(const std::optional<store::AlmanacStatement>& statement);
     void OpenResult(const store::AlmanacStatement& statement);
-    void MoveCurrentRow(int step);
     void ShowDayDetail(int row, bool reportBadDate);
     void CurrentRowChanged(const QModelIndex& current);
-    void SelectToday();
+    void ShowQueryRow();
+    void ScrollCurrentRowIntoView();
     bool IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const;
 
     // FormSettings.cpp: what the window remembers between runs.
@@ -155,6 +156,7 @@ private:
     AlmanacResultModel* ADOQuery1;     // the result set the grid shows
     bool gridWndProcInstalled_ = false;
     bool openingResult_ = false;  // a query is replacing the result set
+    bool shownOnce_ = false;
     // While start-up's guarded block runs, a failing handler hands its error here.
     std::exception_ptr* handlerFailure_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
+#include "CutTextTips.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
 #include "FactsPanel.h"
@@ -192,6 +193,8 @@ QWidget* TForm1::BuildQueryPage() {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     DBGrid1->setWordWrap(false);
+    DBGrid1->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
+    DBGrid1->setItemDelegate(new CutTextTips(DBGrid1));
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

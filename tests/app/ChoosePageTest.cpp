@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -406,6 +407,22 @@ private slots:
         QVERIFY(page->Memo_Day->isReadOnly());
         QCOMPARE(page->FactsPanel_Day->Label_DayGod->text(),
                  QStringLiteral("值神:%1(%2)").arg(day.dayGod, day.huangdao ? QStringLiteral("黄道") : QStringLiteral("黑道")));
+    }
+
+    // The wheel over the days found moves the current day, as on the first
+    // page, so the day shown below never scrolls out of sight.
+    void wheelMovesTheCurrentDay() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        QCOMPARE(page->Grid_Days->currentIndex().row(), 0);
+        for (QWidget* target : {page->Grid_Days->viewport(), static_cast<QWidget*>(page->Grid_Days->verticalScrollBar())})
+            Wheel(target, -120);
+        QCOMPARE(page->Grid_Days->currentIndex().row(), 2);
+        Wheel(page->Grid_Days->viewport(), 120);
+        QCOMPARE(page->Grid_Days->currentIndex().row(), 1);
+        QVERIFY(MemoLines(page).value(0).contains(Cell(page, 1, 0)));
     }
 
     // A birth date stands for the animal of its lunar year, which turns on 正月初一.

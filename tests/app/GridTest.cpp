@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using lunova::testing::FormHarness;
@@ -199,6 +200,65 @@ private slots:
         if (expected >= 0) QCOMPARE(h.CurrentRow(), expected);
         QVERIFY(h.CurrentRow() != 5);
         QCOMPARE(DetailDate(h), h.DateAt(h.CurrentRow()));
+    }
+
+    // Tab goes on to the next control, as in any list of days; arrows still move within it.
+    void tabLeavesTheGrid() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
+        h->DBGrid1->setFocus();
+        const int row = h.CurrentRow();
+        QTest::keyClick(h->DBGrid1, Qt::Key_Down);
+        QCOMPARE(h.CurrentRow(), std::min(row + 1, h.Rows() - 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->Memo_Info);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), h->DBGrid1);
+    }
+
+    // Today's row shows in the middle of the list where the list allows, so
+    // that the days to come show below it.
+    void currentRowStandsInTheMiddle_data() {
+        QTest::addColumn<bool>("allRows");
+        QTest::newRow("the current month at start") << false;
+        QTest::newRow("every day of the almanac") << true;
+    }
+    void currentRowStandsInTheMiddle() {
+        QFETCH(bool, allRows);
+        FormHarness h;
+        if (allRows) h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13"));
+        QVERIFY(h.Show());
+        QCoreApplication::processEvents();
+        const QDate today = QDate::currentDate();
+        QCOMPARE(h.DateAt(h.CurrentRow()), today.toString(QStringLiteral("yyyy/M/d")));
+        const QWidget* viewport = h->DBGrid1->viewport();
+        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(h.CurrentRow(), 1));
+        QVERIFY(viewport->rect().contains(row));
+        const int lastInSight = h->DBGrid1->rowAt(viewport->height() - 1);
+        if (allRows) {
+            QVERIFY2(std::abs(row.center().y() - viewport->height() / 2) <= 2 * row.height(), qPrintable(QStringLiteral("row at %1 in %2").arg(row.y()).arg(viewport->height())));
+        } else if (today.day() < today.daysInMonth()) {
+            QVERIFY2(lastInSight == -1 || lastInSight > h.CurrentRow(), qPrintable(QString::number(lastInSight)));
+        }
+    }
+
+    // A cell cut to its column's width shows its whole text as a tip; one that
+    // shows it all has none.
+    void cutCellsTellTheirWholeText() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        const QModelIndex longCell = h->ResultSet()->index(0, lunova::store::kYiColumn);  // 宜, the longest texts
+        const QModelIndex shortCell = h->ResultSet()->index(0, lunova::store::kDateColumn);
+        const auto tipOf = [&](const QModelIndex& cell) {
+            const QRect rect = h->DBGrid1->visualRect(cell);
+            QHelpEvent help(QEvent::ToolTip, rect.center(), h->DBGrid1->viewport()->mapToGlobal(rect.center()));
+            QCoreApplication::sendEvent(h->DBGrid1->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOf(shortCell), QString());
+        QCOMPARE(tipOf(longCell), h->ResultSet()->data(longCell).toString());
     }
 
     void sidewaysWheelScrollsSideways() {

@@ -2,17 +2,24 @@
 // page: what they list, the messages, the all-rows fallback, and the column
 // arrangement after each of them.
 #include "FormHarness.h"
+#include "TempPathOverride.h"
 
 #include "AlmanacSchema.h"
+#include "DayFacts.h"
+#include "FactsPanel.h"
+#include "FactsText.h"
+#include "QtDates.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using lunova::testing::FormHarness;
@@ -290,15 +297,66 @@ private slots:
         }
     }
 
-    void queryLeavesTheDayDetail() {
+    // Whatever the user clicked before, a query's list and the entry below it
+    // tell of the same day: today's when the list holds it, else the first.
+    void queryShowsTheDayOfTheCurrentRow_data() {
+        QTest::addColumn<int>("query");
+        QTest::addColumn<QString>("expectedDay");  // empty: today
+        QTest::newRow("month") << 0 << QStringLiteral("2014/3/1");
+        QTest::newRow("day") << 1 << QStringLiteral("2013/2/18");
+        QTest::newRow("宜 嫁娶") << 2 << QStringLiteral("2013/10/5");
+        QTest::newRow("the current month") << 3 << QString();
+        QTest::newRow("the all-rows fallback") << 4 << QString();
+    }
+    void queryShowsTheDayOfTheCurrentRow() {
+        QFETCH(int, query);
+        QFETCH(QString, expectedDay);
+        const QDate today = QDate::currentDate();
+        if (expectedDay.isEmpty()) expectedDay = today.toString(QStringLiteral("yyyy/M/d"));
         FormHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         h->DBGrid1CellClick(h->ResultSet()->index(4, 1));
-        const QString detail = h->Memo_Info->toPlainText();
-        QVERIFY(detail.startsWith(QStringLiteral("公历2013/1/5 ")));
-        h.SearchMonth(QStringLiteral("2014"), QStringLiteral("3"));
-        QCOMPARE(h->Memo_Info->toPlainText(), detail);
+        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
+
+        switch (query) {
+        case 0: h.SearchMonth(QStringLiteral("2014"), QStringLiteral("3")); break;
+        case 1: h.PickDay(2013, 2, 18); break;
+        case 2: h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("嫁娶")); break;
+        case 3: h.SearchMonth(QString::number(today.year()), QString::number(today.month())); break;
+        case 4: h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13")); break;
+        }
+        QCOMPARE(h.DateAt(h.CurrentRow()), expectedDay);
+        const QStringList lines = h->Memo_Info->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY2(lines.first().startsWith(QStringLiteral("公历") + expectedDay + QLatin1Char(' ')), qPrintable(lines.first()));
+        QCOMPARE(h->ResultSet()->headerData(h.CurrentRow(), Qt::Vertical).toString(), QStringLiteral("▶"));
+        // The facts beside the list are the same day's.
+        const QDate shown = QDate::fromString(expectedDay, QStringLiteral("yyyy/M/d"));
+        const auto facts = lunova::calendar::FactsOf(lunova::present::ToSysDays(shown));
+        QVERIFY(facts);
+        QCOMPARE(h->FactsPanel1->Label_Ganzhi->text(), QString::fromStdString(lunova::present::GanzhiText(*facts)));
+        if (query == 2) {
+            const QString ji = lines.filter(QStringLiteral("忌:")).value(0);
+            QVERIFY2(!ji.contains(QStringLiteral("嫁娶")), qPrintable(ji));
+        }
+        // The row shown is in sight, with room after it for the days to come.
+        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(h.CurrentRow(), 1));
+        QVERIFY(h->DBGrid1->viewport()->rect().contains(row));
+    }
+
+    // Without a working database the list is empty, and so are the entry and the facts.
+    void emptyResultShowsNoDay() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const QString nowhere = blocker.fileName() + QStringLiteral("/working");
+        const lunova::testing::TempPathOverride temporary(nowhere);
+        FormHarness h(nowhere);
+        h.ClearMessages();
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        QCOMPARE(h.Rows(), 0);
+        QCOMPARE(h->Memo_Info->toPlainText(), QString());
+        QCOMPARE(h->FactsPanel1->Label_Ganzhi->text(), QString());
     }
 };
 
