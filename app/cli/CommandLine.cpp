@@ -4,8 +4,10 @@
 #include "DayDetail.h"
 #include "FindCommand.h"
 #include "HelpText.h"
+#include "Options.h"
 #include "Output.h"
 #include "Today.h"
+#include "UsageError.h"
 #include "Version.h"
 #include "YearMonthText.h"
 
@@ -32,11 +34,6 @@ namespace {
 using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
-
-// Bad input: the message goes to standard error and the exit status is 2.
-struct UsageError {
-    QString message;
-};
 
 year_month_day ParseDay(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
@@ -74,53 +71,6 @@ void RefuseLineBreaks(const QStringList& args) {
         if (arg.contains('\n') || arg.contains('\r'))
             throw UsageError{QStringLiteral("an argument holds a line break: %1")
                                  .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
-}
-
-QCommandLineOption HelpOption() { return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()); }
-
-QCommandLineOption ValueOption(const QString& name, const QString& valueName) {
-    return QCommandLineOption(name, QString(), valueName);
-}
-
-QCommandLineOption FlagOption(const QString& name) { return QCommandLineOption(name, QString()); }
-
-// Why QCommandLineParser refused the arguments when no option was unknown: a
-// value missing at the end, or one given to an option that takes none.
-QString Refusal(const QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--")) break;
-        if (!args[i].startsWith(QLatin1String("--"))) continue;
-        const qsizetype assign = args[i].indexOf('=');
-        const QString spelling = args[i].left(assign);
-        for (const QCommandLineOption& option : options) {
-            if (!option.names().contains(spelling.mid(2))) continue;
-            const bool takesValue = !option.valueName().isEmpty();
-            if (!takesValue && assign != -1) return QStringLiteral("%1 takes no value").arg(spelling);
-            if (takesValue && assign == -1 && ++i == args.size()) return QStringLiteral("%1 needs a value").arg(spelling);
-        }
-    }
-    return parser.errorText();
-}
-
-// Parses as GNU tools do: options before, between or after the other
-// arguments, "--opt value" or "--opt=value", "-h", and "--" to end the options.
-// Gives the arguments that are not options.
-QStringList Parse(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    parser.addOptions(options);
-    if (parser.parse(QStringList{QStringLiteral("lunova")} + args)) return parser.positionalArguments();
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        throw UsageError{QStringLiteral("unknown option: %1%2")
-                             .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0])};
-    throw UsageError{Refusal(parser, options, args)};
-}
-
-// The value of an option that holds one; empty when the option is not given.
-QString SingleValue(const QCommandLineParser& parser, const QString& name) {
-    const QStringList values = parser.values(name);
-    if (values.size() > 1) throw UsageError{QStringLiteral("--%1 may be given only once").arg(name)};
-    return values.value(0);
 }
 
 // The --format of a command; tsv when it is not given.
@@ -338,8 +288,7 @@ Outcome RunCommand(const QStringList& args) {
     const QCommandLineOption version(QStringLiteral("version"), QString());
     QCommandLineParser parser;
     // Whatever follows the command's name is the command's to parse.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QStringList rest = Parse(parser, {help, version}, args);
+    const QStringList rest = ParseOptions(parser, {help, version}, args, LaterOptions::AreArguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
         WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
@@ -350,7 +299,7 @@ Outcome RunCommand(const QStringList& args) {
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
     QCommandLineParser commandParser;
-    const QStringList positional = Parse(commandParser, command->options + QList{help}, rest.mid(1));
+    const QStringList positional = ParseOptions(commandParser, command->options + QList{help}, rest.mid(1));
     if (commandParser.isSet(help)) {
         WriteLines(command->help());
         return {};
