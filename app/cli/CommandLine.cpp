@@ -1,25 +1,22 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "DateArguments.h"
 #include "DayDetail.h"
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "Options.h"
 #include "Output.h"
-#include "Today.h"
 #include "UsageError.h"
 #include "Version.h"
-#include "YearMonthText.h"
 
 #include "Almanac.h"
 #include "DayChooser.h"
 #include "Sexagenary.h"
-#include "ShortDate.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,32 +31,6 @@ namespace {
 using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
-
-year_month_day ParseDay(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    if (!form.match(text).hasMatch())
-        throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD: %1").arg(text)};
-    const auto day = calendar::ParseIsoDate(text.toStdString());
-    if (!day) throw UsageError{QStringLiteral("no such day: %1").arg(text)};
-    const sys_days d{*day};
-    if (d < calendar::kFirstAlmanacDay || d > calendar::kLastAlmanacDay)
-        throw UsageError{QStringLiteral("%1 is outside the almanac, which covers %2 to %3")
-                             .arg(text, QString::fromStdString(calendar::IsoDateText(calendar::kFirstAlmanacDay)),
-                                  QString::fromStdString(calendar::IsoDateText(calendar::kLastAlmanacDay)))};
-    return *day;
-}
-
-year_month ParseMonth(const QString& yearText, const QString& monthText) {
-    const present::YearMonthReading reading = present::ReadYearMonth(yearText, monthText);
-    if (reading.fault == present::YearMonthFault::NotAYear)
-        throw UsageError{QStringLiteral("not a year: %1").arg(yearText)};
-    if (reading.fault == present::YearMonthFault::NotAMonth)
-        throw UsageError{QStringLiteral("not a month from 1 to 12: %1").arg(monthText)};
-    const year_month ym = *reading.month;
-    // Both ends of the month must lie in the almanac; ParseDay says why not.
-    ParseDay(QString::fromStdString(calendar::IsoDateText(ym.year() / ym.month() / 1)));
-    return ym;
-}
 
 [[noreturn]] void Unexpected(const QString& arg) {
     throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
@@ -103,8 +74,8 @@ void RefuseTooLong(const QString& option, const QString& activity) {
 
 std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
-    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0]), DayOutput(parser)},
-                  WriteBytes);
+    const auto day = positional.isEmpty() ? TodayInAlmanac(QStringLiteral("give a DATE")) : ParseDay(positional[0]);
+    return RunDay(DayRequest{day, DayOutput(parser)}, WriteBytes);
 }
 
 std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
@@ -140,8 +111,6 @@ std::size_t Export(const QCommandLineParser& parser, const QStringList& position
     return RunExport(request, WriteBytes);
 }
 
-QString IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
-
 // The same date a year on, less a day: a year of days from `first`. From 29
 // February it ends on 28 February.
 sys_days AYearFrom(year_month_day first) {
@@ -155,13 +124,7 @@ void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
     const QString from = SingleValue(parser, QStringLiteral("from"));
     const QString to = SingleValue(parser, QStringLiteral("to"));
     const bool fromGiven = parser.isSet(QStringLiteral("from"));
-    year_month_day first = present::Today();
-    if (fromGiven) {
-        first = ParseDay(from);
-    } else if (sys_days{first} < calendar::kFirstAlmanacDay || sys_days{first} > calendar::kLastAlmanacDay) {
-        throw UsageError{QStringLiteral("today, %1, is outside the almanac, which covers %2 to %3; give --from")
-                             .arg(IsoText(first), IsoText(calendar::kFirstAlmanacDay), IsoText(calendar::kLastAlmanacDay))};
-    }
+    const year_month_day first = fromGiven ? ParseDay(from) : TodayInAlmanac(QStringLiteral("give --from"));
     choice.first = sys_days{first};
     choice.last = parser.isSet(QStringLiteral("to")) ? sys_days{ParseDay(to)}
                                                       : std::min(AYearFrom(first), calendar::kLastAlmanacDay);
