@@ -155,6 +155,9 @@ std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
         if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
         RefuseTooLong(QStringLiteral("--yi"), name);
         std::string activity = name.toStdString();
+        if (calendar::IsStockPhrase(activity))
+            throw UsageError{
+                QStringLiteral("%1 is a stock phrase of the 宜 and 忌 lists, not an activity").arg(name)};
         if (std::find(known.begin(), known.end(), activity) == known.end())
             throw UsageError{QStringLiteral("unknown activity: %1%2").arg(name, Suggestion(name))};
         activities.push_back(std::move(activity));

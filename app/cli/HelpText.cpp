@@ -53,9 +53,10 @@ const char kDayBadInput[] =
     "     with a line break";
 
 const char kFindBadInput[] =
-    "  2  bad input: an unknown option, activity or animal, a missing or\n"
-    "     repeated value, no --yi, a date outside the almanac, no --from when\n"
-    "     today lies outside it, --from after --to, an argument with a line break";
+    "  2  bad input: an unknown option, activity or animal, a stock phrase such as\n"
+    "     诸事不宜 given as an activity, a missing or repeated value, no --yi, a\n"
+    "     date outside the almanac, no --from when today lies outside it, --from\n"
+    "     after --to, an argument with a line break";
 
 }  // namespace
 
@@ -88,7 +89,8 @@ QStringList OverviewHelp() {
            ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
                         "     a date or month outside the almanac, no date when today lies outside\n"
                         "     it, an activity longer than any in the almanac, an activity or animal\n"
-                        "     that find does not know, an argument with a line break");
+                        "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
+                        "     it as one, an argument with a line break");
 }
 
 QStringList DayHelp() {

@@ -596,6 +596,10 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"find", "--yi", "嫁娶"},
          "lunova: today, 2051-01-01, is outside the almanac, which covers 1901-01-01 to 2050-12-31; give --from\n",
          "2050-12-31T20:00:00Z", "CST-8"},
+        // Stock phrases of the lists, not anything a person does.
+        {{"find", "--yi", "诸事不宜"}, "lunova: 诸事不宜 is a stock phrase of the 宜 and 忌 lists, not an activity\n"},
+        {{"find", "--yi", "嫁娶", "--yi=馀事勿取"},
+         "lunova: 馀事勿取 is a stock phrase of the 宜 and 忌 lists, not an activity\n"},
         {{"day", "2013-01-01", "2013-01-02"}, "unexpected argument: 2013-01-02"},
         {{"month", "2013", "13"}, "not a month from 1 to 12: 13"},
         {{"month", "2013", "0"}, "not a month from 1 to 12: 0"},
