@@ -38,8 +38,10 @@ QStringList ExitStatuses(const char* badInput) {
                  "  1  nothing found (the message goes to standard error)") +
            Lines(badInput) +
            Lines("  3  the almanac could not be read\n"
-                 "  4  the output could not be written (a reader that stops early, as in\n"
-                 "     'lunova export | head', ends lunova quietly)");
+                 "  4  the output could not be written; a reader that stops early, as in\n"
+                 "     'lunova export | head', ends lunova by SIGPIPE instead, as it ends most\n"
+                 "     tools (the shell tells status 141), or with 4 and no message where\n"
+                 "     SIGPIPE is ignored");
 }
 
 const char kBadInput[] =

@@ -671,11 +671,20 @@ TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(CommandLineOutput, AReaderThatStopsEarlyEndsItQuietly) {
-    // Whether SIGPIPE ends lunova or is ignored and its writes fail with EPIPE.
-    for (const char* script : {"\"$0\" export | head -n 1", "trap '' PIPE; \"$0\" export | head -n 1"}) {
-        const Result r = RunShell(QString::fromLatin1(script));
-        EXPECT_EQ(r.out, kExportHeader + '\n') << script;
-        EXPECT_EQ(r.err, QString()) << script;
+    // SIGPIPE ends lunova as it ends most tools in a pipeline: the shell gives
+    // 128 + 13. Where SIGPIPE is ignored its writes fail with EPIPE instead.
+    struct Case {
+        const char* script;
+        const char* status;  // lunova's, as the shell tells it
+    };
+    const Case cases[] = {
+        {"{ \"$0\" export; echo $? >&2; } | head -n 1", "141"},
+        {"trap '' PIPE; { \"$0\" export; echo $? >&2; } | head -n 1", "4"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunShell(QString::fromLatin1(c.script));
+        EXPECT_EQ(r.out, kExportHeader + '\n') << c.script;
+        EXPECT_EQ(r.err, QString::fromLatin1(c.status) + '\n') << c.script;
     }
 }
 
