@@ -132,12 +132,14 @@ std::vector<ChosenDay> ChooseDays(const DayChoice& choice) {
 
 std::optional<AlmanacEntry> EntryOfDay(sys_days day) { return Almanac().EntryFor(day); }
 
+bool IsStockPhrase(std::string_view name) { return name == "诸事不宜" || name == "馀事勿取"; }
+
 const std::vector<std::string_view>& KnownActivities() {
     static const std::vector<std::string_view> known = [] {
         std::vector<std::string_view> names;
         std::unordered_set<std::string_view> seen;
         const auto add = [&](std::string_view name) {
-            if (seen.insert(name).second) names.push_back(name);
+            if (!IsStockPhrase(name) && seen.insert(name).second) names.push_back(name);
             return false;
         };
         for (const MonthTableEntry& row : kMonthTableRows) {

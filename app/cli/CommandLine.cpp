@@ -1,23 +1,22 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "DateArguments.h"
 #include "DayDetail.h"
 #include "FindCommand.h"
 #include "HelpText.h"
+#include "Options.h"
 #include "Output.h"
-#include "Today.h"
+#include "UsageError.h"
 #include "Version.h"
-#include "YearMonthText.h"
 
 #include "Almanac.h"
 #include "DayChooser.h"
 #include "Sexagenary.h"
-#include "ShortDate.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -33,37 +32,6 @@ using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
 
-// Bad input: the message goes to standard error and the exit status is 2.
-struct UsageError {
-    QString message;
-};
-
-year_month_day ParseDay(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    if (!form.match(text).hasMatch())
-        throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD: %1").arg(text)};
-    const auto day = calendar::ParseIsoDate(text.toStdString());
-    if (!day) throw UsageError{QStringLiteral("no such day: %1").arg(text)};
-    const sys_days d{*day};
-    if (d < calendar::kFirstAlmanacDay || d > calendar::kLastAlmanacDay)
-        throw UsageError{QStringLiteral("%1 is outside the almanac, which covers %2 to %3")
-                             .arg(text, QString::fromStdString(calendar::IsoDateText(calendar::kFirstAlmanacDay)),
-                                  QString::fromStdString(calendar::IsoDateText(calendar::kLastAlmanacDay)))};
-    return *day;
-}
-
-year_month ParseMonth(const QString& yearText, const QString& monthText) {
-    const present::YearMonthReading reading = present::ReadYearMonth(yearText, monthText);
-    if (reading.fault == present::YearMonthFault::NotAYear)
-        throw UsageError{QStringLiteral("not a year: %1").arg(yearText)};
-    if (reading.fault == present::YearMonthFault::NotAMonth)
-        throw UsageError{QStringLiteral("not a month from 1 to 12: %1").arg(monthText)};
-    const year_month ym = *reading.month;
-    // Both ends of the month must lie in the almanac; ParseDay says why not.
-    ParseDay(QString::fromStdString(calendar::IsoDateText(ym.year() / ym.month() / 1)));
-    return ym;
-}
-
 [[noreturn]] void Unexpected(const QString& arg) {
     throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
 }
@@ -74,53 +42,6 @@ void RefuseLineBreaks(const QStringList& args) {
         if (arg.contains('\n') || arg.contains('\r'))
             throw UsageError{QStringLiteral("an argument holds a line break: %1")
                                  .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
-}
-
-QCommandLineOption HelpOption() { return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()); }
-
-QCommandLineOption ValueOption(const QString& name, const QString& valueName) {
-    return QCommandLineOption(name, QString(), valueName);
-}
-
-QCommandLineOption FlagOption(const QString& name) { return QCommandLineOption(name, QString()); }
-
-// Why QCommandLineParser refused the arguments when no option was unknown: a
-// value missing at the end, or one given to an option that takes none.
-QString Refusal(const QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--")) break;
-        if (!args[i].startsWith(QLatin1String("--"))) continue;
-        const qsizetype assign = args[i].indexOf('=');
-        const QString spelling = args[i].left(assign);
-        for (const QCommandLineOption& option : options) {
-            if (!option.names().contains(spelling.mid(2))) continue;
-            const bool takesValue = !option.valueName().isEmpty();
-            if (!takesValue && assign != -1) return QStringLiteral("%1 takes no value").arg(spelling);
-            if (takesValue && assign == -1 && ++i == args.size()) return QStringLiteral("%1 needs a value").arg(spelling);
-        }
-    }
-    return parser.errorText();
-}
-
-// Parses as GNU tools do: options before, between or after the other
-// arguments, "--opt value" or "--opt=value", "-h", and "--" to end the options.
-// Gives the arguments that are not options.
-QStringList Parse(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    parser.addOptions(options);
-    if (parser.parse(QStringList{QStringLiteral("lunova")} + args)) return parser.positionalArguments();
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        throw UsageError{QStringLiteral("unknown option: %1%2")
-                             .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0])};
-    throw UsageError{Refusal(parser, options, args)};
-}
-
-// The value of an option that holds one; empty when the option is not given.
-QString SingleValue(const QCommandLineParser& parser, const QString& name) {
-    const QStringList values = parser.values(name);
-    if (values.size() > 1) throw UsageError{QStringLiteral("--%1 may be given only once").arg(name)};
-    return values.value(0);
 }
 
 // The --format of a command; tsv when it is not given.
@@ -153,8 +74,8 @@ void RefuseTooLong(const QString& option, const QString& activity) {
 
 std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
-    return RunDay(DayRequest{positional.isEmpty() ? present::Today() : ParseDay(positional[0]), DayOutput(parser)},
-                  WriteBytes);
+    const auto day = positional.isEmpty() ? TodayInAlmanac(QStringLiteral("give a DATE")) : ParseDay(positional[0]);
+    return RunDay(DayRequest{day, DayOutput(parser)}, WriteBytes);
 }
 
 std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
@@ -190,8 +111,6 @@ std::size_t Export(const QCommandLineParser& parser, const QStringList& position
     return RunExport(request, WriteBytes);
 }
 
-QString IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
-
 // The same date a year on, less a day: a year of days from `first`. From 29
 // February it ends on 28 February.
 sys_days AYearFrom(year_month_day first) {
@@ -205,13 +124,7 @@ void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
     const QString from = SingleValue(parser, QStringLiteral("from"));
     const QString to = SingleValue(parser, QStringLiteral("to"));
     const bool fromGiven = parser.isSet(QStringLiteral("from"));
-    year_month_day first = present::Today();
-    if (fromGiven) {
-        first = ParseDay(from);
-    } else if (sys_days{first} < calendar::kFirstAlmanacDay || sys_days{first} > calendar::kLastAlmanacDay) {
-        throw UsageError{QStringLiteral("today, %1, is outside the almanac, which covers %2 to %3; give --from")
-                             .arg(IsoText(first), IsoText(calendar::kFirstAlmanacDay), IsoText(calendar::kLastAlmanacDay))};
-    }
+    const year_month_day first = fromGiven ? ParseDay(from) : TodayInAlmanac(QStringLiteral("give --from"));
     choice.first = sys_days{first};
     choice.last = parser.isSet(QStringLiteral("to")) ? sys_days{ParseDay(to)}
                                                       : std::min(AYearFrom(first), calendar::kLastAlmanacDay);
@@ -242,6 +155,9 @@ std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
         if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
         RefuseTooLong(QStringLiteral("--yi"), name);
         std::string activity = name.toStdString();
+        if (calendar::IsStockPhrase(activity))
+            throw UsageError{
+                QStringLiteral("%1 is a stock phrase of the 宜 and 忌 lists, not an activity").arg(name)};
         if (std::find(known.begin(), known.end(), activity) == known.end())
             throw UsageError{QStringLiteral("unknown activity: %1%2").arg(name, Suggestion(name))};
         activities.push_back(std::move(activity));
@@ -338,8 +254,7 @@ Outcome RunCommand(const QStringList& args) {
     const QCommandLineOption version(QStringLiteral("version"), QString());
     QCommandLineParser parser;
     // Whatever follows the command's name is the command's to parse.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QStringList rest = Parse(parser, {help, version}, args);
+    const QStringList rest = ParseOptions(parser, {help, version}, args, LaterOptions::AreArguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
         WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
@@ -350,7 +265,7 @@ Outcome RunCommand(const QStringList& args) {
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
     QCommandLineParser commandParser;
-    const QStringList positional = Parse(commandParser, command->options + QList{help}, rest.mid(1));
+    const QStringList positional = ParseOptions(commandParser, command->options + QList{help}, rest.mid(1));
     if (commandParser.isSet(help)) {
         WriteLines(command->help());
         return {};

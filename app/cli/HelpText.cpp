@@ -38,8 +38,10 @@ QStringList ExitStatuses(const char* badInput) {
                  "  1  nothing found (the message goes to standard error)") +
            Lines(badInput) +
            Lines("  3  the almanac could not be read\n"
-                 "  4  the output could not be written (a reader that stops early, as in\n"
-                 "     'lunova export | head', ends lunova quietly)");
+                 "  4  the output could not be written; a reader that stops early, as in\n"
+                 "     'lunova export | head', ends lunova by SIGPIPE instead, as it ends most\n"
+                 "     tools (the shell tells status 141), or with 4 and no message where\n"
+                 "     SIGPIPE is ignored");
 }
 
 const char kBadInput[] =
@@ -47,10 +49,16 @@ const char kBadInput[] =
     "     a date or month outside the almanac, an activity longer than any in\n"
     "     the almanac, an argument with a line break";
 
+const char kDayBadInput[] =
+    "  2  bad input: an unknown option, a missing or repeated value, a DATE\n"
+    "     outside the almanac, no DATE when today lies outside it, an argument\n"
+    "     with a line break";
+
 const char kFindBadInput[] =
-    "  2  bad input: an unknown option, activity or animal, a missing or\n"
-    "     repeated value, no --yi, a date outside the almanac, --from after --to,\n"
-    "     an argument with a line break";
+    "  2  bad input: an unknown option, activity or animal, a stock phrase such as\n"
+    "     诸事不宜 given as an activity, a missing or repeated value, no --yi, a\n"
+    "     date outside the almanac, no --from when today lies outside it, --from\n"
+    "     after --to, an argument with a line break";
 
 }  // namespace
 
@@ -74,15 +82,17 @@ QStringList OverviewHelp() {
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
+               "DATE, YEAR and MONTH may have full-width digits (２０１３) and blanks around.\n"
                "FORMAT is tsv (the default), json (an array of day objects) or ics (an\n"
                "iCalendar file with an all-day event a day, for calendar programs).\n"
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n") +
            ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
-                        "     a date or month outside the almanac, an activity longer than any in\n"
-                        "     the almanac, an activity or animal that find does not know, an\n"
-                        "     argument with a line break");
+                        "     a date or month outside the almanac, no date when today lies outside\n"
+                        "     it, an activity longer than any in the almanac, an activity or animal\n"
+                        "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
+                        "     it as one, an argument with a line break");
 }
 
 QStringList DayHelp() {
@@ -100,7 +110,7 @@ QStringList DayHelp() {
                "                    export's json and the further facts; ics: an iCalendar file\n"
                "                    holding the day\n"
                "  -h, --help        print this help\n") +
-           ExitStatuses(kBadInput);
+           ExitStatuses(kDayBadInput);
 }
 
 QStringList MonthHelp() {

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include "ShortDate.h"
+
 #include <QRegularExpression>
 
 namespace lunova::present {
@@ -15,6 +17,15 @@ YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText
     const unsigned month = m.toUInt();
     if (!monthForm.match(m).hasMatch() || month < 1 || month > 12) return {std::nullopt, YearMonthFault::NotAMonth};
     return {std::chrono::year{y.toInt()} / std::chrono::month{month}, YearMonthFault::None};
+}
+
+DateReading ReadDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString plain = NormalizedNumberText(text);
+    if (!form.match(plain).hasMatch()) return {std::nullopt, DateFault::NotADate};
+    const auto day = calendar::ParseIsoDate(plain.toStdString());
+    if (!day) return {std::nullopt, DateFault::NoSuchDay};
+    return {day, DateFault::None};
 }
 
 }  // namespace lunova::present

@@ -1,5 +1,5 @@
-// The one reading of a year and a month as people type them, in the window's
-// boxes and on the command line alike.
+// The one reading of a year and a month, and of a date, as people type them:
+// in the window's boxes and on the command line alike.
 #pragma once
 
 #include <QString>
@@ -19,5 +19,16 @@ struct YearMonthReading {
 // A year of one to four digits and a month of one or two from 1 to 12; digits
 // may be full-width and blanks may stand around them (NormalizedNumberText).
 YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText);
+
+enum class DateFault { None, NotADate, NoSuchDay };
+
+struct DateReading {
+    std::optional<std::chrono::year_month_day> day;
+    DateFault fault = DateFault::None;  // why there is none
+};
+
+// YYYY-MM-DD, with the digits and blanks of a year and a month: 2013-01-05,
+// ２０１３－０１－０５.
+DateReading ReadDate(const QString& text);
 
 }  // namespace lunova::present

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ using lunova::calendar::FactsOf;
 using lunova::calendar::IsoDateText;
 using lunova::calendar::kFirstAlmanacDay;
 using lunova::calendar::kLastAlmanacDay;
+using lunova::calendar::IsStockPhrase;
 using lunova::calendar::KnownActivities;
 using lunova::calendar::NearestActivities;
 using lunova::calendar::ZodiacBranchNamed;
@@ -267,11 +269,15 @@ TEST(DayChooser, KnownActivitiesAreTheAlmanacsWholeNamesOnceEach) {
         EXPECT_EQ(std::find(known.begin() + static_cast<std::ptrdiff_t>(i) + 1, known.end(), known[i]), known.end())
             << known[i] << " twice";
     }
+    // Every name of the lists is known, but for the stock phrases that the lists hold too.
     const auto reference = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    std::set<std::string> unknown;
     for (const auto& row : reference.rows)
         for (const char* column : {"宜", "忌"})
             for (const std::string& name : Split(row[reference.Column(column)], ' '))
-                EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " of " << row[0];
+                if (std::find(known.begin(), known.end(), name) == known.end()) unknown.insert(name);
+    EXPECT_EQ(unknown, (std::set<std::string>{"诸事不宜", "馀事勿取"}));
+    for (const std::string& phrase : unknown) EXPECT_TRUE(IsStockPhrase(phrase)) << phrase;
     for (const char* part : {"嫁", "娶", "开", "嫁娶 祭祀"})
         EXPECT_EQ(std::find(known.begin(), known.end(), part), known.end()) << part;
     EXPECT_EQ(&KnownActivities(), &known);
@@ -294,6 +300,9 @@ TEST(DayChooser, NearestActivitiesShareMostCharactersThenNearestLength) {
         {"修门窗", 3, {"修门", "安门", "修饰垣墙"}},
         {"入屋", 2, {"入宅", "入殓"}},
         {"搬家", 3, {}},
+        // The stock phrases are no activities to suggest.
+        {"诸事", 3, {}},
+        {"馀事勿取", 3, {"取渔"}},
         {"wedding", 3, {}},
         {"", 3, {}},
     };

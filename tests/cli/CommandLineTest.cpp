@@ -54,10 +54,20 @@ class CommandLine : public ::testing::Test {
 protected:
     CommandLine() : env_(lunova::testing::EnvironmentWithoutDisplay(cache_.path())) {}
 
-    Result Run(const QStringList& args) { return Start(kLunova, args); }
+    Result Run(const QStringList& args) { return Start(kLunova, args, env_); }
+
+    // Runs lunova with its wall clock stopped at the instant (ISO, UTC) and the
+    // local time zone given (a POSIX TZ).
+    Result RunAt(const char* instant, const char* zone, const QStringList& args) {
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate);
+        EXPECT_TRUE(at.isValid()) << instant;
+        return Start(kLunova, args, lunova::testing::AtInstant(env_, at, QString::fromLatin1(zone)));
+    }
 
     // Runs a shell script in which "$0" is lunova, for redirections and pipelines.
-    Result RunShell(const QString& script) { return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, kLunova}); }
+    Result RunShell(const QString& script) {
+        return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, kLunova}, env_);
+    }
 
     QStringList FilesLeft() const {
         QStringList files;
@@ -174,7 +184,9 @@ protected:
     QProcessEnvironment env_;
 
 private:
-    Result Start(const QString& program, const QStringList& args) { return lunova::testing::RunProgram(program, args, env_); }
+    static Result Start(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+        return lunova::testing::RunProgram(program, args, env);
+    }
 };
 
 const char* const kTexts[] = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
@@ -464,8 +476,18 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
          {"month", "2013", "--yi=嫁娶", "--", "10"}},
         {{"export", "--from", "2014-10-23", "--to", "2014-10-25"},
          {"export", "--to=2014-10-25", "--from=2014-10-23"},
-         {"export", "--from=2014-10-23", "--to", "2014-10-25", "--"}},
-        {{"day", "2013-01-05"}, {"day", "--", "2013-01-05"}, {"day", "2013-01-05", "--format=text"}},
+         {"export", "--from=2014-10-23", "--to", "2014-10-25", "--"},
+         {"export", "--from=２０１４-１０-２３", "--to", " 2014-10-25 "}},
+        // Dates are read as the year and month are: full-width digits, blanks around.
+        {{"day", "2013-01-05"},
+         {"day", "--", "2013-01-05"},
+         {"day", "2013-01-05", "--format=text"},
+         {"day", "２０１３-０１-０５"},
+         {"day", "２０１３－０１－０５"},
+         {"day", "\u30002013-01-05 "}},
+        {{"month", "2013", "10"}, {"month", "２０１３", "\u3000１０"}},
+        {{"find", "--from=2013-10-01", "--to=2013-10-12", "--yi=祭祀", "--born=2014-01-31"},
+         {"find", "--from=２０１３-１０-０１", "--to=2013-10-12\u3000", "--yi=祭祀", "--born", "２０１４－０１－３１"}},
         {{"--help"}, {"-h"}},
         // Help wins over whatever else the command is given.
         {{"day", "--help"}, {"day", "-h"}, {"day", "not-a-date", "--help"}},
@@ -535,11 +557,24 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
     struct Case {
         QStringList args;
         const char* message;
+        // The wall clock's instant (UTC) and the local time zone, for a run on another day than today.
+        const char* instant = nullptr;
+        const char* zone = nullptr;
     };
     const Case cases[] = {
         {{"week"}, "unknown command: week"},
         {{"--colour"}, "unknown option: --colour"},
         {{"-x"}, "unknown option: -x"},
+        {{"--x"}, "unknown option: --x"},
+        {{"--=x"}, "unknown option: --=x"},
+        {{"-hx"}, "unknown option: -x"},
+        {{"-"}, "unknown command: -"},
+        {{"-h=1"}, "-h takes no value"},
+        {{"--help=x"}, "--help takes no value"},
+        {{"--version=1"}, "--version takes no value"},
+        {{"day", "-h="}, "-h takes no value"},
+        {{"find", "--yi=嫁娶", "-hh=1"}, "-h takes no value"},
+        {{"month", "2013", "10", "-y", "嫁娶"}, "unknown option: -y"},
         {{"--"}, "a command is needed"},
         {{"--", "--help"}, "unknown command: --help"},
         {{"--version", "day"}, "unexpected argument: day"},
@@ -551,6 +586,20 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"day", "tomorrow"}, "not a date in the form YYYY-MM-DD: tomorrow"},
         {{"day", "1900-12-31"}, "1900-12-31 is outside the almanac"},
         {{"day", "2051-01-01"}, "2051-01-01 is outside the almanac"},
+        {{"day", "２０５１-０１-０１"}, "2051-01-01 is outside the almanac"},
+        {{"day", "2013 -01-05"}, "not a date in the form YYYY-MM-DD: 2013 -01-05"},
+        // Without a DATE, day and find begin on the local day, which may lie beyond the almanac.
+        {{"day"},
+         "lunova: today, 2051-01-01, is outside the almanac, which covers 1901-01-01 to 2050-12-31; give a DATE\n",
+         "2050-12-31T16:00:00Z", "CST-8"},
+        {{"day", "--format=json"}, "today, 1900-12-31, is outside the almanac", "1901-01-01T11:59:59Z", "XXX+12"},
+        {{"find", "--yi", "嫁娶"},
+         "lunova: today, 2051-01-01, is outside the almanac, which covers 1901-01-01 to 2050-12-31; give --from\n",
+         "2050-12-31T20:00:00Z", "CST-8"},
+        // Stock phrases of the lists, not anything a person does.
+        {{"find", "--yi", "诸事不宜"}, "lunova: 诸事不宜 is a stock phrase of the 宜 and 忌 lists, not an activity\n"},
+        {{"find", "--yi", "嫁娶", "--yi=馀事勿取"},
+         "lunova: 馀事勿取 is a stock phrase of the 宜 and 忌 lists, not an activity\n"},
         {{"day", "2013-01-01", "2013-01-02"}, "unexpected argument: 2013-01-02"},
         {{"month", "2013", "13"}, "not a month from 1 to 12: 13"},
         {{"month", "2013", "0"}, "not a month from 1 to 12: 0"},
@@ -584,8 +633,9 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"export", "--from=2013-01-01\r\n"}, "line break"},
     };
     for (const auto& c : cases) {
-        const std::string name = Describe(c.args).toStdString();
-        const Result r = Run(c.args);
+        const std::string name =
+            Describe(c.args).toStdString() + (c.instant ? std::string(" at ") + c.instant + ' ' + c.zone : "");
+        const Result r = c.instant ? RunAt(c.instant, c.zone, c.args) : Run(c.args);
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_EQ(r.out, QString()) << name;
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
@@ -621,11 +671,20 @@ TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(CommandLineOutput, AReaderThatStopsEarlyEndsItQuietly) {
-    // Whether SIGPIPE ends lunova or is ignored and its writes fail with EPIPE.
-    for (const char* script : {"\"$0\" export | head -n 1", "trap '' PIPE; \"$0\" export | head -n 1"}) {
-        const Result r = RunShell(QString::fromLatin1(script));
-        EXPECT_EQ(r.out, kExportHeader + '\n') << script;
-        EXPECT_EQ(r.err, QString()) << script;
+    // SIGPIPE ends lunova as it ends most tools in a pipeline: the shell gives
+    // 128 + 13. Where SIGPIPE is ignored its writes fail with EPIPE instead.
+    struct Case {
+        const char* script;
+        const char* status;  // lunova's, as the shell tells it
+    };
+    const Case cases[] = {
+        {"{ \"$0\" export; echo $? >&2; } | head -n 1", "141"},
+        {"trap '' PIPE; { \"$0\" export; echo $? >&2; } | head -n 1", "4"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunShell(QString::fromLatin1(c.script));
+        EXPECT_EQ(r.out, kExportHeader + '\n') << c.script;
+        EXPECT_EQ(r.err, QString::fromLatin1(c.status) + '\n') << c.script;
     }
 }
 

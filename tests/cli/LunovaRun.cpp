@@ -15,6 +15,17 @@ QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder) {
     return env;
 }
 
+QProcessEnvironment AtInstant(QProcessEnvironment env, const QDateTime& instant, const QString& zone) {
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LUNOVA_FIXED_CLOCK));
+    env.insert(QStringLiteral("LUNOVA_TEST_CLOCK"), QString::number(instant.toSecsSinceEpoch()));
+    env.insert(QStringLiteral("TZ"), zone);
+    // A sanitized lunova wants its sanitizer's runtime loaded first, before anything preloaded.
+    const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (sanitizer.isEmpty() ? QString() : sanitizer + ':') + QStringLiteral("verify_asan_link_order=0"));
+    return env;
+}
+
 Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
     QProcess process;
     process.setProcessEnvironment(env);

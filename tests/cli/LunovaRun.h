@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,10 @@ inline const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
 
 // The system's environment without any display, with the cache folder given.
 QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder);
+
+// The environment with lunova's wall clock stopped at `instant` and its local
+// time zone `zone` (a POSIX TZ, "CST-8"), for a run on another day than today.
+QProcessEnvironment AtInstant(QProcessEnvironment env, const QDateTime& instant, const QString& zone);
 
 // Runs the program to its end; a run that does not end normally fails the test.
 Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);

@@ -153,11 +153,15 @@ completion() {
     done
   done
 
-  # Every activity offered for --yi is one the almanac names.
-  local year activity
+  # Every activity offered for --yi is one the almanac names, and one that find
+  # takes: no stock phrase of the lists.
+  local year activity status
   year=$("$root/bin/lunova" export --from 2013-01-01 --to 2013-12-31 | cut -f5,6)
   for activity in $(complete_line lunova month 2013 10 --yi ""); do
     grep -qF -- "$activity" <<<"$year" || fail "the offered activity $activity is not in the almanac"
+    status=0
+    "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$activity" >/dev/null 2>&1 || status=$?
+    ((status != 2)) || fail "find refuses the offered activity $activity"
   done
 }
 

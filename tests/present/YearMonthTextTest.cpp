@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono;
+using lunova::present::DateFault;
+using lunova::present::ReadDate;
 using lunova::present::ReadYearMonth;
 using lunova::present::YearMonthFault;
 
@@ -46,6 +48,47 @@ TEST(ReadYearMonth, NamesWhatIsNoYearOrMonth) {
         const auto reading = ReadYearMonth(QString::fromUtf16(c.year), QString::fromUtf16(c.month));
         EXPECT_FALSE(reading.month) << QString::fromUtf16(c.year).toStdString() << "/" << QString::fromUtf16(c.month).toStdString();
         EXPECT_EQ(reading.fault, c.fault) << QString::fromUtf16(c.year).toStdString() << "/" << QString::fromUtf16(c.month).toStdString();
+    }
+}
+
+// The digits and blanks that a typed year and month may have, a date has too.
+TEST(ReadDate, ReadsWhatPeopleType) {
+    struct Case {
+        const char16_t* text;
+        year_month_day expected;
+    };
+    const Case cases[] = {
+        {u"2013-01-05", 2013y / 1 / 5},
+        {u"２０１３-０１-０５", 2013y / 1 / 5},
+        {u"２０１３－０１－０５", 2013y / 1 / 5},
+        {u" 2016-02-29\t", 2016y / 2 / 29},
+        {u"\u30002050-12-31\u3000", 2050y / 12 / 31},
+    };
+    for (const auto& c : cases) {
+        const auto reading = ReadDate(QString::fromUtf16(c.text));
+        ASSERT_TRUE(reading.day) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(*reading.day, c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(reading.fault, DateFault::None);
+    }
+}
+
+TEST(ReadDate, NamesWhatIsNoDate) {
+    struct Case {
+        const char16_t* text;
+        DateFault fault;
+    };
+    const Case cases[] = {
+        {u"", DateFault::NotADate},           {u"2013-1-5", DateFault::NotADate},
+        {u"2013/01/05", DateFault::NotADate}, {u"20130105", DateFault::NotADate},
+        {u"2013 -01-05", DateFault::NotADate}, {u"二〇一三-01-05", DateFault::NotADate},
+        {u"-2013-01-05", DateFault::NotADate}, {u"2013-01-05T00:00", DateFault::NotADate},
+        {u"2013-02-29", DateFault::NoSuchDay}, {u"２０１３-１３-０１", DateFault::NoSuchDay},
+        {u"2013-01-00", DateFault::NoSuchDay},
+    };
+    for (const auto& c : cases) {
+        const auto reading = ReadDate(QString::fromUtf16(c.text));
+        EXPECT_FALSE(reading.day) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(reading.fault, c.fault) << QString::fromUtf16(c.text).toStdString();
     }
 }
 

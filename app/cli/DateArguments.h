@@ -1,0 +1,26 @@
+// The days and months that the command line's arguments name, each refused
+// with the reason when it is no date or lies outside the almanac.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace lunova::cli {
+
+// A DATE argument (present::ReadDate) that lies in the almanac. Throws
+// UsageError.
+std::chrono::year_month_day ParseDay(const QString& text);
+
+// YEAR and MONTH arguments (present::ReadYearMonth), the whole month in the
+// almanac. Throws UsageError.
+std::chrono::year_month ParseMonth(const QString& yearText, const QString& monthText);
+
+// Today in the local time zone, for a command whose DATE is left out. Throws
+// UsageError when today lies outside the almanac, telling what to give
+// instead: `remedy`, such as "give --from".
+std::chrono::year_month_day TodayInAlmanac(const QString& remedy);
+
+QString IsoText(std::chrono::year_month_day day);  // 2013-01-05
+
+}  // namespace lunova::cli
