@@ -8,6 +8,7 @@
 #include "QtDates.h"
 #include "IcsDays.h"
 #include "RowWheel.h"
+#include "ScreenReaderNames.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -378,6 +379,7 @@ void ChooseDayPage::NameForScreenReaders() {
         {Memo_Day, QStringLiteral("择日：当日详情")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+    NameClearButton(Edit_ActivityFilter, QStringLiteral("清除筛选"));
     for (QCheckBox* animal : Check_Animals) animal->setAccessibleName(QStringLiteral("择日：避开属") + animal->text());
 }
 

@@ -17,12 +17,13 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-QLabel* FactsPanel::FactLabel(const char* name, const QString& accessibleName) {
+QLabel* FactsPanel::FactLabel(const char* name, const QString& caption) {
     // One line each, unwrapped: a wrapping label asks its height of its width,
     // and that would keep the whole page from giving way when the window is low.
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(accessibleName);
+    // Its text, which starts with the caption, is what a screen reader reads.
+    label->setAccessibleDescription(caption);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

@@ -38,7 +38,7 @@ public:
     std::array<QLabel*, 12> Label_Hours;  // 子 first
 
 private:
-    QLabel* FactLabel(const char* name, const QString& accessibleName);
+    QLabel* FactLabel(const char* name, const QString& caption);
     QList<QLabel*> FactLabels() const;
 };
 

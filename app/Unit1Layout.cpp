@@ -13,6 +13,7 @@
 #include "QtDates.h"
 #include "GlossaryText.h"
 #include "RightAnchor.h"
+#include "ScreenReaderNames.h"
 #include "Version.h"
 #include "WebLinks.h"
 
@@ -348,6 +349,9 @@ void TForm1::NameForScreenReaders() {
         {Memo1, QStringLiteral("更新说明")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+    // Combo boxes would be read by their values alone.
+    for (QComboBox* box : {ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
+        app::NameForScreenReaders(box, box->accessibleName());
 }
 
 // Enter in a query box runs that box's query; the wheel over an input that

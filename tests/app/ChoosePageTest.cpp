@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 using lunova::app::ChooseDayPage;
@@ -630,6 +631,12 @@ private slots:
         }
         QCOMPARE(AccessibleName(page->DateEdit_From), QStringLiteral("择日：起始日期"));
         QCOMPARE(AccessibleName(page->DateEdit_To), QStringLiteral("择日：结束日期"));
+        // The button that clears the filter shows once there is something to clear.
+        page->Edit_ActivityFilter->setText(QStringLiteral("嫁"));
+        QStringList clearButtons;
+        for (QToolButton* button : page->Edit_ActivityFilter->findChildren<QToolButton*>())
+            if (button->isVisible()) clearButtons << AccessibleName(button);
+        QCOMPARE(clearButtons, QStringList{QStringLiteral("清除筛选")});
     }
 };
 

@@ -2,10 +2,12 @@
 // wheel over inputs that have no focus, names for screen readers, and text
 // that stays readable on a dark desktop.
 #include "FormHarness.h"
+#include "FactsPanel.h"
 
 #include "VisualStyle.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -140,12 +142,47 @@ private slots:
             for (QWidget* widget : h->findChildren<QWidget*>()) {
                 if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
                 if (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget) continue;
+                // An empty fact has nothing to read until a day is shown.
+                if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().isEmpty()) continue;
                 QVERIFY2(!AccessibleName(widget).isEmpty(),
                          qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
             }
         }
         QVERIFY(AccessibleName(h->Button_Search) != AccessibleName(h->Button1));
         QVERIFY(AccessibleName(h->ComboBox_Y) != AccessibleName(h->ComboBox_M));
+    }
+
+    // A screen reader says a box's caption as its name and its content as its
+    // value: on Linux a combo box's own name is its value, so the caption
+    // comes from the label that has it as buddy, and the line edit that takes
+    // the focus in an editable box carries the caption too.
+    void boxesAreNamedByTheirCaptions() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("嫁娶"));
+        const struct {
+            QComboBox* box;
+            QString caption;
+            QString value;
+        } boxes[] = {
+            {h->ComboBox_Y, QStringLiteral("按月查看：年"), QStringLiteral("2013")},
+            {h->ComboBox_M, QStringLiteral("按月查看：月"), QStringLiteral("10")},
+            {h->ComboBox_YIjI, QStringLiteral("按宜忌查询：宜或忌"), QStringLiteral("宜")},
+            {h->ComboBoxYJ, QStringLiteral("按宜忌查询：事项"), QStringLiteral("嫁娶")},
+        };
+        for (const auto& b : boxes) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.box);
+            QStringList labels;
+            for (const auto& [label, relation] : face->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+            QCOMPARE(labels, QStringList{b.caption});
+            QCOMPARE(face->text(QAccessible::Value), b.value);
+            if (b.box->isEditable()) QCOMPARE(AccessibleName(b.box->lineEdit()), b.caption);
+        }
+        // The facts are read as they stand, not by their captions alone.
+        for (QLabel* fact : h->FactsPanel1->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label_(?!Hour)")))) {
+            QVERIFY2(!fact->text().isEmpty(), qPrintable(fact->objectName()));
+            QCOMPARE(AccessibleName(fact), fact->text());
+        }
     }
 
     // On a dark desktop palette the light "Sky" surfaces keep dark text.
