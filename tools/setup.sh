@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
   liberfa-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev python3 python3-icalendar
+  libxcb1-dev                                          # the window benchmark watches the X server
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n
   desktop-file-utils appstream man-db groff-base file  # checks of the installed files
   dpkg-dev                                             # the Debian package's computed dependencies
