@@ -108,7 +108,7 @@ QString CellText(const calendar::ChosenDay& chosen, int column) {
     switch (column) {
         case kDateColumn: return Q(calendar::ShortDateText(year_month_day{chosen.day}));
         case kWeekdayColumn: return Q(present::WeekdayText(facts.weekday));
-        case kLunarColumn: return Q(calendar::LunarDateText(chosen.day));
+        case kLunarColumn: return Q(calendar::CustomaryLunarDateText(chosen.day));
         case kDayGodColumn: return Q(present::DayGodAndKind(facts));
         case kFestivalsColumn: return Q(present::FestivalsText(facts));
         case kLuckyHoursColumn: return Q(present::LuckyHoursText(facts));

@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("a festival") << QDate(2013, 10, 1) << "八月廿七" << "国庆节";
         QTest::newRow("a term and a festival") << QDate(2016, 4, 4) << "二月廿七" << "清明 清明节";
         QTest::newRow("neither") << QDate(2013, 1, 6) << "冬月廿五" << "";
+        // The lunar months as people name them, not as the detail's first line does.
+        QTest::newRow("腊月") << QDate(2013, 2, 9) << "腊月廿九" << "除夕";
+        QTest::newRow("正月") << QDate(2013, 2, 10) << "正月初一" << "春节";
+        QTest::newRow("a leap month") << QDate(2014, 10, 24) << "闰九月初一" << "";
     }
     void gridShowsTheLunarDateAndTheDaysTermOrFestivals() {
         QFETCH(QDate, day);

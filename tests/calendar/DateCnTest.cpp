@@ -8,6 +8,8 @@
 using namespace std::chrono;
 using lunova::calendar::DayOfYearNumber;
 using lunova::calendar::LunarDateCode;
+using lunova::calendar::CustomaryLunarDateText;
+using lunova::calendar::CustomaryLunarMonthText;
 using lunova::calendar::LunarDateText;
 using lunova::calendar::LunarDayText;
 using lunova::calendar::LunarMonthText;
@@ -148,6 +150,48 @@ TEST(LunarDateText, EmptyOutsideTheTable) {
         EXPECT_EQ(LunarDateText(sys_days{d}), "");
         EXPECT_EQ(LunarMonthText(sys_days{d}), "");
         EXPECT_EQ(LunarDayText(sys_days{d}), "");
+    }
+}
+
+// The customary names differ from the detail's in the first and last months
+// and in a leap month, which keeps its 月.
+TEST(CustomaryLunarDateText, NamesEveryMonthOfAYearWithALeapMonth) {
+    const std::pair<year_month_day, const char*> cases[] = {
+        {2023y / January / 22, "正月初一"},
+        {2023y / February / 20, "二月初一"},
+        {2023y / March / 22, "闰二月初一"},
+        {2023y / April / 20, "三月初一"},
+        {2023y / May / 19, "四月初一"},
+        {2023y / June / 18, "五月初一"},
+        {2023y / July / 18, "六月初一"},
+        {2023y / August / 16, "七月初一"},
+        {2023y / September / 15, "八月初一"},
+        {2023y / October / 15, "九月初一"},
+        {2023y / November / 13, "十月初一"},
+        {2023y / December / 13, "冬月初一"},
+        {2024y / January / 11, "腊月初一"},
+        {2024y / February / 9, "腊月三十"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(CustomaryLunarDateText(sys_days{date}), text) << Show(date);
+}
+
+TEST(CustomaryLunarDateText, LeapMonthsAndTheYearsEnds) {
+    const std::pair<year_month_day, const char*> cases[] = {
+        {1901y / January / 1, "冬月十一"},
+        {1901y / February / 19, "正月初一"},
+        {2014y / October / 24, "闰九月初一"},
+        {2017y / August / 21, "闰六月三十"},
+        {2020y / January / 24, "腊月三十"},
+        {2020y / May / 23, "闰四月初一"},
+        {2034y / January / 1, "闰冬月十一"},
+        {2034y / January / 20, "腊月初一"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(CustomaryLunarDateText(sys_days{date}), text) << Show(date);
+    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2023y / March / 22}), "闰二月");
+    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2014y / January / 30}), "腊月");
+    for (const auto d : {1900y / December / 31, 2051y / January / 1}) {
+        EXPECT_EQ(CustomaryLunarDateText(sys_days{d}), "");
+        EXPECT_EQ(CustomaryLunarMonthText(sys_days{d}), "");
     }
 }
 

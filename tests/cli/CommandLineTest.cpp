@@ -1,4 +1,5 @@
 #include "AlmanacQueries.h"
+#include "CustomaryLunar.h"
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
@@ -73,6 +74,11 @@ protected:
 
     static QString Ref(const std::vector<std::string>& row, const char* column) {
         return QString::fromStdString(row[static_cast<std::size_t>(Reference().Column(column))]);
+    }
+
+    // The day's lunar date as everything but the detail's first line names it.
+    static QString CustomaryLunarRef(const std::vector<std::string>& row) {
+        return QString::fromStdString(lunova::testing::CustomaryLunar(row[static_cast<std::size_t>(Reference().Column("农历"))]));
     }
 
     static const std::vector<std::string>& ReferenceRow(const char* iso) {
@@ -207,7 +213,7 @@ TEST_F(CommandLineFormats, JsonHoldsEveryTextOfTheDays) {
     for (int i = 0; i < 3; ++i) {
         const QString iso = QDate(2016, 2, 28).addDays(i).toString(Qt::ISODate);
         const auto& row = ReferenceRow(iso.toUtf8().constData());
-        EXPECT_EQ(days[i], QStringList({iso, Ref(row, "农历"), Ref(row, "五行"), Ref(row, "冲"), Ref(row, "彭祖百忌"),
+        EXPECT_EQ(days[i], QStringList({iso, CustomaryLunarRef(row), Ref(row, "五行"), Ref(row, "冲"), Ref(row, "彭祖百忌"),
                                         Names(row, "宜"), Names(row, "忌"), Names(row, "吉神宜趋"),
                                         Names(row, "凶神宜忌")})
                                .join('\t'));
@@ -270,11 +276,12 @@ TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     EXPECT_EQ(fifth[0], QStringLiteral("20130105@almanac.lunova"));
     EXPECT_EQ(fifth[1], QStringLiteral("2013-01-05"));
     EXPECT_EQ(fifth[2], QStringLiteral("2013-01-06"));
-    EXPECT_EQ(fifth[3], QStringLiteral("农历") + Ref(row, "农历") + QStringLiteral(" 宜:") +
+    EXPECT_EQ(fifth[3], QStringLiteral("农历") + CustomaryLunarRef(row) + QStringLiteral(" 宜:") +
                             Ref(row, "宜").split(' ').mid(0, 3).join(' '));
     // The whole entry without the rules between its groups, then the further facts.
     QStringList entry = DayEntry("2013-01-05").trimmed().split('\n');
     entry.removeAll(QString(76, QLatin1Char('=')));
+    entry[0] = QStringLiteral("公历2013/1/5 农历") + CustomaryLunarRef(row);
     EXPECT_TRUE(SameEntry(fifth[4].split('|').join('\n'), entry.join('\n')));
 
     // The same day exported again keeps its UID, so a second import replaces it.
@@ -436,7 +443,7 @@ TEST_F(CommandLineEntries, ExportWritesTabSeparatedDaysWithAHeader) {
     for (int i = 1; i <= 3; ++i) {
         const QString iso = QStringLiteral("2014-10-%1").arg(22 + i);
         const auto& row = ReferenceRow(iso.toUtf8().constData());
-        QStringList expected{iso, Ref(row, "农历")};
+        QStringList expected{iso, CustomaryLunarRef(row)};
         for (const char* text : kTexts) expected << Ref(row, text);
         EXPECT_EQ(lines[i], expected.join('\t'));
     }
