@@ -45,7 +45,9 @@ private slots:
         QTest::addColumn<QString>("festivals");
         QTest::newRow("小寒's day") << "2013-01-05" << "节气:小寒 12:33:38" << "节日:";
         QTest::newRow("除夕") << "2015-02-18" << "" << "节日:除夕";
-        QTest::newRow("a leap month's first day") << "2014-10-24" << "节气:霜降" << "节日:";
+        QTest::newRow("a leap month's first day, the day after 霜降") << "2014-10-24" << "节气:霜降后第1天" << "节日:";
+        QTest::newRow("a week into 小寒") << "2013-01-13" << "节气:小寒后第8天" << "节日:";
+        QTest::newRow("the eve of 大寒") << "2013-01-19" << "节气:小寒后第14天" << "节日:腊八节";
     }
     void showsTheSelectedDaysFacts() {
         QFETCH(QString, iso);

@@ -116,14 +116,15 @@ protected:
         const QDate day = QDate::fromString(QString::fromUtf8(iso), Qt::ISODate);
         static const QStringList weekdays = {QString(), "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
 
-        // The terms by their day in China Standard Time: the one today, the one in progress, the next.
+        // The terms by their day in China Standard Time: the one today, or the
+        // one in progress with the days since it; the next.
         QString today, inProgress, next;
         int daysToNext = 0;
         for (const auto& term : terms.rows) {
             const QDateTime at = QDateTime::fromString(QString::fromStdString(term[0]), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             const QString name = QString::fromStdString(term[1]);
             if (at.date() == day) today = name + ' ' + at.time().toString(QStringLiteral("HH:mm:ss"));
-            if (at.date() <= day) inProgress = name;
+            if (at.date() <= day) inProgress = QStringLiteral("%1后第%2天").arg(name).arg(at.date().daysTo(day));
             if (at.date() > day && next.isEmpty()) {
                 next = name;
                 daysToNext = static_cast<int>(day.daysTo(at.date()));
