@@ -53,7 +53,7 @@ int AlmanacResultModel::RowOf(std::chrono::sys_days day) const {
 QVariant AlmanacResultModel::ComputedData(int row, int column) const {
     if (column == kLunarColumn) {
         const auto day = DayAt(row);
-        return day ? QString::fromStdString(calendar::LunarDateText(*day)) : QString();
+        return day ? QString::fromStdString(calendar::CustomaryLunarDateText(*day)) : QString();
     }
     const auto facts = FactsAt(row);
     if (!facts) return QString();

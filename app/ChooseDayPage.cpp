@@ -2,6 +2,7 @@
 
 #include "CutTextTips.h"
 #include "DateCn.h"
+#include "DatePicker.h"
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "FactsText.h"
@@ -88,16 +89,6 @@ QLabel* Header(const QString& text, QWidget* parent) {
     return label;
 }
 
-QDateEdit* DatePicker(QWidget* parent, const char* name, QDate date) {
-    auto* picker = Named(new QDateEdit(parent), name);
-    picker->setDisplayFormat(QStringLiteral("yyyy/M/d"));
-    picker->setCalendarPopup(true);
-    picker->setDateRange(ToQDate(calendar::kFirstAlmanacDay), ToQDate(calendar::kLastAlmanacDay));
-    picker->setDate(date);
-    picker->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
-    return picker;
-}
-
 // Enter on a focused button presses it, as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent, const char* name) {
     auto* button = Named(new QPushButton(caption, parent), name);
@@ -120,7 +111,7 @@ QString CellText(const calendar::ChosenDay& chosen, int column) {
     switch (column) {
         case kDateColumn: return Q(calendar::ShortDateText(year_month_day{chosen.day}));
         case kWeekdayColumn: return Q(present::WeekdayText(facts.weekday));
-        case kLunarColumn: return Q(calendar::LunarDateText(chosen.day));
+        case kLunarColumn: return Q(calendar::CustomaryLunarDateText(chosen.day));
         case kDayGodColumn: return Q(present::DayGodAndKind(facts));
         case kFestivalsColumn: return Q(present::FestivalsText(facts));
         case kLuckyHoursColumn: return Q(present::LuckyHoursText(facts));
@@ -208,8 +199,8 @@ QLayout* ChooseDayPage::BuildRange() {
     range->setSpacing(4);
     // From today to the day before the same date a year on.
     const QDate today = ToQDate(sys_days{present::Today()});
-    DateEdit_From = DatePicker(this, "DateEdit_From", today);
-    DateEdit_To = DatePicker(this, "DateEdit_To", today.addYears(1).addDays(-1));
+    DateEdit_From = Named(new DatePicker(today, this), "DateEdit_From");
+    DateEdit_To = Named(new DatePicker(today.addYears(1).addDays(-1), this), "DateEdit_To");
     range->addWidget(Header(QStringLiteral("日期范围"), this), 0, 0, 1, 2);
     const std::pair<QString, QDateEdit*> ends[] = {{QStringLiteral("起"), DateEdit_From}, {QStringLiteral("止"), DateEdit_To}};
     for (int row = 0; row < 2; ++row) {
@@ -268,7 +259,7 @@ QLayout* ChooseDayPage::BuildPeople() {
     auto* birth = new QHBoxLayout;
     birth->setSpacing(4);
     Check_Birth = Named(new QCheckBox(QStringLiteral("按生日"), this), "Check_Birth");
-    DateEdit_Birth = DatePicker(this, "DateEdit_Birth", QDate(1990, 1, 1));
+    DateEdit_Birth = Named(new DatePicker(QDate(1990, 1, 1), this), "DateEdit_Birth");
     DateEdit_Birth->setEnabled(false);
     Label_BirthAnimal = Named(new QLabel(this), "Label_BirthAnimal");
     Label_BirthAnimal->setEnabled(false);

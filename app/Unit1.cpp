@@ -5,6 +5,7 @@
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
 #include "FactsPanel.h"
+#include "NearestActivities.h"
 #include "NumberText.h"
 #include "QtDates.h"
 #include "RowWheel.h"
@@ -230,8 +231,9 @@ void TForm1::Button1Click() {
         const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
                                                                                   : store::ActivityColumn::Ji;
         const auto month = TypedMonth();
-        RunQuery(month ? std::optional(store::ActivityStatement(*month, column, ComboBoxYJ->currentText()))
-                       : std::nullopt);
+        const QString activity = ComboBoxYJ->currentText();
+        RunQuery(month ? std::optional(store::ActivityStatement(*month, column, activity)) : std::nullopt,
+                 present::ActivityNotFoundMessage(activity));
     });
 }
 
@@ -243,12 +245,12 @@ std::optional<std::chrono::year_month> TForm1::TypedMonth() const {
 // A query run: the statement's rows, or when it finds none (or there is no
 // statement, for boxes that name no month), the not-found message and then
 // every row; the columns are arranged in either case.
-void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement) {
+void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement, const QString& notFoundMessage) {
     const auto showRow = qScopeGuard([this] { ShowQueryRow(); });
     if (statement) OpenResult(*statement);
     else ADOQuery1->clear();
     if (ADOQuery1->rowCount() == 0) {
-        ShowNotice(present::kNotFoundMessage);
+        ShowNotice(notFoundMessage);
         OpenResult(store::AllDaysStatement());
     }
     Button_PaiLie->click();

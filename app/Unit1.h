@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AlmanacQueries.h"
+#include "DayDetail.h"
 #include "UserOutlets.h"
 #include "WorkingDatabase.h"
 
@@ -139,7 +140,8 @@ private:
     QString WriteMonthText();
     bool AskForMissingDate();
     std::optional<std::chrono::year_month> TypedMonth() const;
-    void RunQuery(const std::optional<store::AlmanacStatement>& statement);
+    void RunQuery(const std::optional<store::AlmanacStatement>& statement,
+                  const QString& notFoundMessage = present::kNotFoundMessage);
     void OpenResult(const store::AlmanacStatement& statement);
     void ShowDayDetail(int row, bool reportBadDate);
     void CurrentRowChanged(const QModelIndex& current);

@@ -6,6 +6,7 @@
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
 #include "CutTextTips.h"
+#include "DatePicker.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
 #include "FactsPanel.h"
@@ -235,11 +236,7 @@ QWidget* TForm1::BuildQueryPanel() {
                                         7, 13, Panel1),
                     "Label7", 9, 16);
 
-    DateTimePicker1 = Placed(new QDateEdit(QDate(2016, 1, 1), Panel1), "DateTimePicker1", 65, 13, 135, 21);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDateRange(ToQDate(calendar::kFirstAlmanacDay), ToQDate(calendar::kLastAlmanacDay));
-    DateTimePicker1->setFocusPolicy(Qt::StrongFocus);
+    DateTimePicker1 = Placed(new DatePicker(QDate(2016, 1, 1), Panel1), "DateTimePicker1", 65, 13, 135, 21);
 
     EditDATE = Placed(new QLineEdit(Panel1), "EditDATE", 209, 26, 105, 21);
     EditDATE->hide();

@@ -19,9 +19,17 @@ constexpr std::array<const char*, 31> kLunarDayNames = {
 constexpr char kLeapPrefix[] = "闰";
 constexpr char kMonthSuffix[] = "月";
 
+// The detail's names: the numerals, 冬 and 蜡, and a leap month without 月.
 std::string MonthText(const LunarDate& lunar) {
     if (lunar.leap) return std::string(kLeapPrefix) + kLunarMonthNames[lunar.month];
     return std::string(kLunarMonthNames[lunar.month]) + kMonthSuffix;
+}
+
+// The customary names call the first month 正 and the last 腊; the others are
+// the detail's. A leap month keeps its 月: 闰二月.
+std::string CustomaryMonthText(const LunarDate& lunar) {
+    const char* name = lunar.month == 1 ? "正" : lunar.month == 12 ? "腊" : kLunarMonthNames[lunar.month];
+    return (lunar.leap ? std::string(kLeapPrefix) : std::string()) + name + kMonthSuffix;
 }
 
 }  // namespace
@@ -50,6 +58,16 @@ std::string LunarDayText(sys_days date) {
 std::string LunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);
     return lunar ? MonthText(*lunar) + kLunarDayNames[lunar->day] : std::string();
+}
+
+std::string CustomaryLunarMonthText(sys_days date) {
+    const auto lunar = LunarDateOf(date);
+    return lunar ? CustomaryMonthText(*lunar) : std::string();
+}
+
+std::string CustomaryLunarDateText(sys_days date) {
+    const auto lunar = LunarDateOf(date);
+    return lunar ? CustomaryMonthText(*lunar) + kLunarDayNames[lunar->day] : std::string();
 }
 
 }  // namespace lunova::calendar

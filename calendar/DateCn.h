@@ -38,12 +38,20 @@ int DayOfYearNumber(std::chrono::year_month_day date);
 // month * 100 + day, negated inside a leap month; 0 outside 1901 to 2050.
 int LunarDateCode(std::chrono::sys_days date);
 
-// The lunar month's name: 冬月, 蜡月, or 闰四 for a leap month (no 月 then).
+// The names of the day detail's first line, kept as the almanac has always
+// written them.
+// The lunar month's name: 一月, 冬月, 蜡月, or 闰四 for a leap month (no 月 then).
 std::string LunarMonthText(std::chrono::sys_days date);
 // The lunar day's name: 初一 to 三十.
 std::string LunarDayText(std::chrono::sys_days date);
 // Month name followed by day name, such as 冬月十一; empty outside 1901 to 2050.
 std::string LunarDateText(std::chrono::sys_days date);
+
+// The customary names, which everything else writes.
+// The lunar month's name: 正月, 二月 … 冬月, 腊月, or 闰二月 for a leap month.
+std::string CustomaryLunarMonthText(std::chrono::sys_days date);
+// Month name followed by day name, such as 正月初一 or 闰四月初一; empty outside 1901 to 2050.
+std::string CustomaryLunarDateText(std::chrono::sys_days date);
 
 // The time of day plays no part: any instant converts as its (UTC) calendar day.
 template <class Duration>

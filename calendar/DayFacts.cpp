@@ -41,6 +41,7 @@ std::optional<DayFacts> FactsOf(sys_days day) {
     facts.dayCycle = DayStemBranch(day);
     if (term->day == day) facts.term = TermOnDay{term->index, term->instant};
     facts.termInProgress = term->index;
+    facts.daysSinceTerm = static_cast<int>((day - term->day).count());
     facts.nextTerm = next->index;
     facts.daysToNextTerm = static_cast<int>((next->day - day).count());
     facts.festivals = FestivalsOn(day, *lunar, facts.term ? std::optional<int>(term->index) : std::nullopt);

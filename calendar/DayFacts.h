@@ -46,6 +46,7 @@ struct DayFacts {
     StemBranch dayCycle{0};
     std::optional<TermOnDay> term;         // the term that falls on this day, if one does
     int termInProgress = 0;                // the term the day lies in (the last one on or before it)
+    int daysSinceTerm = 0;                 // since that term's day: 0 on the day itself
     int nextTerm = 0;                      // the term after it
     int daysToNextTerm = 0;                // 1 or more
     std::vector<std::string_view> festivals;

@@ -5,6 +5,7 @@
 #include "DayDetail.h"
 #include "FindCommand.h"
 #include "HelpText.h"
+#include "NearestActivities.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
@@ -135,11 +136,8 @@ void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
 
 // " (did you mean 开光, 开市 or 开池?)", or nothing when no known name is near.
 QString Suggestion(const QString& activity) {
-    const auto nearest = calendar::NearestActivities(activity.toStdString());
-    if (nearest.empty()) return QString();
-    QStringList names;
-    for (const std::string_view name : nearest)
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QStringList names = present::NearestActivityNames(activity);
+    if (names.isEmpty()) return QString();
     const QString last = names.takeLast();
     return QStringLiteral(" (did you mean %1?)")
         .arg(names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);

@@ -23,7 +23,7 @@ void TsvLine(std::string& line, const calendar::DayFacts& facts) {
     line += '\t';
     line += present::WeekdayText(facts.weekday);
     line += '\t';
-    line += calendar::LunarDateText(facts.day);
+    line += calendar::CustomaryLunarDateText(facts.day);
     line += '\t';
     line += present::DayGodAndKind(facts);
     line += '\t';

@@ -1,6 +1,5 @@
 #include "DayDetail.h"
 
-#include "DateCn.h"
 #include "ShortDate.h"
 
 #include <array>
@@ -26,7 +25,7 @@ void Line(std::string& line, const store::DayTexts& texts, AlmanacColumn column)
 
 }  // namespace
 
-bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& lines) {
+bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& lines, LunarDateNamer lunarDate) {
     const auto date = calendar::ParseIsoDate(texts[store::kDateColumn]);
     if (!date) {
         lines.clear();
@@ -36,7 +35,7 @@ bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& line
     lines[0].assign("公历");
     lines[0] += calendar::ShortDateText(*date);
     lines[0] += " 农历";
-    lines[0] += calendar::LunarDateText(sys_days{*date});
+    lines[0] += lunarDate(sys_days{*date});
     lines[1] = lines[4] = lines[7] = kSeparator;
     Line(lines[2], texts, store::kWuxingColumn);
     Line(lines[3], texts, store::kChongColumn);

@@ -3,21 +3,29 @@
 #pragma once
 
 #include "AlmanacRows.h"
+#include "DateCn.h"
 
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace lunova::present {
 
+// What names the lunar date in the first line: the detail's own names
+// (calendar::LunarDateText) where the detail shows, the customary ones where
+// its lines are carried elsewhere, as in a calendar event's description.
+using LunarDateNamer = std::string (*)(std::chrono::sys_days);
+
 // The eleven lines, in UTF-8; nothing when its 公历 is not a date.
 std::optional<std::vector<std::string>> DayDetailLines(const store::DayTexts& texts);
 // The same into `lines`, whose strings keep their room from call to call;
 // false, and `lines` empty, when its 公历 is not a date.
-bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& lines);
+bool DayDetailLines(const store::DayTexts& texts, std::vector<std::string>& lines,
+                    LunarDateNamer lunarDate = calendar::LunarDateText);
 
 // The rule that parts the detail's groups: 76 equals signs.
 inline constexpr std::string_view kDetailSeparator =

@@ -36,6 +36,9 @@ std::string ZodiacText(const calendar::DayFacts& facts) {
 
 std::string GanzhiLine(const calendar::DayFacts& facts) { return GanzhiText(facts) + ' ' + ZodiacText(facts); }
 
+// The term's own day names the term and its instant; the days after it count
+// on from it as almanacs count them, the term's day being the naught: the day
+// after 大雪 is 大雪后第1天, and so on until the next term's day.
 std::string TermText(const calendar::DayFacts& facts) {
     std::string text = "节气:";
     if (facts.term) {
@@ -44,6 +47,7 @@ std::string TermText(const calendar::DayFacts& facts) {
         text += TermTime(facts.term->instant);
     } else {
         text += calendar::SolarTermName(facts.termInProgress);
+        text += "后第" + std::to_string(facts.daysSinceTerm) + "天";
     }
     return text;
 }

@@ -18,7 +18,7 @@ std::string WeekdayText(int weekday);                  // 星期一 … 星期�
 std::string GanzhiText(const calendar::DayFacts& facts);      // 干支:壬辰年 壬子月 丁卯日
 std::string ZodiacText(const calendar::DayFacts& facts);      // 属龙 星期二
 std::string GanzhiLine(const calendar::DayFacts& facts);      // the two, parted by a blank
-std::string TermText(const calendar::DayFacts& facts);        // 节气:小寒 12:33:38, or 节气:冬至 between terms
+std::string TermText(const calendar::DayFacts& facts);        // 节气:小寒 12:33:38, or 节气:冬至后第8天 between terms
 std::string NextTermText(const calendar::DayFacts& facts);    // 距大寒15天
 std::string TermLine(const calendar::DayFacts& facts);        // the two, parted by a blank
 std::string FestivalsText(const calendar::DayFacts& facts);   // 元旦 春节

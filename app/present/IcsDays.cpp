@@ -109,7 +109,7 @@ IcsDays::IcsDays(ByteSink sink, sys_seconds stamp) : sink_(std::move(sink)), sta
 
 void IcsDays::Day(const store::DayTexts& day) {
     const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
-    if (!date || !DayDetailLines(day, detail_)) return;  // no date, no event
+    if (!date || !DayDetailLines(day, detail_, calendar::CustomaryLunarDateText)) return;  // no date, no event
     if (!opened_) {
         sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
               IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
@@ -129,7 +129,7 @@ void IcsDays::Day(const store::DayTexts& day) {
     property("DTEND;VALUE=DATE:", CompactDate(year_month_day{sys_days{*date} + days{1}}));
 
     line_.assign("SUMMARY:农历");
-    AppendIcsText(line_, calendar::LunarDateText(sys_days{*date}));
+    AppendIcsText(line_, calendar::CustomaryLunarDateText(sys_days{*date}));
     const std::string suitable = FirstActivities(day[store::kYiColumn]);
     if (!suitable.empty()) {
         line_ += " 宜:";

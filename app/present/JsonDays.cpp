@@ -150,7 +150,7 @@ std::string DayJson(const store::DayTexts& day) {
     AppendString(out, day[store::kDateColumn]);
     const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
     AppendKey(out, "lunar");
-    AppendString(out, date ? calendar::LunarDateText(std::chrono::sys_days{*date}) : std::string());
+    AppendString(out, date ? calendar::CustomaryLunarDateText(std::chrono::sys_days{*date}) : std::string());
     for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
         const store::AlmanacColumnSpec& spec = store::kAlmanacColumns[c];
         AppendKey(out, spec.key);

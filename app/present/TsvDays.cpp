@@ -26,7 +26,7 @@ void TsvDays::Day(const store::DayTexts& day) {
         headerWritten_ = true;
         line_ += day[store::kDateColumn];
         line_ += '\t';
-        if (date) line_ += calendar::LunarDateText(std::chrono::sys_days{*date});
+        if (date) line_ += calendar::CustomaryLunarDateText(std::chrono::sys_days{*date});
     } else {
         line_ += date ? calendar::ShortDateText(*date) : std::string(day[store::kDateColumn]);
     }

@@ -339,6 +339,32 @@ private slots:
         QCOMPARE(page->Grid_Days->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
+    // The list names the lunar months as people do; the entry below it keeps
+    // the detail's own names.
+    void listNamesTheLunarMonthsTheCustomaryWay() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        const struct {
+            QDate date;
+            const char* listed;
+            const char* detail;
+        } days[] = {
+            {QDate(2013, 2, 9), "腊月廿九", "蜡月廿九"},
+            {QDate(2013, 2, 10), "正月初一", "一月初一"},
+            {QDate(2014, 10, 24), "闰九月初一", "闰九初一"},
+        };
+        for (const auto& day : days) {
+            Choose(page, day.date, day.date, {});
+            Find(page);
+            QCOMPARE(ListedCount(page), 1);
+            QCOMPARE(Cell(page, 0, 2), QString::fromUtf8(day.listed));
+            QCOMPARE(MemoLines(page).value(0), QStringLiteral("公历%1 农历%2")
+                                                   .arg(day.date.toString(QStringLiteral("yyyy/M/d")),
+                                                        QString::fromUtf8(day.detail)));
+        }
+    }
+
     // Finding nothing says so, lists nothing and shows no day, whatever the list held before.
     void nothingFound_data() {
         QTest::addColumn<QDate>("from");

@@ -45,7 +45,9 @@ private slots:
         QTest::addColumn<QString>("festivals");
         QTest::newRow("小寒's day") << "2013-01-05" << "节气:小寒 12:33:38" << "节日:";
         QTest::newRow("除夕") << "2015-02-18" << "" << "节日:除夕";
-        QTest::newRow("a leap month's first day") << "2014-10-24" << "节气:霜降" << "节日:";
+        QTest::newRow("a leap month's first day, the day after 霜降") << "2014-10-24" << "节气:霜降后第1天" << "节日:";
+        QTest::newRow("a week into 小寒") << "2013-01-13" << "节气:小寒后第8天" << "节日:";
+        QTest::newRow("the eve of 大寒") << "2013-01-19" << "节气:小寒后第14天" << "节日:腊八节";
     }
     void showsTheSelectedDaysFacts() {
         QFETCH(QString, iso);
@@ -96,6 +98,10 @@ private slots:
         QTest::newRow("a festival") << QDate(2013, 10, 1) << "八月廿七" << "国庆节";
         QTest::newRow("a term and a festival") << QDate(2016, 4, 4) << "二月廿七" << "清明 清明节";
         QTest::newRow("neither") << QDate(2013, 1, 6) << "冬月廿五" << "";
+        // The lunar months as people name them, not as the detail's first line does.
+        QTest::newRow("腊月") << QDate(2013, 2, 9) << "腊月廿九" << "除夕";
+        QTest::newRow("正月") << QDate(2013, 2, 10) << "正月初一" << "春节";
+        QTest::newRow("a leap month") << QDate(2014, 10, 24) << "闰九月初一" << "";
     }
     void gridShowsTheLunarDateAndTheDaysTermOrFestivals() {
         QFETCH(QDate, day);

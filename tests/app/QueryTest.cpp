@@ -39,9 +39,9 @@ QStringList DaysOfMonth(int year, int month) {
 }
 
 // After the not-found message: every row from the first day to the last.
-void VerifyAllRowsFallback(const FormHarness& h) {
+void VerifyAllRowsFallback(const FormHarness& h, const QString& notice = kNotFound) {
     QCOMPARE(h.errors, QStringList{});
-    QCOMPARE(h.notices, QStringList{kNotFound});
+    QCOMPARE(h.notices, QStringList{notice});
     QCOMPARE(h.Rows(), kAllDays);
     QVERIFY(!h.form().ResultSet()->canFetchMore());
     QCOMPARE(h.DateAt(0), QStringLiteral("1901/1/1"));
@@ -174,12 +174,18 @@ private slots:
         QTest::addColumn<QString>("yiji");
         QTest::addColumn<QString>("activity");
         QTest::addColumn<int>("rows");  // -1: nothing found
-        QTest::newRow("宜 嫁娶 in October 2013") << "2013" << "10" << "宜" << "嫁娶" << 10;
-        QTest::newRow("宜 入学 in May 2013") << "2013" << "5" << "宜" << "入学" << -1;
-        QTest::newRow("% matches every day") << "2013" << "10" << "宜" << "%" << 31;
-        QTest::newRow("a fragment matches longer names") << "2013" << "10" << "忌" << "嫁" << -2;
-        QTest::newRow("not a year") << "abc" << "10" << "宜" << "嫁娶" << -1;
-        QTest::newRow("longer than any activity") << "2013" << "10" << "宜" << QString(50000, QChar(u'娶')) << -1;
+        // When nothing is found, the activities nearest to one the almanac does not know.
+        QTest::addColumn<QString>("nearest");
+        QTest::newRow("宜 嫁娶 in October 2013") << "2013" << "10" << "宜" << "嫁娶" << 10 << "";
+        QTest::newRow("宜 入学 in May 2013: known, so none nearer") << "2013" << "5" << "宜" << "入学" << -1 << "";
+        QTest::newRow("% matches every day") << "2013" << "10" << "宜" << "%" << 31 << "";
+        QTest::newRow("a fragment matches longer names") << "2013" << "10" << "忌" << "嫁" << -2 << "";
+        QTest::newRow("not a year") << "abc" << "10" << "宜" << "嫁娶" << -1 << "";
+        QTest::newRow("longer than any activity") << "2013" << "10" << "宜" << QString(50000, QChar(u'娶')) << -1
+                                                  << "嫁娶";
+        QTest::newRow("unknown: three nearest") << "2013" << "10" << "宜" << "开业" << -1 << "开光、开市、开池";
+        QTest::newRow("unknown: its characters turned") << "2013" << "10" << "忌" << "娶嫁" << -1 << "嫁娶";
+        QTest::newRow("unknown, and nothing near") << "2013" << "10" << "宜" << "xyz" << -1 << "";
     }
     void activityQuery() {
         QFETCH(QString, year);
@@ -187,12 +193,13 @@ private slots:
         QFETCH(QString, yiji);
         QFETCH(QString, activity);
         QFETCH(int, rows);
+        QFETCH(QString, nearest);
         FormHarness h;
         h.SearchActivity(year, month, yiji, activity);
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(h->EditDATE->text(), year + QLatin1Char('/') + month);
         if (rows == -1) {
-            VerifyAllRowsFallback(h);
+            VerifyAllRowsFallback(h, nearest.isEmpty() ? kNotFound : kNotFound + QStringLiteral("\n最接近的事项：") + nearest);
             return;
         }
         QCOMPARE(h.notices, QStringList{});

@@ -1,3 +1,4 @@
+#include "CustomaryLunar.h"
 #include "DateCn.h"
 #include "ReferenceTable.h"
 
@@ -8,6 +9,8 @@
 using namespace std::chrono;
 using lunova::calendar::DayOfYearNumber;
 using lunova::calendar::LunarDateCode;
+using lunova::calendar::CustomaryLunarDateText;
+using lunova::calendar::CustomaryLunarMonthText;
 using lunova::calendar::LunarDateText;
 using lunova::calendar::LunarDayText;
 using lunova::calendar::LunarMonthText;
@@ -114,26 +117,36 @@ TEST(DayOfYearNumber, CountsFromFirstOfJanuary) {
     for (const auto& [date, number] : cases) EXPECT_EQ(DayOfYearNumber(date), number) << Show(date);
 }
 
+// Each day by the detail's names and by the customary ones, which differ in
+// the first and last months and in a leap month, which keeps its 月.
 TEST(LunarDateText, NamesMonthsAndDays) {
-    const std::pair<year_month_day, const char*> cases[] = {
-        {1901y / January / 1, "冬月十一"},
-        {1901y / February / 19, "一月初一"},
-        {2013y / January / 1, "冬月二十"},
-        {2014y / October / 23, "九月三十"},
-        {2014y / October / 24, "闰九初一"},
-        {2014y / November / 22, "十月初一"},
-        {2020y / January / 24, "蜡月三十"},
-        {2020y / May / 23, "闰四初一"},
-        {2017y / August / 21, "闰六三十"},
-        {2034y / January / 1, "闰冬十一"},
-        {2013y / January / 9, "冬月廿八"},
-        {2013y / January / 1, "冬月二十"},
-        {2013y / February / 10, "一月初一"},
-        {2013y / November / 12, "十月初十"},
-        {2013y / November / 22, "十月二十"},
-        {2013y / November / 23, "十月廿一"},
+    struct Case {
+        year_month_day date;
+        const char* detail;
+        const char* customary;
     };
-    for (const auto& [date, text] : cases) EXPECT_EQ(LunarDateText(sys_days{date}), text) << Show(date);
+    const Case cases[] = {
+        {1901y / January / 1, "冬月十一", "冬月十一"},
+        {1901y / February / 19, "一月初一", "正月初一"},
+        {2013y / January / 1, "冬月二十", "冬月二十"},
+        {2014y / October / 23, "九月三十", "九月三十"},
+        {2014y / October / 24, "闰九初一", "闰九月初一"},
+        {2014y / November / 22, "十月初一", "十月初一"},
+        {2020y / January / 24, "蜡月三十", "腊月三十"},
+        {2020y / May / 23, "闰四初一", "闰四月初一"},
+        {2017y / August / 21, "闰六三十", "闰六月三十"},
+        {2034y / January / 1, "闰冬十一", "闰冬月十一"},
+        {2013y / January / 9, "冬月廿八", "冬月廿八"},
+        {2013y / January / 1, "冬月二十", "冬月二十"},
+        {2013y / February / 10, "一月初一", "正月初一"},
+        {2013y / November / 12, "十月初十", "十月初十"},
+        {2013y / November / 22, "十月二十", "十月二十"},
+        {2013y / November / 23, "十月廿一", "十月廿一"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LunarDateText(sys_days{c.date}), c.detail) << Show(c.date);
+        EXPECT_EQ(CustomaryLunarDateText(sys_days{c.date}), c.customary) << Show(c.date);
+    }
 }
 
 TEST(LunarDateText, MonthAndDayParts) {
@@ -141,6 +154,8 @@ TEST(LunarDateText, MonthAndDayParts) {
     EXPECT_EQ(LunarDayText(sys_days{2014y / October / 24}), "初一");
     EXPECT_EQ(LunarMonthText(sys_days{2014y / January / 30}), "蜡月");
     EXPECT_EQ(LunarDayText(sys_days{2014y / January / 30}), "三十");
+    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2014y / October / 24}), "闰九月");
+    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2014y / January / 30}), "腊月");
 }
 
 TEST(LunarDateText, EmptyOutsideTheTable) {
@@ -148,7 +163,30 @@ TEST(LunarDateText, EmptyOutsideTheTable) {
         EXPECT_EQ(LunarDateText(sys_days{d}), "");
         EXPECT_EQ(LunarMonthText(sys_days{d}), "");
         EXPECT_EQ(LunarDayText(sys_days{d}), "");
+        EXPECT_EQ(CustomaryLunarDateText(sys_days{d}), "");
+        EXPECT_EQ(CustomaryLunarMonthText(sys_days{d}), "");
     }
+}
+
+// Every month of a lunar year with a leap month, by its customary name.
+TEST(CustomaryLunarDateText, NamesEveryMonthOfAYearWithALeapMonth) {
+    const std::pair<year_month_day, const char*> cases[] = {
+        {2023y / January / 22, "正月初一"},
+        {2023y / February / 20, "二月初一"},
+        {2023y / March / 22, "闰二月初一"},
+        {2023y / April / 20, "三月初一"},
+        {2023y / May / 19, "四月初一"},
+        {2023y / June / 18, "五月初一"},
+        {2023y / July / 18, "六月初一"},
+        {2023y / August / 16, "七月初一"},
+        {2023y / September / 15, "八月初一"},
+        {2023y / October / 15, "九月初一"},
+        {2023y / November / 13, "十月初一"},
+        {2023y / December / 13, "冬月初一"},
+        {2024y / January / 11, "腊月初一"},
+        {2024y / February / 9, "腊月三十"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(CustomaryLunarDateText(sys_days{date}), text) << Show(date);
 }
 
 TEST(LunarDateText, AgreesWithEveryReferenceDay) {
@@ -161,6 +199,7 @@ TEST(LunarDateText, AgreesWithEveryReferenceDay) {
         const auto day = lunova::testing::ParseIsoDay(row[date]);
         EXPECT_EQ(LunarDateCode(day), std::stoi(row[code])) << row[date];
         EXPECT_EQ(LunarDateText(day), row[text]) << row[date];
+        EXPECT_EQ(CustomaryLunarDateText(day), lunova::testing::CustomaryLunar(row[text])) << row[date];
     }
 }
 

@@ -83,7 +83,8 @@ TEST(FactsOf, AgreesWithEveryReferenceDay) {
 }
 
 // Between the reference's terms, each day lies in the last term named on or
-// before it and counts the days to the next one named.
+// before it, counts the days since that term's day (0 on the day itself) and
+// the days to the next one named.
 TEST(FactsOf, TermInProgressFollowsTheReferenceTerms) {
     const auto table = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
     const int date = table.Column("公历");
@@ -97,6 +98,7 @@ TEST(FactsOf, TermInProgressFollowsTheReferenceTerms) {
             const auto facts = FactsOf(day);
             ASSERT_TRUE(facts) << Show(day);
             EXPECT_EQ(SolarTermName(facts->termInProgress), terms[t].second) << Show(day);
+            EXPECT_EQ(facts->daysSinceTerm, (day - terms[t].first).count()) << Show(day);
             EXPECT_EQ(SolarTermName(facts->nextTerm), terms[t + 1].second) << Show(day);
             EXPECT_EQ(facts->daysToNextTerm, (terms[t + 1].first - day).count()) << Show(day);
         }

@@ -1,4 +1,5 @@
 #include "AlmanacQueries.h"
+#include "CustomaryLunar.h"
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
@@ -85,6 +86,11 @@ protected:
         return QString::fromStdString(row[static_cast<std::size_t>(Reference().Column(column))]);
     }
 
+    // The day's lunar date as everything but the detail's first line names it.
+    static QString CustomaryLunarRef(const std::vector<std::string>& row) {
+        return QString::fromStdString(lunova::testing::CustomaryLunar(row[static_cast<std::size_t>(Reference().Column("农历"))]));
+    }
+
     static const std::vector<std::string>& ReferenceRow(const char* iso) {
         for (const auto& row : Reference().rows)
             if (row[0] == iso) return row;
@@ -120,14 +126,15 @@ protected:
         const QDate day = QDate::fromString(QString::fromUtf8(iso), Qt::ISODate);
         static const QStringList weekdays = {QString(), "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
 
-        // The terms by their day in China Standard Time: the one today, the one in progress, the next.
+        // The terms by their day in China Standard Time: the one today, or the
+        // one in progress with the days since it; the next.
         QString today, inProgress, next;
         int daysToNext = 0;
         for (const auto& term : terms.rows) {
             const QDateTime at = QDateTime::fromString(QString::fromStdString(term[0]), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             const QString name = QString::fromStdString(term[1]);
             if (at.date() == day) today = name + ' ' + at.time().toString(QStringLiteral("HH:mm:ss"));
-            if (at.date() <= day) inProgress = name;
+            if (at.date() <= day) inProgress = QStringLiteral("%1后第%2天").arg(name).arg(at.date().daysTo(day));
             if (at.date() > day && next.isEmpty()) {
                 next = name;
                 daysToNext = static_cast<int>(day.daysTo(at.date()));
@@ -219,7 +226,7 @@ TEST_F(CommandLineFormats, JsonHoldsEveryTextOfTheDays) {
     for (int i = 0; i < 3; ++i) {
         const QString iso = QDate(2016, 2, 28).addDays(i).toString(Qt::ISODate);
         const auto& row = ReferenceRow(iso.toUtf8().constData());
-        EXPECT_EQ(days[i], QStringList({iso, Ref(row, "农历"), Ref(row, "五行"), Ref(row, "冲"), Ref(row, "彭祖百忌"),
+        EXPECT_EQ(days[i], QStringList({iso, CustomaryLunarRef(row), Ref(row, "五行"), Ref(row, "冲"), Ref(row, "彭祖百忌"),
                                         Names(row, "宜"), Names(row, "忌"), Names(row, "吉神宜趋"),
                                         Names(row, "凶神宜忌")})
                                .join('\t'));
@@ -282,11 +289,12 @@ TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     EXPECT_EQ(fifth[0], QStringLiteral("20130105@almanac.lunova"));
     EXPECT_EQ(fifth[1], QStringLiteral("2013-01-05"));
     EXPECT_EQ(fifth[2], QStringLiteral("2013-01-06"));
-    EXPECT_EQ(fifth[3], QStringLiteral("农历") + Ref(row, "农历") + QStringLiteral(" 宜:") +
+    EXPECT_EQ(fifth[3], QStringLiteral("农历") + CustomaryLunarRef(row) + QStringLiteral(" 宜:") +
                             Ref(row, "宜").split(' ').mid(0, 3).join(' '));
     // The whole entry without the rules between its groups, then the further facts.
     QStringList entry = DayEntry("2013-01-05").trimmed().split('\n');
     entry.removeAll(QString(76, QLatin1Char('=')));
+    entry[0] = QStringLiteral("公历2013/1/5 农历") + CustomaryLunarRef(row);
     EXPECT_TRUE(SameEntry(fifth[4].split('|').join('\n'), entry.join('\n')));
 
     // The same day exported again keeps its UID, so a second import replaces it.
@@ -448,7 +456,7 @@ TEST_F(CommandLineEntries, ExportWritesTabSeparatedDaysWithAHeader) {
     for (int i = 1; i <= 3; ++i) {
         const QString iso = QStringLiteral("2014-10-%1").arg(22 + i);
         const auto& row = ReferenceRow(iso.toUtf8().constData());
-        QStringList expected{iso, Ref(row, "农历")};
+        QStringList expected{iso, CustomaryLunarRef(row)};
         for (const char* text : kTexts) expected << Ref(row, text);
         EXPECT_EQ(lines[i], expected.join('\t'));
     }

@@ -1,6 +1,7 @@
 // `lunova find`: the days of a range that suit every wanted activity, as a
 // user runs it from a terminal.
 #include "AlmanacQueries.h"
+#include "CustomaryLunar.h"
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
@@ -53,7 +54,7 @@ protected:
         QStringList lucky;
         for (const QString& hour : text(facts, f, "时辰").split('|'))
             if (hour.section(' ', 2, 2) == QStringLiteral("吉")) lucky << hour.mid(1, 1);
-        return QStringList{iso, weekdays[QDate::fromString(iso, Qt::ISODate).dayOfWeek()], text(almanac, a, "农历"),
+        return QStringList{iso, weekdays[QDate::fromString(iso, Qt::ISODate).dayOfWeek()], QString::fromStdString(lunova::testing::CustomaryLunar(a[almanac.Column("农历")])),
                            text(facts, f, "值神") + '(' + text(facts, f, "黄道黑道") + ')', festivals, lucky.join(' ')}
             .join('\t');
     }
@@ -79,6 +80,25 @@ TEST_F(CommandLineFind, TsvListsTheDaysWithTheirFacts) {
     EXPECT_EQ(r.out, expected.join('\n') + '\n');
     // The count comes after the days, on standard error, so that the output stays data.
     EXPECT_EQ(r.err, QStringLiteral("找到13天\n"));
+}
+
+// The lunar months as people name them: 腊月 and 正月 about 春节, and a leap month 闰九月.
+TEST_F(CommandLineFind, TsvNamesTheLunarMonthsTheCustomaryWay) {
+    struct Case {
+        QStringList args;
+        QStringList lunar;
+    };
+    const Case cases[] = {
+        {{"--from", "2013-02-09", "--to", "2013-02-11", "--yi", "解除"}, {"腊月廿九", "正月初一", "正月初二"}},
+        {{"--from", "2014-10-24", "--to", "2014-10-25", "--yi", "祭祀"}, {"闰九月初一", "闰九月初二"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(QStringList{"find"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QStringList lunar;
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts).mid(1)) lunar << line.section('\t', 2, 2);
+        EXPECT_EQ(lunar, c.lunar) << c.args.join(' ').toStdString();
+    }
 }
 
 // json and ics hold the very objects and events that export writes for the days.

@@ -59,6 +59,39 @@ TEST(JsonDays, WritesOneArrayAsTheDaysCome) {
     EXPECT_EQ(out, "[\n" + object + ",\n" + object + "\n]\n");
 }
 
+// What a stream writes for the day, folded lines joined again.
+std::string Written(present::DayFormat format, const store::DayTexts& day) {
+    std::string out;
+    const auto stream = present::MakeDayStream(format, present::TsvLayout::ExportTable,
+                                               [&out](std::string_view bytes) { out += bytes; });
+    stream->Day(day);
+    stream->Finish();
+    return Unfold(out);
+}
+
+// Beyond the detail panel, every form names the lunar months as people do:
+// 正月 and 腊月, and a leap month 闰二月; the calendar's description too,
+// though it opens with the detail's line.
+TEST(DayFormats, NameTheLunarMonthsTheCustomaryWay) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"2013-02-10", "正月初一"},
+        {"2013-02-09", "腊月廿九"},
+        {"2023-03-22", "闰二月初一"},
+        {"2014-10-24", "闰九月初一"},
+        {"2034-01-01", "闰冬月十一"},
+    };
+    for (const auto& [date, lunar] : cases) {
+        store::DayTexts day = AwkwardDay();
+        day[store::kDateColumn] = date;
+        EXPECT_NE(Written(present::DayFormat::Tsv, day).find(std::string(date) + '\t' + lunar + '\t'), std::string::npos)
+            << date;
+        EXPECT_NE(Written(present::DayFormat::Json, day).find("\"lunar\":\"" + lunar + '"'), std::string::npos) << date;
+        const std::string ics = Written(present::DayFormat::Ics, day);
+        EXPECT_NE(ics.find("SUMMARY:农历" + lunar + " 宜:"), std::string::npos) << date;
+        EXPECT_NE(ics.find(" 农历" + lunar + "\\n五行:"), std::string::npos) << date;
+    }
+}
+
 TEST(IcsText, EscapesWhatTextValuesMust) {
     EXPECT_EQ(IcsText("a\\b;c,d\ne\r"), "a\\\\b\\;c\\,d\\ne");
     EXPECT_EQ(IcsText("宜:嫁娶 纳采"), "宜:嫁娶 纳采");  // the colon needs no escape in a value

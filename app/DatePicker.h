@@ -1,0 +1,23 @@
+// The window's date pickers: a day of the almanac, shown as 2013/1/5, chosen
+// from the month that drops down or typed whole from the keyboard.
+#pragma once
+
+#include <QDateEdit>
+
+namespace lunova::app {
+
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QDate date, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The digit just typed filled its section, and the picker went on to the next by itself.
+    bool movedOnByItself_ = false;
+};
+
+}  // namespace lunova::app

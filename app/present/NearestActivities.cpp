@@ -1,0 +1,26 @@
+#include "NearestActivities.h"
+
+#include "DayChooser.h"
+#include "DayDetail.h"
+
+#include <algorithm>
+
+namespace lunova::present {
+
+QStringList NearestActivityNames(const QString& typed) {
+    const std::string name = typed.toStdString();
+    const auto& known = calendar::KnownActivities();
+    if (std::find(known.begin(), known.end(), name) != known.end()) return {};
+    QStringList names;
+    for (const std::string_view nearest : calendar::NearestActivities(name))
+        names << QString::fromUtf8(nearest.data(), static_cast<qsizetype>(nearest.size()));
+    return names;
+}
+
+QString ActivityNotFoundMessage(const QString& typed) {
+    const QStringList nearest = NearestActivityNames(typed);
+    if (nearest.isEmpty()) return kNotFoundMessage;
+    return kNotFoundMessage + QStringLiteral("\n最接近的事项：") + nearest.join(QStringLiteral("、"));
+}
+
+}  // namespace lunova::present
