@@ -8,6 +8,7 @@
 #include "QtDates.h"
 #include "IcsDays.h"
 #include "RowWheel.h"
+#include "SavePlace.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -525,7 +526,7 @@ QString ChooseDayPage::SuggestedFileName() const {
 
 void ChooseDayPage::Button_SaveClick() {
     if (Model_Days->rowCount() == 0) return;
-    const QString path = outlets_.chooseSaveFile(SuggestedFileName());
+    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(SuggestedFileName()));
     if (!path.isEmpty()) WriteCalendar(path);
 }
 
@@ -546,8 +547,9 @@ void ChooseDayPage::WriteCalendar(const QString& path) {
         calendarFile.Finish();
     }
     if (!written || !file.commit()) {
-        outlets_.showMessage(MessageKind::Error, QStringLiteral("日历没有保存到%1：%2。")
-                                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+        outlets_.showMessage(MessageKind::Error,
+                             QStringLiteral("日历没有保存到%1：%2。")
+                                 .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString())));
         return;
     }
     Label_Status->setText(QStringLiteral("找到%1天，已保存到%2")

@@ -5,6 +5,7 @@
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
+#include "EnvironmentSetting.h"
 #include "FactsPanel.h"
 #include "ReferenceTable.h"
 
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <unistd.h>
 
 using lunova::app::ChooseDayPage;
 using lunova::testing::FormHarness;
@@ -458,7 +462,8 @@ private slots:
         h.savePath = folder.filePath(QStringLiteral("weddings.ics"));
         FindWeddingDays(page);
         QTest::mouseClick(page->Button_Save, Qt::LeftButton);
-        QCOMPARE(h.suggestedFileNames, QStringList{QStringLiteral("择日-20131001-20131031.ics")});
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        QCOMPARE(QFileInfo(h.suggestedPaths.first()).fileName(), QStringLiteral("择日-20131001-20131031.ics"));
         QCOMPARE(h.errors, QStringList{});
 
         QFile file(h.savePath);
@@ -479,16 +484,21 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("weddings.ics")});
     }
 
-    // A cancelled dialog writes nothing and says nothing; a file that cannot be written is reported.
+    // A cancelled dialog writes nothing and says nothing; a file that cannot
+    // be written is reported by its path and why, in words the user can act on.
     void writesNothingWhenItCannot_data() {
-        QTest::addColumn<QString>("name");  // under the folder; empty, the dialog is cancelled
-        QTest::addColumn<int>("errors");
-        QTest::newRow("cancelled") << "" << 0;
-        QTest::newRow("a folder that is a file") << "a-file/weddings.ics" << 1;
+        QTest::addColumn<QString>("name");    // under the folder; empty, the dialog is cancelled
+        QTest::addColumn<QString>("reason");  // %1 the folder; empty, no report
+        QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("a folder that is a file") << "a-file/weddings.ics" << "%1/a-file不是文件夹";
+        QTest::newRow("a missing folder") << "missing/weddings.ics" << "文件夹%1/missing不存在";
+        QTest::newRow("a folder in the file's place") << "a-folder" << "%1/a-folder是文件夹，不是文件";
+        QTest::newRow("a folder it may not write") << "locked/weddings.ics" << "没有在文件夹%1/locked中写文件的权限";
     }
     void writesNothingWhenItCannot() {
         QFETCH(QString, name);
-        QFETCH(int, errors);
+        QFETCH(QString, reason);
+        if (name.startsWith(QStringLiteral("locked/")) && ::geteuid() == 0) QSKIP("root may write any folder");
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
@@ -496,15 +506,49 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("a-file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a-folder")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
         h.savePath = name.isEmpty() ? QString() : folder.filePath(name);
         FindWeddingDays(page);
         QTest::mouseClick(page->Button_Save, Qt::LeftButton);
-        QCOMPARE(h.suggestedFileNames.size(), 1);
+        QCOMPARE(h.suggestedPaths.size(), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("a-file")});
-        QCOMPARE(h.errors.size(), errors);
-        if (errors > 0) QVERIFY2(h.errors.first().contains(QDir::toNativeSeparators(h.savePath)), qPrintable(h.errors.first()));
+                 (QStringList{QStringLiteral("a-file"), QStringLiteral("a-folder"), QStringLiteral("locked")}));
+        QVERIFY(QDir(folder.filePath(QStringLiteral("a-folder"))).isEmpty());
+        QVERIFY(QDir(folder.filePath(QStringLiteral("locked"))).isEmpty());
+        const QStringList expected =
+            reason.isEmpty() ? QStringList()
+                             : QStringList{QStringLiteral("日历没有保存到%1：%2。")
+                                               .arg(QDir::toNativeSeparators(h.savePath),
+                                                    reason.arg(QDir::toNativeSeparators(folder.path())))};
+        QCOMPARE(h.errors, expected);
         QCOMPARE(ListedCount(page), 10);  // the days stay listed
+        QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The dialog opens in the documents folder, or in the home folder when
+    // there is none, never in a folder that does not exist.
+    void offersAFolderThatExists_data() {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("with a documents folder") << true;
+        QTest::newRow("without one") << false;
+    }
+    void offersAFolderThatExists() {
+        QFETCH(bool, documents);
+        QTemporaryDir home;
+        const lunova::testing::EnvironmentSetting homeVariable("HOME", home.path());
+        const lunova::testing::EnvironmentSetting configVariable("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
+        if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        const QFileInfo suggested(h.suggestedPaths.first());
+        QCOMPARE(suggested.fileName(), QStringLiteral("择日-20131001-20131031.ics"));
+        QCOMPARE(suggested.path(), documents ? home.filePath(QStringLiteral("Documents")) : home.path());
     }
 
     // Enter in a box of the choice, or on a focused 查找, runs the search; in
