@@ -3,6 +3,7 @@
 #include "CutTextTips.h"
 #include "DateCn.h"
 #include "DayDetail.h"
+#include "EverydayWords.h"
 #include "FactsPanel.h"
 #include "FactsText.h"
 #include "QtDates.h"
@@ -415,28 +416,54 @@ void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (focused == Edit_ActivityFilter) TickTypedActivity();
+    if (focused == Edit_ActivityFilter && !TickTypedActivity()) return;
     Button_Find->click();
 }
 
 // ---- The activities ---------------------------------------------------------
 
+// The list keeps the names that hold what is typed, and those an everyday word
+// stands for (搬家: 入宅 and 移徙).
 void ChooseDayPage::FilterActivities(const QString& typed) {
     const QString wanted = typed.trimmed();
+    const auto meant = calendar::ActivitiesMeant(wanted.toStdString());
     for (int row = 0; row < List_Activities->count(); ++row) {
         QListWidgetItem* item = List_Activities->item(row);
-        item->setHidden(!item->text().contains(wanted));
+        const bool standsFor = std::find(meant.begin(), meant.end(), item->text().toStdString()) != meant.end();
+        item->setHidden(!standsFor && !item->text().contains(wanted));
     }
 }
 
-// The filter box's text, when it names an activity exactly, ticks it; the box
-// then empties for the next one.
-void ChooseDayPage::TickTypedActivity() {
-    const auto found = List_Activities->findItems(Edit_ActivityFilter->text().trimmed(), Qt::MatchExactly);
-    if (found.isEmpty()) return;
-    found.first()->setCheckState(Qt::Checked);
+// What a typed text names: an activity, the names an everyday word stands
+// for, or else the one activity whose name holds it (嫁: 嫁娶); none when it
+// is held by several or by none.
+QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) const {
+    QList<QListWidgetItem*> items;
+    for (const std::string_view name : calendar::ActivitiesMeant(typed.toStdString()))
+        items << List_Activities->findItems(Q(name), Qt::MatchExactly);
+    if (!items.isEmpty()) return items;
+    const auto holding = List_Activities->findItems(typed, Qt::MatchContains);
+    return holding.size() == 1 ? holding : QList<QListWidgetItem*>();
+}
+
+// Ticks what the filter box names, which then empties for the next one. Text
+// that names nothing stays, and the status tells the nearest names; false then.
+bool ChooseDayPage::TickTypedActivity() {
+    const QString typed = Edit_ActivityFilter->text().trimmed();
+    if (typed.isEmpty()) return true;
+    const QList<QListWidgetItem*> items = ActivitiesTyped(typed);
+    if (items.isEmpty()) {
+        QStringList nearest;
+        for (const std::string_view name : calendar::NearestActivities(typed.toStdString())) nearest << Q(name);
+        Label_Status->setText(nearest.isEmpty()
+                                  ? QStringLiteral("没有名为“%1”的事项，也没有相近的").arg(typed)
+                                  : QStringLiteral("没有名为“%1”的事项，相近的有：%2").arg(typed, nearest.join(QStringLiteral("、"))));
+        return false;
+    }
+    for (QListWidgetItem* item : items) item->setCheckState(Qt::Checked);
     Edit_ActivityFilter->clear();
-    List_Activities->scrollToItem(found.first());
+    List_Activities->scrollToItem(items.first());
+    return true;
 }
 
 void ChooseDayPage::ShowTickedActivities() {

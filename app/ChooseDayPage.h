@@ -18,6 +18,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
@@ -80,7 +81,8 @@ private:
     void ConnectHandlers();
 
     void FilterActivities(const QString& typed);
-    void TickTypedActivity();
+    QList<QListWidgetItem*> ActivitiesTyped(const QString& typed) const;
+    bool TickTypedActivity();
     void ShowTickedActivities();
     void ShowBirthAnimal();
     calendar::DayChoice ChoiceOfControls() const;

@@ -127,11 +127,6 @@ ChooseDayPage* OpenPage(FormHarness& h) {
     return qobject_cast<ChooseDayPage*>(h->PageControl1->currentWidget());
 }
 
-QListWidgetItem* ActivityItem(ChooseDayPage* page, const QString& name) {
-    const auto found = page->List_Activities->findItems(name, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 QStringList TickedActivities(ChooseDayPage* page) {
     QStringList ticked;
     for (int row = 0; row < page->List_Activities->count(); ++row)
@@ -584,27 +579,92 @@ private slots:
         QCOMPARE(page->Edit_ActivityFilter->text(), QString());
     }
 
-    // Typing narrows the list to the activities that contain the text; only an exact name is ticked.
+    // Typing narrows the list to the names that hold the text, or that the
+    // everyday word typed stands for.
+    void filterNarrowsTheList_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");  // empty: every name that holds the text
+        QTest::newRow("part of a name") << "嫁" << QStringList{"嫁娶"};
+        QTest::newRow("part of several") << "开" << QStringList();
+        QTest::newRow("an everyday word") << "搬家" << QStringList{"入宅", "移徙"};
+        QTest::newRow("nothing") << "" << QStringList();
+    }
     void filterNarrowsTheList() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         page->Edit_ActivityFilter->setFocus();
-        TypeChinese(page->Edit_ActivityFilter, QStringLiteral("嫁"));
-        int shown = 0;
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QStringList expected = shown;
+        QStringList listed;
         for (int row = 0; row < page->List_Activities->count(); ++row) {
             const QListWidgetItem* item = page->List_Activities->item(row);
-            QCOMPARE(item->isHidden(), !item->text().contains(QStringLiteral("嫁")));
-            shown += item->isHidden() ? 0 : 1;
+            if (shown.isEmpty() && item->text().contains(typed)) expected << item->text();
+            if (!item->isHidden()) listed << item->text();
         }
-        QVERIFY(shown >= 1);
-        QVERIFY(!ActivityItem(page, QStringLiteral("嫁娶"))->isHidden());
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
-        QCOMPARE(TickedActivities(page), QStringList{});
-        QCOMPARE(page->Edit_ActivityFilter->text(), QStringLiteral("嫁"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(listed, expected);
 
         page->Edit_ActivityFilter->clear();
         for (int row = 0; row < page->List_Activities->count(); ++row) QVERIFY(!page->List_Activities->item(row)->isHidden());
+    }
+
+    // Enter in the filter box ticks what the text names: a name, the names of
+    // an everyday word, or the one name that holds it; then the search runs.
+    void enterTicksWhatIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("ticked");  // in the list's order
+        QTest::newRow("a name") << "嫁娶" << QStringList{"嫁娶"};
+        QTest::newRow("the only name that holds it") << "嫁" << QStringList{"嫁娶"};
+        QTest::newRow("an everyday word") << "结婚" << QStringList{"嫁娶"};
+        QTest::newRow("a word for two names") << "搬家" << QStringList{"入宅", "移徙"};
+        QTest::newRow("blanks around") << " 装修 " << QStringList{"动土", "修造"};
+        QTest::newRow("an engagement") << "订婚" << QStringList{"纳采", "订盟"};
+    }
+    void enterTicksWhatIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, ticked);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        Choose(page, kOctober1, kOctober31, {});
+        page->Edit_ActivityFilter->setFocus();
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(TickedActivities(page), ticked);
+        QCOMPARE(page->Edit_ActivityFilter->text(), QString());
+        const QStringList expected = ExpectedDates(kOctober1, kOctober31, ticked, {}, {});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ListedDates(page), expected);
+    }
+
+    // Text that names no activity, or several, ticks nothing and searches
+    // nothing: it stays, and the status tells the nearest names.
+    void enterOnAnUnknownNameTellsTheNearest_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("held by several names") << "开" << "没有名为“开”的事项，相近的有：开光、开市、开池";
+        QTest::newRow("like some names") << "开始" << "没有名为“开始”的事项，相近的有：开光、开市、开池";
+        QTest::newRow("like none") << "跑步" << "没有名为“跑步”的事项，也没有相近的";
+    }
+    void enterOnAnUnknownNameTellsTheNearest() {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        Choose(page, kOctober1, kOctober1, {});
+        page->Edit_ActivityFilter->setFocus();
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(TickedActivities(page), QStringList{});
+        QCOMPARE(page->Edit_ActivityFilter->text(), typed);
+        QCOMPARE(page->Label_Status->text(), status);
+        QCOMPARE(ListedCount(page), 10);  // the days found before stay
+        QCOMPARE(h.notices, QStringList{});
     }
 
     // The wheel over a picker changes its date only once it has the focus.
