@@ -1,5 +1,6 @@
 #include "ChooseDayPage.h"
 
+#include "BirthDates.h"
 #include "CutTextTips.h"
 #include "DateCn.h"
 #include "DayDetail.h"
@@ -184,7 +185,6 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     NameForScreenReaders();
     ConnectHandlers();
     ShowTickedActivities();
-    ShowBirthAnimal();
     ListDays({}, kStartHint);
 }
 
@@ -252,6 +252,7 @@ QLayout* ChooseDayPage::BuildActivities() {
     }
     List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
     column->addWidget(List_Activities);
+    column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
 }
 
@@ -266,17 +267,17 @@ QLayout* ChooseDayPage::BuildPeople() {
         Check_Animals[static_cast<std::size_t>(branch)] = check;
         people->addWidget(check, 1 + branch / 6, branch % 6);
     }
-    auto* birth = new QHBoxLayout;
-    birth->setSpacing(4);
-    Check_Birth = Named(new QCheckBox(QStringLiteral("按生日"), this), "Check_Birth");
-    DateEdit_Birth = DatePicker(this, "DateEdit_Birth", QDate(1990, 1, 1));
-    DateEdit_Birth->setEnabled(false);
-    Label_BirthAnimal = Named(new QLabel(this), "Label_BirthAnimal");
-    Label_BirthAnimal->setEnabled(false);
-    birth->addWidget(Check_Birth);
-    birth->addWidget(DateEdit_Birth, 1);
-    birth->addWidget(Label_BirthAnimal);
-    people->addLayout(birth, 3, 0, 1, 6);
+    Births = new BirthDates(
+        [this](QDate date) {
+            QDateEdit* picker = DatePicker(this, "DateEdit_Birth", date);
+            picker->installEventFilter(this);
+            return picker;
+        },
+        this);
+    Check_Birth = Births->Check_Birth;
+    DateEdit_Birth = Births->DateEdit_Birth;
+    Label_BirthAnimal = Births->Label_BirthAnimal;
+    people->addWidget(Births, 3, 0, 1, 6);
     people->setRowStretch(4, 1);
     return people;
 }
@@ -357,7 +358,7 @@ QWidget* ChooseDayPage::BuildDayEntry() {
 void ChooseDayPage::SetTabOrder() {
     QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
     for (QCheckBox* animal : Check_Animals) order << animal;
-    order << Check_Birth << DateEdit_Birth << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
+    order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
           << Grid_Days << Button_Save << Memo_Day;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -369,8 +370,6 @@ void ChooseDayPage::NameForScreenReaders() {
         {DateEdit_To, QStringLiteral("择日：结束日期")},
         {Edit_ActivityFilter, QStringLiteral("择日：筛选事项")},
         {List_Activities, QStringLiteral("择日：宜的事项")},
-        {Check_Birth, QStringLiteral("择日：按生日避开相冲")},
-        {DateEdit_Birth, QStringLiteral("择日：生日")},
         {Check_Huangdao, QStringLiteral("择日：只看黄道日")},
         {Check_Weekends, QStringLiteral("择日：只看周末")},
         {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
@@ -388,12 +387,10 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Button_Save, &QPushButton::clicked, this, &ChooseDayPage::Button_SaveClick);
     connect(Edit_ActivityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
     connect(List_Activities, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
-    connect(Check_Birth, &QCheckBox::toggled, DateEdit_Birth, &QDateEdit::setEnabled);
-    connect(Check_Birth, &QCheckBox::toggled, Label_BirthAnimal, &QLabel::setEnabled);
-    connect(DateEdit_Birth, &QDateEdit::dateChanged, this, &ChooseDayPage::ShowBirthAnimal);
+    connect(Births, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
-    for (QDateEdit* picker : {DateEdit_From, DateEdit_To, DateEdit_Birth}) picker->installEventFilter(this);
+    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) picker->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
@@ -401,7 +398,7 @@ void ChooseDayPage::ConnectHandlers() {
 // A picker changes its date under the wheel only once the user has given it
 // the focus; otherwise a turn meant for the page would change the range.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
-    const bool picker = watched == DateEdit_From || watched == DateEdit_To || watched == DateEdit_Birth;
+    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;  // the filter watches only pickers
     if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -475,11 +472,6 @@ void ChooseDayPage::ShowTickedActivities() {
     Label_Activities->setToolTip(text);
 }
 
-void ChooseDayPage::ShowBirthAnimal() {
-    const auto branch = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
-    Label_BirthAnimal->setText(branch ? QStringLiteral("属") + Q(calendar::ZodiacAnimal(*branch)) : QString());
-}
-
 // ---- The search -------------------------------------------------------------
 
 calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
@@ -491,11 +483,10 @@ calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
             choice.activities.push_back(List_Activities->item(row)->text().toStdString());
     for (int branch = 0; branch < 12; ++branch)
         if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) choice.avoidClash.push_back(branch);
-    if (Check_Birth->isChecked()) {
-        const auto born = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
-        if (born && std::find(choice.avoidClash.begin(), choice.avoidClash.end(), *born) == choice.avoidClash.end())
-            choice.avoidClash.push_back(*born);
-    }
+    if (Check_Birth->isChecked())
+        for (const int born : Births->Animals())
+            if (std::find(choice.avoidClash.begin(), choice.avoidClash.end(), born) == choice.avoidClash.end())
+                choice.avoidClash.push_back(born);
     choice.huangdaoOnly = Check_Huangdao->isChecked();
     choice.weekendsOnly = Check_Weekends->isChecked();
     choice.notAmongJi = Check_NotAmongJi->isChecked();

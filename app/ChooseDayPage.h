@@ -26,6 +26,7 @@ class QTableView;
 
 namespace lunova::app {
 
+class BirthDates;
 class ChosenDaysModel;
 class FactsPanel;
 
@@ -47,10 +48,11 @@ public:
     QLineEdit* Edit_ActivityFilter;
     QListWidget* List_Activities;
     QLabel* Label_Activities;  // the ticked ones, as a line
-    // The people: the animals whose clash to avoid, or a birth date's animal.
+    // The people: the animals whose clash to avoid, or the animals of birth dates.
     std::array<QCheckBox*, 12> Check_Animals;  // 鼠 first
-    QCheckBox* Check_Birth;
-    QDateEdit* DateEdit_Birth;
+    BirthDates* Births;
+    QCheckBox* Check_Birth;       // the dates count
+    QDateEdit* DateEdit_Birth;    // the first person's
     QLabel* Label_BirthAnimal;
     // The options.
     QCheckBox* Check_Huangdao;
@@ -84,7 +86,6 @@ private:
     QList<QListWidgetItem*> ActivitiesTyped(const QString& typed) const;
     bool TickTypedActivity();
     void ShowTickedActivities();
-    void ShowBirthAnimal();
     calendar::DayChoice ChoiceOfControls() const;
     void ListDays(std::vector<calendar::ChosenDay> days, const QString& status);
     void CurrentRowChanged(const QModelIndex& current);

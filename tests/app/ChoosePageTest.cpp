@@ -4,6 +4,7 @@
 // and the names for screen readers.
 #include "FormHarness.h"
 
+#include "BirthDates.h"
 #include "ChooseDayPage.h"
 #include "EnvironmentSetting.h"
 #include "FactsPanel.h"
@@ -449,6 +450,76 @@ private slots:
         QCOMPARE(ListedDates(page), expected);
     }
 
+    // Each birth date stands for a person whose clash to avoid: all of them
+    // count, and a row taken away no longer does.
+    void severalPeople() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        lunova::app::BirthDates* births = page->Births;
+        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+        page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
+        QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+        QCOMPARE(births->Count(), 2);
+        auto* second = page->findChild<QDateEdit*>(QStringLiteral("DateEdit_Birth2"));
+        QCOMPARE(second, births->Picker(1));
+        QVERIFY(second->hasFocus());  // the new person's date comes next
+        second->setDate(QDate(1986, 6, 1));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("Label_BirthAnimal2"))->text(), QStringLiteral("属虎"));
+        QCOMPARE(page->Label_BirthAnimal->text(), QStringLiteral("属龙"));
+
+        const auto listedFor = [&](const QStringList& animals) {
+            Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
+            Find(page);
+            const QStringList expected = ExpectedDates(kOctober1, kOctober31, {QStringLiteral("嫁娶")}, animals, {});
+            return std::pair{ListedDates(page), expected};
+        };
+        const auto [both, bothExpected] = listedFor({QStringLiteral("龙"), QStringLiteral("虎")});
+        QCOMPARE(both, bothExpected);
+        QCOMPARE(both.size(), 8);  // each of the two clashes with one of the ten days
+
+        QTest::mouseClick(births->RowButton(1), Qt::LeftButton);
+        QCOMPARE(births->Count(), 1);
+        QTRY_VERIFY(!page->findChild<QDateEdit*>(QStringLiteral("DateEdit_Birth2")));
+        const auto [one, oneExpected] = listedFor({QStringLiteral("龙")});
+        QCOMPARE(one, oneExpected);
+        QCOMPARE(one.size(), 9);
+
+        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);  // no date counts then
+        QCOMPARE(listedFor({}).first.size(), 10);
+    }
+
+    // "+" adds people while the dates count and the band has room; the first
+    // row stays.
+    void addingPeopleHasItsBounds() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        lunova::app::BirthDates* births = page->Births;
+        QVERIFY(!births->Button_AddBirth->isEnabled());
+        page->Check_Birth->setChecked(true);
+        for (int people = 1; people < lunova::app::BirthDates::kMostPeople; ++people) {
+            QVERIFY(births->Button_AddBirth->isEnabled());
+            QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+        }
+        QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
+        QVERIFY(!births->Button_AddBirth->isEnabled());
+        page->Check_Birth->setChecked(false);
+        for (int row = 0; row < births->Count(); ++row) {
+            QVERIFY(!births->Picker(row)->isEnabled());
+            QVERIFY(!births->RowButton(row)->isEnabled());
+        }
+        page->Check_Birth->setChecked(true);
+        births->RemoveRow(0);
+        QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
+        QTest::mouseClick(births->RowButton(1), Qt::LeftButton);
+        QVERIFY(births->Button_AddBirth->isEnabled());
+        // The rows after it move up and take its number.
+        QCOMPARE(births->Picker(1)->objectName(), QStringLiteral("DateEdit_Birth2"));
+        QCOMPARE(births->RowButton(births->Count() - 1)->objectName(),
+                 QStringLiteral("Button_RemoveBirth%1").arg(births->Count()));
+    }
+
     void savesTheDaysAsACalendar() {
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
@@ -698,12 +769,14 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        page->Check_Birth->setChecked(true);  // its picker takes part only then
+        page->Check_Birth->setChecked(true);  // its pickers take part only then
+        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);  // a second person's row
         FindWeddingDays(page);                // and 保存 once there are days
         QList<QWidget*> expected = {page->DateEdit_From, page->DateEdit_To, page->Edit_ActivityFilter,
                                     page->List_Activities};
         for (QCheckBox* animal : page->Check_Animals) expected << animal;
-        expected << page->Check_Birth << page->DateEdit_Birth << page->Check_Huangdao << page->Check_Weekends
+        expected << page->Check_Birth << page->DateEdit_Birth << page->Births->Button_AddBirth
+                 << page->Births->Picker(1) << page->Births->RowButton(1) << page->Check_Huangdao << page->Check_Weekends
                  << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
         page->DateEdit_From->setFocus();
         QCOMPARE(FocusedControl(expected), page->DateEdit_From);
@@ -721,6 +794,7 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         page->Check_Birth->setChecked(true);
+        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
         FindWeddingDays(page);
         QStringList names;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
