@@ -463,10 +463,15 @@ bool ChooseDayPage::TickTypedActivity() {
     return true;
 }
 
-void ChooseDayPage::ShowTickedActivities() {
+QStringList ChooseDayPage::TickedActivities() const {
     QStringList ticked;
     for (int row = 0; row < List_Activities->count(); ++row)
         if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << List_Activities->item(row)->text();
+    return ticked;
+}
+
+void ChooseDayPage::ShowTickedActivities() {
+    const QStringList ticked = TickedActivities();
     const QString text = QStringLiteral("已选：") + (ticked.isEmpty() ? QStringLiteral("无") : ticked.join(QLatin1Char(' ')));
     Label_Activities->setText(text);
     Label_Activities->setToolTip(text);
@@ -478,9 +483,7 @@ calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
     calendar::DayChoice choice;
     choice.first = ToSysDays(DateEdit_From->date());
     choice.last = ToSysDays(DateEdit_To->date());
-    for (int row = 0; row < List_Activities->count(); ++row)
-        if (List_Activities->item(row)->checkState() == Qt::Checked)
-            choice.activities.push_back(List_Activities->item(row)->text().toStdString());
+    for (const QString& activity : TickedActivities()) choice.activities.push_back(activity.toStdString());
     for (int branch = 0; branch < 12; ++branch)
         if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) choice.avoidClash.push_back(branch);
     if (Check_Birth->isChecked())

@@ -22,6 +22,7 @@ class QListWidgetItem;
 class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 class QTableView;
 
 namespace lunova::app {
@@ -39,6 +40,11 @@ public:
 
     void Button_FindClick();
     void Button_SaveClick();
+
+    // ChooseDaySettings.cpp: the last choice, but for the range, which always
+    // opens on today.
+    void RestoreChoices(const QSettings& settings);
+    void SaveChoices(QSettings& settings) const;
 
     QWidget* Panel_Choice;  // the band of the choice's boxes
     // The range.
@@ -85,6 +91,7 @@ private:
     void FilterActivities(const QString& typed);
     QList<QListWidgetItem*> ActivitiesTyped(const QString& typed) const;
     bool TickTypedActivity();
+    QStringList TickedActivities() const;  // in the list's order
     void ShowTickedActivities();
     calendar::DayChoice ChoiceOfControls() const;
     void ListDays(std::vector<calendar::ChosenDay> days, const QString& status);

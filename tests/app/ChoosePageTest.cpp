@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
+
 #include <unistd.h>
 
 using lunova::app::ChooseDayPage;
@@ -152,6 +154,23 @@ void Choose(ChooseDayPage* page, QDate from, QDate to, const QStringList& activi
 }
 
 void Find(ChooseDayPage* page) { QTest::mouseClick(page->Button_Find, Qt::LeftButton); }
+
+// All the page's choices but the range, a line each, to compare as a whole.
+QStringList ChoicesShown(ChooseDayPage* page) {
+    QStringList animals;
+    for (QCheckBox* animal : page->Check_Animals)
+        if (animal->isChecked()) animals << animal->text();
+    QStringList births;
+    for (int row = 0; row < page->Births->Count(); ++row)
+        births << page->Births->Picker(row)->date().toString(Qt::ISODate) + page->Births->AnimalLabel(row)->text();
+    QStringList options;
+    for (QCheckBox* option : OptionBoxes(page))
+        if (option->isChecked()) options << option->text();
+    return {page->Label_Activities->text(), QStringLiteral("animals ") + animals.join(QLatin1Char(' ')),
+            QStringLiteral("by birth ") + (page->Check_Birth->isChecked() ? QStringLiteral("on ") : QStringLiteral("off ")) +
+                births.join(QLatin1Char(' ')),
+            QStringLiteral("options ") + options.join(QLatin1Char(' '))};
+}
 
 const QDate kOctober1(2013, 10, 1);
 const QDate kOctober31(2013, 10, 31);
@@ -518,6 +537,51 @@ private slots:
         QCOMPARE(births->Picker(1)->objectName(), QStringLiteral("DateEdit_Birth2"));
         QCOMPARE(births->RowButton(births->Count() - 1)->objectName(),
                  QStringLiteral("Button_RemoveBirth%1").arg(births->Count()));
+    }
+
+    // The next run comes back with the last run's choices, an emptied one
+    // too; the range opens on today all the same.
+    void remembersTheChoices() {
+        QTemporaryDir settings;
+        const QStringList everything = {QStringLiteral("已选：嫁娶 入宅"), QStringLiteral("animals 鼠 虎"),
+                                        QStringLiteral("by birth on 1988-06-01属龙 1986-06-01属虎"),
+                                        QStringLiteral("options 只看黄道日 忌中有所选事项的不选")};
+        const QStringList nothing = {QStringLiteral("已选：无"), QStringLiteral("animals "),
+                                     QStringLiteral("by birth off 1990-01-01属蛇"), QStringLiteral("options ")};
+        const QList<std::function<void(ChooseDayPage*)>> choose = {
+            [](ChooseDayPage* page) {
+                Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶"), QStringLiteral("入宅")},
+                       {QStringLiteral("虎"), QStringLiteral("鼠")},
+                       {QStringLiteral("只看黄道日"), QStringLiteral("忌中有所选事项的不选")});
+                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+                page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
+                QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
+                page->Births->Picker(1)->setDate(QDate(1986, 6, 1));
+            },
+            [](ChooseDayPage* page) {
+                Choose(page, kOctober1, kOctober31, {});
+                QTest::mouseClick(page->Births->RowButton(1), Qt::LeftButton);
+                page->DateEdit_Birth->setDate(QDate(1990, 1, 1));
+                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+            },
+        };
+        const QList<QStringList> chosen = {everything, nothing};
+        for (int run = 0; run < choose.size(); ++run) {
+            FormHarness h(QString(), settings.path());
+            ChooseDayPage* page = OpenPage(h);
+            QVERIFY(page);
+            QCOMPARE(ChoicesShown(page), run == 0 ? nothing : chosen[run - 1]);
+            QCOMPARE(page->DateEdit_From->date(), QDate::currentDate());
+            choose[run](page);
+            QCOMPARE(ChoicesShown(page), chosen[run]);
+            h->close();
+        }
+        FormHarness last(QString(), settings.path());
+        ChooseDayPage* page = OpenPage(last);
+        QVERIFY(page);
+        QCOMPARE(ChoicesShown(page), nothing);
+        QCOMPARE(ListedCount(page), 0);  // nothing is searched until asked
+        QCOMPARE(last.notices, QStringList{});
     }
 
     void savesTheDaysAsACalendar() {
