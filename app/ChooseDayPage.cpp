@@ -1,15 +1,18 @@
 #include "ChooseDayPage.h"
 
+#include "BirthDates.h"
 #include "CutTextTips.h"
 #include "DateCn.h"
 #include "DatePicker.h"
 #include "DayDetail.h"
+#include "EverydayWords.h"
 #include "FactsPanel.h"
 #include "FactsText.h"
 #include "QtDates.h"
 #include "IcsDays.h"
 #include "RowWheel.h"
 #include "ScreenReaderNames.h"
+#include "SavePlace.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
 #include "Today.h"
@@ -174,7 +177,6 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     NameForScreenReaders();
     ConnectHandlers();
     ShowTickedActivities();
-    ShowBirthAnimal();
     ListDays({}, kStartHint);
 }
 
@@ -242,6 +244,7 @@ QLayout* ChooseDayPage::BuildActivities() {
     }
     List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
     column->addWidget(List_Activities);
+    column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
 }
 
@@ -256,17 +259,17 @@ QLayout* ChooseDayPage::BuildPeople() {
         Check_Animals[static_cast<std::size_t>(branch)] = check;
         people->addWidget(check, 1 + branch / 6, branch % 6);
     }
-    auto* birth = new QHBoxLayout;
-    birth->setSpacing(4);
-    Check_Birth = Named(new QCheckBox(QStringLiteral("按生日"), this), "Check_Birth");
-    DateEdit_Birth = Named(new DatePicker(QDate(1990, 1, 1), this), "DateEdit_Birth");
-    DateEdit_Birth->setEnabled(false);
-    Label_BirthAnimal = Named(new QLabel(this), "Label_BirthAnimal");
-    Label_BirthAnimal->setEnabled(false);
-    birth->addWidget(Check_Birth);
-    birth->addWidget(DateEdit_Birth, 1);
-    birth->addWidget(Label_BirthAnimal);
-    people->addLayout(birth, 3, 0, 1, 6);
+    Births = new BirthDates(
+        [this](QDate date) {
+            QDateEdit* picker = Named(new DatePicker(date, this), "DateEdit_Birth");
+            picker->installEventFilter(this);
+            return picker;
+        },
+        this);
+    Check_Birth = Births->Check_Birth;
+    DateEdit_Birth = Births->DateEdit_Birth;
+    Label_BirthAnimal = Births->Label_BirthAnimal;
+    people->addWidget(Births, 3, 0, 1, 6);
     people->setRowStretch(4, 1);
     return people;
 }
@@ -347,7 +350,7 @@ QWidget* ChooseDayPage::BuildDayEntry() {
 void ChooseDayPage::SetTabOrder() {
     QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
     for (QCheckBox* animal : Check_Animals) order << animal;
-    order << Check_Birth << DateEdit_Birth << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
+    order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
           << Grid_Days << Button_Save << Memo_Day;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -359,8 +362,6 @@ void ChooseDayPage::NameForScreenReaders() {
         {DateEdit_To, QStringLiteral("择日：结束日期")},
         {Edit_ActivityFilter, QStringLiteral("择日：筛选事项")},
         {List_Activities, QStringLiteral("择日：宜的事项")},
-        {Check_Birth, QStringLiteral("择日：按生日避开相冲")},
-        {DateEdit_Birth, QStringLiteral("择日：生日")},
         {Check_Huangdao, QStringLiteral("择日：只看黄道日")},
         {Check_Weekends, QStringLiteral("择日：只看周末")},
         {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
@@ -379,12 +380,10 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Button_Save, &QPushButton::clicked, this, &ChooseDayPage::Button_SaveClick);
     connect(Edit_ActivityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
     connect(List_Activities, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
-    connect(Check_Birth, &QCheckBox::toggled, DateEdit_Birth, &QDateEdit::setEnabled);
-    connect(Check_Birth, &QCheckBox::toggled, Label_BirthAnimal, &QLabel::setEnabled);
-    connect(DateEdit_Birth, &QDateEdit::dateChanged, this, &ChooseDayPage::ShowBirthAnimal);
+    connect(Births, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
-    for (QDateEdit* picker : {DateEdit_From, DateEdit_To, DateEdit_Birth}) picker->installEventFilter(this);
+    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) picker->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
@@ -392,7 +391,7 @@ void ChooseDayPage::ConnectHandlers() {
 // A picker changes its date under the wheel only once the user has given it
 // the focus; otherwise a turn meant for the page would change the range.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
-    const bool picker = watched == DateEdit_From || watched == DateEdit_To || watched == DateEdit_Birth;
+    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;  // the filter watches only pickers
     if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -407,42 +406,68 @@ void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (focused == Edit_ActivityFilter) TickTypedActivity();
+    if (focused == Edit_ActivityFilter && !TickTypedActivity()) return;
     Button_Find->click();
 }
 
 // ---- The activities ---------------------------------------------------------
 
+// The list keeps the names that hold what is typed, and those an everyday word
+// stands for (搬家: 入宅 and 移徙).
 void ChooseDayPage::FilterActivities(const QString& typed) {
     const QString wanted = typed.trimmed();
+    const auto meant = calendar::ActivitiesMeant(wanted.toStdString());
     for (int row = 0; row < List_Activities->count(); ++row) {
         QListWidgetItem* item = List_Activities->item(row);
-        item->setHidden(!item->text().contains(wanted));
+        const bool standsFor = std::find(meant.begin(), meant.end(), item->text().toStdString()) != meant.end();
+        item->setHidden(!standsFor && !item->text().contains(wanted));
     }
 }
 
-// The filter box's text, when it names an activity exactly, ticks it; the box
-// then empties for the next one.
-void ChooseDayPage::TickTypedActivity() {
-    const auto found = List_Activities->findItems(Edit_ActivityFilter->text().trimmed(), Qt::MatchExactly);
-    if (found.isEmpty()) return;
-    found.first()->setCheckState(Qt::Checked);
-    Edit_ActivityFilter->clear();
-    List_Activities->scrollToItem(found.first());
+// What a typed text names: an activity, the names an everyday word stands
+// for, or else the one activity whose name holds it (嫁: 嫁娶); none when it
+// is held by several or by none.
+QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) const {
+    QList<QListWidgetItem*> items;
+    for (const std::string_view name : calendar::ActivitiesMeant(typed.toStdString()))
+        items << List_Activities->findItems(Q(name), Qt::MatchExactly);
+    if (!items.isEmpty()) return items;
+    const auto holding = List_Activities->findItems(typed, Qt::MatchContains);
+    return holding.size() == 1 ? holding : QList<QListWidgetItem*>();
 }
 
-void ChooseDayPage::ShowTickedActivities() {
+// Ticks what the filter box names, which then empties for the next one. Text
+// that names nothing stays, and the status tells the nearest names; false then.
+bool ChooseDayPage::TickTypedActivity() {
+    const QString typed = Edit_ActivityFilter->text().trimmed();
+    if (typed.isEmpty()) return true;
+    const QList<QListWidgetItem*> items = ActivitiesTyped(typed);
+    if (items.isEmpty()) {
+        QStringList nearest;
+        for (const std::string_view name : calendar::NearestActivities(typed.toStdString())) nearest << Q(name);
+        Label_Status->setText(nearest.isEmpty()
+                                  ? QStringLiteral("没有名为“%1”的事项，也没有相近的").arg(typed)
+                                  : QStringLiteral("没有名为“%1”的事项，相近的有：%2").arg(typed, nearest.join(QStringLiteral("、"))));
+        return false;
+    }
+    for (QListWidgetItem* item : items) item->setCheckState(Qt::Checked);
+    Edit_ActivityFilter->clear();
+    List_Activities->scrollToItem(items.first());
+    return true;
+}
+
+QStringList ChooseDayPage::TickedActivities() const {
     QStringList ticked;
     for (int row = 0; row < List_Activities->count(); ++row)
         if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << List_Activities->item(row)->text();
+    return ticked;
+}
+
+void ChooseDayPage::ShowTickedActivities() {
+    const QStringList ticked = TickedActivities();
     const QString text = QStringLiteral("已选：") + (ticked.isEmpty() ? QStringLiteral("无") : ticked.join(QLatin1Char(' ')));
     Label_Activities->setText(text);
     Label_Activities->setToolTip(text);
-}
-
-void ChooseDayPage::ShowBirthAnimal() {
-    const auto branch = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
-    Label_BirthAnimal->setText(branch ? QStringLiteral("属") + Q(calendar::ZodiacAnimal(*branch)) : QString());
 }
 
 // ---- The search -------------------------------------------------------------
@@ -451,16 +476,13 @@ calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
     calendar::DayChoice choice;
     choice.first = ToSysDays(DateEdit_From->date());
     choice.last = ToSysDays(DateEdit_To->date());
-    for (int row = 0; row < List_Activities->count(); ++row)
-        if (List_Activities->item(row)->checkState() == Qt::Checked)
-            choice.activities.push_back(List_Activities->item(row)->text().toStdString());
+    for (const QString& activity : TickedActivities()) choice.activities.push_back(activity.toStdString());
     for (int branch = 0; branch < 12; ++branch)
         if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) choice.avoidClash.push_back(branch);
-    if (Check_Birth->isChecked()) {
-        const auto born = calendar::ZodiacBranchOfBirth(ToSysDays(DateEdit_Birth->date()));
-        if (born && std::find(choice.avoidClash.begin(), choice.avoidClash.end(), *born) == choice.avoidClash.end())
-            choice.avoidClash.push_back(*born);
-    }
+    if (Check_Birth->isChecked())
+        for (const int born : Births->Animals())
+            if (std::find(choice.avoidClash.begin(), choice.avoidClash.end(), born) == choice.avoidClash.end())
+                choice.avoidClash.push_back(born);
     choice.huangdaoOnly = Check_Huangdao->isChecked();
     choice.weekendsOnly = Check_Weekends->isChecked();
     choice.notAmongJi = Check_NotAmongJi->isChecked();
@@ -518,7 +540,7 @@ QString ChooseDayPage::SuggestedFileName() const {
 
 void ChooseDayPage::Button_SaveClick() {
     if (Model_Days->rowCount() == 0) return;
-    const QString path = outlets_.chooseSaveFile(SuggestedFileName());
+    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(SuggestedFileName()));
     if (!path.isEmpty()) WriteCalendar(path);
 }
 
@@ -539,8 +561,9 @@ void ChooseDayPage::WriteCalendar(const QString& path) {
         calendarFile.Finish();
     }
     if (!written || !file.commit()) {
-        outlets_.showMessage(MessageKind::Error, QStringLiteral("日历没有保存到%1：%2。")
-                                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+        outlets_.showMessage(MessageKind::Error,
+                             QStringLiteral("日历没有保存到%1：%2。")
+                                 .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString())));
         return;
     }
     Label_Status->setText(QStringLiteral("找到%1天，已保存到%2")

@@ -18,13 +18,16 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 class QTableView;
 
 namespace lunova::app {
 
+class BirthDates;
 class ChosenDaysModel;
 class FactsPanel;
 
@@ -38,6 +41,11 @@ public:
     void Button_FindClick();
     void Button_SaveClick();
 
+    // ChooseDaySettings.cpp: the last choice, but for the range, which always
+    // opens on today.
+    void RestoreChoices(const QSettings& settings);
+    void SaveChoices(QSettings& settings) const;
+
     QWidget* Panel_Choice;  // the band of the choice's boxes
     // The range.
     QDateEdit* DateEdit_From;
@@ -46,10 +54,11 @@ public:
     QLineEdit* Edit_ActivityFilter;
     QListWidget* List_Activities;
     QLabel* Label_Activities;  // the ticked ones, as a line
-    // The people: the animals whose clash to avoid, or a birth date's animal.
+    // The people: the animals whose clash to avoid, or the animals of birth dates.
     std::array<QCheckBox*, 12> Check_Animals;  // 鼠 first
-    QCheckBox* Check_Birth;
-    QDateEdit* DateEdit_Birth;
+    BirthDates* Births;
+    QCheckBox* Check_Birth;       // the dates count
+    QDateEdit* DateEdit_Birth;    // the first person's
     QLabel* Label_BirthAnimal;
     // The options.
     QCheckBox* Check_Huangdao;
@@ -80,9 +89,10 @@ private:
     void ConnectHandlers();
 
     void FilterActivities(const QString& typed);
-    void TickTypedActivity();
+    QList<QListWidgetItem*> ActivitiesTyped(const QString& typed) const;
+    bool TickTypedActivity();
+    QStringList TickedActivities() const;  // in the list's order
     void ShowTickedActivities();
-    void ShowBirthAnimal();
     calendar::DayChoice ChoiceOfControls() const;
     void ListDays(std::vector<calendar::ChosenDay> days, const QString& status);
     void CurrentRowChanged(const QModelIndex& current);

@@ -1,6 +1,7 @@
-// What the window remembers between runs: its size and place, and the last
-// year, month and activity of the query boxes. On a first run there is nothing
-// to restore and the window opens as designed.
+// What the window remembers between runs: its size and place, the last
+// year, month and activity of the query boxes, and the 择日 page's choices. On
+// a first run there is nothing to restore and the window opens as designed.
+#include "ChooseDayPage.h"
 #include "Unit1.h"
 #include "UserFolders.h"
 
@@ -41,6 +42,7 @@ void TForm1::RestoreSettings() {
     RestoreText(ComboBox_M, settings, kMonthKey);
     RestoreText(ComboBox_YIjI, settings, kYiJiKey);
     RestoreText(ComboBoxYJ, settings, kActivityKey);
+    TabSheet4->RestoreChoices(settings);
 }
 
 void TForm1::SaveSettings() const {
@@ -51,6 +53,7 @@ void TForm1::SaveSettings() const {
     settings.setValue(kMonthKey, ComboBox_M->currentText());
     settings.setValue(kYiJiKey, ComboBox_YIjI->currentText());
     settings.setValue(kActivityKey, ComboBoxYJ->currentText());
+    TabSheet4->SaveChoices(settings);
 }
 
 }  // namespace lunova::app

@@ -31,6 +31,7 @@ class QWheelEvent;
 namespace lunova::app {
 
 class AlmanacResultModel;
+class ChooseDayPage;
 class FactsPanel;
 class ClickLabel;
 
@@ -76,6 +77,7 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet3;
     QWidget* TabSheet2;
+    ChooseDayPage* TabSheet4;  // 择日
     QWidget* Panel2;
     QPushButton* Button_Web;
     QPushButton* Button_Updata;

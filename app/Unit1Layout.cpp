@@ -147,7 +147,8 @@ void TForm1::BuildForm() {
     PageControl1->addTab(BuildGlossaryPage(), QStringLiteral("黄历解释"));
     PageControl1->addTab(BuildAboutPage(), QStringLiteral("关于我们"));
     // A page of its own, which sets its own tab order and names for screen readers.
-    PageControl1->addTab(new ChooseDayPage(outlets_), QStringLiteral("择日"));
+    TabSheet4 = new ChooseDayPage(outlets_);
+    PageControl1->addTab(TabSheet4, QStringLiteral("择日"));
     PageControl1->setCurrentWidget(TabSheet1);
     layout->addWidget(PageControl1, 1);
 

@@ -2,10 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace lunova::app {
 
@@ -17,13 +16,12 @@ void ShowMessageBox(MessageKind kind, const QString& text) {
 
 void OpenInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-QString AskForCalendarFile(const QString& suggestedName) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("保存为日历"), folder,
+QString AskForCalendarFile(const QString& suggestedPath) {
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("保存为日历"), QFileInfo(suggestedPath).path(),
                        QStringLiteral("iCalendar (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));  // a name typed without it still gets it
-    dialog.selectFile(QDir(folder).filePath(suggestedName));
+    dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -20,14 +20,14 @@ enum class MessageKind {
 
 using MessageShower = std::function<void(MessageKind kind, const QString& text)>;
 using UrlOpener = std::function<void(const QUrl& url)>;
-// The path of the file to save into, offered `suggestedName` first; empty when
+// The path of the file to save into, offered `suggestedPath` first; empty when
 // the user cancels.
-using SaveFileChooser = std::function<QString(const QString& suggestedName)>;
+using SaveFileChooser = std::function<QString(const QString& suggestedPath)>;
 
 void ShowMessageBox(MessageKind kind, const QString& text);
 void OpenInBrowser(const QUrl& url);
-// A save dialog for iCalendar files, opening in the documents folder.
-QString AskForCalendarFile(const QString& suggestedName);
+// A save dialog for iCalendar files, opening in the folder of `suggestedPath`.
+QString AskForCalendarFile(const QString& suggestedPath);
 
 struct UserOutlets {
     MessageShower showMessage = ShowMessageBox;

@@ -13,6 +13,7 @@
 
 #include "Almanac.h"
 #include "DayChooser.h"
+#include "EverydayWords.h"
 #include "Sexagenary.h"
 
 #include <QCommandLineOption>
@@ -143,22 +144,25 @@ QString Suggestion(const QString& activity) {
         .arg(names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
 }
 
-// The activities of --yi, each a whole name the almanac knows.
+// The activities of --yi, each a whole name the almanac knows or an everyday
+// word for one or more of them (搬家: 移徙 and 入宅), every one of which the day
+// must suit.
 std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
     const QStringList names = parser.values(QStringLiteral("yi"));
     if (names.isEmpty()) throw UsageError{QStringLiteral("find needs an activity: --yi ACTIVITY")};
-    const auto& known = calendar::KnownActivities();
     std::vector<std::string> activities;
     for (const QString& name : names) {
         if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
         RefuseTooLong(QStringLiteral("--yi"), name);
-        std::string activity = name.toStdString();
-        if (calendar::IsStockPhrase(activity))
+        const std::string typed = name.toStdString();
+        if (calendar::IsStockPhrase(typed))
             throw UsageError{
                 QStringLiteral("%1 is a stock phrase of the 宜 and 忌 lists, not an activity").arg(name)};
-        if (std::find(known.begin(), known.end(), activity) == known.end())
-            throw UsageError{QStringLiteral("unknown activity: %1%2").arg(name, Suggestion(name))};
-        activities.push_back(std::move(activity));
+        const auto meant = calendar::ActivitiesMeant(typed);
+        if (meant.empty()) throw UsageError{QStringLiteral("unknown activity: %1%2").arg(name, Suggestion(name))};
+        for (const std::string_view activity : meant)
+            if (std::find(activities.begin(), activities.end(), activity) == activities.end())
+                activities.emplace_back(activity);
     }
     return activities;
 }

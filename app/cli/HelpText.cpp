@@ -1,7 +1,11 @@
 #include "HelpText.h"
 
 #include "Almanac.h"
+#include "EverydayWords.h"
 #include "ShortDate.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace lunova::cli {
 
@@ -59,6 +63,35 @@ const char kFindBadInput[] =
     "     诸事不宜 given as an activity, a missing or repeated value, no --yi, a\n"
     "     date outside the almanac, no --from when today lies outside it, --from\n"
     "     after --to, an argument with a line break";
+
+// Display columns: each Chinese character takes two.
+int Width(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) width += c.unicode() < 0x80 ? 1 : 2;
+    return width;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// find's everyday words, three to a line: "搬家 = 移徙 + 入宅".
+QStringList EverydayWordLines() {
+    constexpr std::size_t kPerLine = 3;
+    constexpr int kEntryWidth = 22;
+    const auto words = calendar::EverydayWords();
+    QStringList lines{QStringLiteral("Everyday words for --yi, and the names of the almanac they stand for:")};
+    for (std::size_t first = 0; first < words.size(); first += kPerLine) {
+        QString line = QStringLiteral("  ");
+        const std::size_t end = std::min(words.size(), first + kPerLine);
+        for (std::size_t i = first; i < end; ++i) {
+            const QString entry = FromUtf8(words[i].word) + QStringLiteral(" = ") +
+                                  FromUtf8(words[i].names).replace(QLatin1Char(' '), QStringLiteral(" + "));
+            line += entry;
+            if (i + 1 < end) line += QString(kEntryWidth - Width(entry), QLatin1Char(' '));
+        }
+        lines << line;
+    }
+    return lines << QString();
+}
 
 }  // namespace
 
@@ -154,7 +187,8 @@ QStringList FindHelp() {
                "date (YYYY-MM-DD), weekday, lunar date, 值神 with 黄道 or 黑道, festivals\n"
                "(parted by spaces) and 吉 double hours (their branches, parted by spaces),\n"
                "tab-separated. After the days, standard error is told how many were found\n"
-               "(找到9天). An activity is matched as a whole name: 嫁 does not find 嫁娶.\n"
+               "(找到9天). An activity is matched as a whole name: 嫁 does not find 嫁娶;\n"
+               "an everyday word from the list below stands for the almanac's names.\n"
                "DATE is written YYYY-MM-DD, from %1 to %2.\n"
                "\n"
                "Options:\n"
@@ -164,6 +198,8 @@ QStringList FindHelp() {
                "                        date a year after the first, or %2)\n"
                "  --yi ACTIVITY         an activity the day must suit, e.g. 嫁娶; give one\n"
                "                        --yi for each (--yi 嫁娶 --yi 入宅). At least one.\n"
+               "                        A word that stands for two names, such as 搬家,\n"
+               "                        needs the day to suit both.\n"
                "  --avoid-clash ANIMAL  leave out the days that clash (冲) with ANIMAL, one of\n"
                "                        鼠牛虎兔龙蛇马羊猴鸡狗猪 (a 申 day clashes 虎); one\n"
                "                        --avoid-clash for each person\n"
@@ -176,7 +212,7 @@ QStringList FindHelp() {
                "  --format FORMAT       tsv (the default); json or ics: the days' objects or\n"
                "                        events exactly as export writes them\n"
                "  -h, --help            print this help\n") +
-           ExitStatuses(kFindBadInput);
+           EverydayWordLines() + ExitStatuses(kFindBadInput);
 }
 
 }  // namespace lunova::cli

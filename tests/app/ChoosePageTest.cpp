@@ -4,7 +4,9 @@
 // and the names for screen readers.
 #include "FormHarness.h"
 
+#include "BirthDates.h"
 #include "ChooseDayPage.h"
+#include "EnvironmentSetting.h"
 #include "FactsPanel.h"
 #include "ReferenceTable.h"
 
@@ -14,6 +16,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <functional>
+
+#include <unistd.h>
 
 using lunova::app::ChooseDayPage;
 using lunova::testing::FormHarness;
@@ -124,11 +131,6 @@ ChooseDayPage* OpenPage(FormHarness& h) {
     return qobject_cast<ChooseDayPage*>(h->PageControl1->currentWidget());
 }
 
-QListWidgetItem* ActivityItem(ChooseDayPage* page, const QString& name) {
-    const auto found = page->List_Activities->findItems(name, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 QStringList TickedActivities(ChooseDayPage* page) {
     QStringList ticked;
     for (int row = 0; row < page->List_Activities->count(); ++row)
@@ -153,6 +155,23 @@ void Choose(ChooseDayPage* page, QDate from, QDate to, const QStringList& activi
 }
 
 void Find(ChooseDayPage* page) { QTest::mouseClick(page->Button_Find, Qt::LeftButton); }
+
+// All the page's choices but the range, a line each, to compare as a whole.
+QStringList ChoicesShown(ChooseDayPage* page) {
+    QStringList animals;
+    for (QCheckBox* animal : page->Check_Animals)
+        if (animal->isChecked()) animals << animal->text();
+    QStringList births;
+    for (int row = 0; row < page->Births->Count(); ++row)
+        births << page->Births->Picker(row)->date().toString(Qt::ISODate) + page->Births->AnimalLabel(row)->text();
+    QStringList options;
+    for (QCheckBox* option : OptionBoxes(page))
+        if (option->isChecked()) options << option->text();
+    return {page->Label_Activities->text(), QStringLiteral("animals ") + animals.join(QLatin1Char(' ')),
+            QStringLiteral("by birth ") + (page->Check_Birth->isChecked() ? QStringLiteral("on ") : QStringLiteral("off ")) +
+                births.join(QLatin1Char(' ')),
+            QStringLiteral("options ") + options.join(QLatin1Char(' '))};
+}
 
 const QDate kOctober1(2013, 10, 1);
 const QDate kOctober31(2013, 10, 31);
@@ -477,6 +496,121 @@ private slots:
         QCOMPARE(ListedDates(page), expected);
     }
 
+    // Each birth date stands for a person whose clash to avoid: all of them
+    // count, and a row taken away no longer does.
+    void severalPeople() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        lunova::app::BirthDates* births = page->Births;
+        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+        page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
+        QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+        QCOMPARE(births->Count(), 2);
+        auto* second = page->findChild<QDateEdit*>(QStringLiteral("DateEdit_Birth2"));
+        QCOMPARE(second, births->Picker(1));
+        QVERIFY(second->hasFocus());  // the new person's date comes next
+        second->setDate(QDate(1986, 6, 1));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("Label_BirthAnimal2"))->text(), QStringLiteral("属虎"));
+        QCOMPARE(page->Label_BirthAnimal->text(), QStringLiteral("属龙"));
+
+        const auto listedFor = [&](const QStringList& animals) {
+            Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
+            Find(page);
+            const QStringList expected = ExpectedDates(kOctober1, kOctober31, {QStringLiteral("嫁娶")}, animals, {});
+            return std::pair{ListedDates(page), expected};
+        };
+        const auto [both, bothExpected] = listedFor({QStringLiteral("龙"), QStringLiteral("虎")});
+        QCOMPARE(both, bothExpected);
+        QCOMPARE(both.size(), 8);  // each of the two clashes with one of the ten days
+
+        QTest::mouseClick(births->RowButton(1), Qt::LeftButton);
+        QCOMPARE(births->Count(), 1);
+        QTRY_VERIFY(!page->findChild<QDateEdit*>(QStringLiteral("DateEdit_Birth2")));
+        const auto [one, oneExpected] = listedFor({QStringLiteral("龙")});
+        QCOMPARE(one, oneExpected);
+        QCOMPARE(one.size(), 9);
+
+        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);  // no date counts then
+        QCOMPARE(listedFor({}).first.size(), 10);
+    }
+
+    // "+" adds people while the dates count and the band has room; the first
+    // row stays.
+    void addingPeopleHasItsBounds() {
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        lunova::app::BirthDates* births = page->Births;
+        QVERIFY(!births->Button_AddBirth->isEnabled());
+        page->Check_Birth->setChecked(true);
+        for (int people = 1; people < lunova::app::BirthDates::kMostPeople; ++people) {
+            QVERIFY(births->Button_AddBirth->isEnabled());
+            QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+        }
+        QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
+        QVERIFY(!births->Button_AddBirth->isEnabled());
+        page->Check_Birth->setChecked(false);
+        for (int row = 0; row < births->Count(); ++row) {
+            QVERIFY(!births->Picker(row)->isEnabled());
+            QVERIFY(!births->RowButton(row)->isEnabled());
+        }
+        page->Check_Birth->setChecked(true);
+        births->RemoveRow(0);
+        QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
+        QTest::mouseClick(births->RowButton(1), Qt::LeftButton);
+        QVERIFY(births->Button_AddBirth->isEnabled());
+        // The rows after it move up and take its number.
+        QCOMPARE(births->Picker(1)->objectName(), QStringLiteral("DateEdit_Birth2"));
+        QCOMPARE(births->RowButton(births->Count() - 1)->objectName(),
+                 QStringLiteral("Button_RemoveBirth%1").arg(births->Count()));
+    }
+
+    // The next run comes back with the last run's choices, an emptied one
+    // too; the range opens on today all the same.
+    void remembersTheChoices() {
+        QTemporaryDir settings;
+        const QStringList everything = {QStringLiteral("已选：嫁娶 入宅"), QStringLiteral("animals 鼠 虎"),
+                                        QStringLiteral("by birth on 1988-06-01属龙 1986-06-01属虎"),
+                                        QStringLiteral("options 只看黄道日 忌中有所选事项的不选")};
+        const QStringList nothing = {QStringLiteral("已选：无"), QStringLiteral("animals "),
+                                     QStringLiteral("by birth off 1990-01-01属蛇"), QStringLiteral("options ")};
+        const QList<std::function<void(ChooseDayPage*)>> choose = {
+            [](ChooseDayPage* page) {
+                Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶"), QStringLiteral("入宅")},
+                       {QStringLiteral("虎"), QStringLiteral("鼠")},
+                       {QStringLiteral("只看黄道日"), QStringLiteral("忌中有所选事项的不选")});
+                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+                page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
+                QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
+                page->Births->Picker(1)->setDate(QDate(1986, 6, 1));
+            },
+            [](ChooseDayPage* page) {
+                Choose(page, kOctober1, kOctober31, {});
+                QTest::mouseClick(page->Births->RowButton(1), Qt::LeftButton);
+                page->DateEdit_Birth->setDate(QDate(1990, 1, 1));
+                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+            },
+        };
+        const QList<QStringList> chosen = {everything, nothing};
+        for (int run = 0; run < choose.size(); ++run) {
+            FormHarness h(QString(), settings.path());
+            ChooseDayPage* page = OpenPage(h);
+            QVERIFY(page);
+            QCOMPARE(ChoicesShown(page), run == 0 ? nothing : chosen[run - 1]);
+            QCOMPARE(page->DateEdit_From->date(), QDate::currentDate());
+            choose[run](page);
+            QCOMPARE(ChoicesShown(page), chosen[run]);
+            h->close();
+        }
+        FormHarness last(QString(), settings.path());
+        ChooseDayPage* page = OpenPage(last);
+        QVERIFY(page);
+        QCOMPARE(ChoicesShown(page), nothing);
+        QCOMPARE(ListedCount(page), 0);  // nothing is searched until asked
+        QCOMPARE(last.notices, QStringList{});
+    }
+
     void savesTheDaysAsACalendar() {
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
@@ -485,7 +619,8 @@ private slots:
         h.savePath = folder.filePath(QStringLiteral("weddings.ics"));
         FindWeddingDays(page);
         QTest::mouseClick(page->Button_Save, Qt::LeftButton);
-        QCOMPARE(h.suggestedFileNames, QStringList{QStringLiteral("择日-20131001-20131031.ics")});
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        QCOMPARE(QFileInfo(h.suggestedPaths.first()).fileName(), QStringLiteral("择日-20131001-20131031.ics"));
         QCOMPARE(h.errors, QStringList{});
 
         QFile file(h.savePath);
@@ -506,16 +641,21 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("weddings.ics")});
     }
 
-    // A cancelled dialog writes nothing and says nothing; a file that cannot be written is reported.
+    // A cancelled dialog writes nothing and says nothing; a file that cannot
+    // be written is reported by its path and why, in words the user can act on.
     void writesNothingWhenItCannot_data() {
-        QTest::addColumn<QString>("name");  // under the folder; empty, the dialog is cancelled
-        QTest::addColumn<int>("errors");
-        QTest::newRow("cancelled") << "" << 0;
-        QTest::newRow("a folder that is a file") << "a-file/weddings.ics" << 1;
+        QTest::addColumn<QString>("name");    // under the folder; empty, the dialog is cancelled
+        QTest::addColumn<QString>("reason");  // %1 the folder; empty, no report
+        QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("a folder that is a file") << "a-file/weddings.ics" << "%1/a-file不是文件夹";
+        QTest::newRow("a missing folder") << "missing/weddings.ics" << "文件夹%1/missing不存在";
+        QTest::newRow("a folder in the file's place") << "a-folder" << "%1/a-folder是文件夹，不是文件";
+        QTest::newRow("a folder it may not write") << "locked/weddings.ics" << "没有在文件夹%1/locked中写文件的权限";
     }
     void writesNothingWhenItCannot() {
         QFETCH(QString, name);
-        QFETCH(int, errors);
+        QFETCH(QString, reason);
+        if (name.startsWith(QStringLiteral("locked/")) && ::geteuid() == 0) QSKIP("root may write any folder");
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
@@ -523,15 +663,49 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("a-file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a-folder")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
         h.savePath = name.isEmpty() ? QString() : folder.filePath(name);
         FindWeddingDays(page);
         QTest::mouseClick(page->Button_Save, Qt::LeftButton);
-        QCOMPARE(h.suggestedFileNames.size(), 1);
+        QCOMPARE(h.suggestedPaths.size(), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("a-file")});
-        QCOMPARE(h.errors.size(), errors);
-        if (errors > 0) QVERIFY2(h.errors.first().contains(QDir::toNativeSeparators(h.savePath)), qPrintable(h.errors.first()));
+                 (QStringList{QStringLiteral("a-file"), QStringLiteral("a-folder"), QStringLiteral("locked")}));
+        QVERIFY(QDir(folder.filePath(QStringLiteral("a-folder"))).isEmpty());
+        QVERIFY(QDir(folder.filePath(QStringLiteral("locked"))).isEmpty());
+        const QStringList expected =
+            reason.isEmpty() ? QStringList()
+                             : QStringList{QStringLiteral("日历没有保存到%1：%2。")
+                                               .arg(QDir::toNativeSeparators(h.savePath),
+                                                    reason.arg(QDir::toNativeSeparators(folder.path())))};
+        QCOMPARE(h.errors, expected);
         QCOMPARE(ListedCount(page), 10);  // the days stay listed
+        QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The dialog opens in the documents folder, or in the home folder when
+    // there is none, never in a folder that does not exist.
+    void offersAFolderThatExists_data() {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("with a documents folder") << true;
+        QTest::newRow("without one") << false;
+    }
+    void offersAFolderThatExists() {
+        QFETCH(bool, documents);
+        QTemporaryDir home;
+        const lunova::testing::EnvironmentSetting homeVariable("HOME", home.path());
+        const lunova::testing::EnvironmentSetting configVariable("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
+        if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        const QFileInfo suggested(h.suggestedPaths.first());
+        QCOMPARE(suggested.fileName(), QStringLiteral("择日-20131001-20131031.ics"));
+        QCOMPARE(suggested.path(), documents ? home.filePath(QStringLiteral("Documents")) : home.path());
     }
 
     // Enter in a box of the choice, or on a focused 查找, runs the search; in
@@ -567,27 +741,92 @@ private slots:
         QCOMPARE(page->Edit_ActivityFilter->text(), QString());
     }
 
-    // Typing narrows the list to the activities that contain the text; only an exact name is ticked.
+    // Typing narrows the list to the names that hold the text, or that the
+    // everyday word typed stands for.
+    void filterNarrowsTheList_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");  // empty: every name that holds the text
+        QTest::newRow("part of a name") << "嫁" << QStringList{"嫁娶"};
+        QTest::newRow("part of several") << "开" << QStringList();
+        QTest::newRow("an everyday word") << "搬家" << QStringList{"入宅", "移徙"};
+        QTest::newRow("nothing") << "" << QStringList();
+    }
     void filterNarrowsTheList() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         page->Edit_ActivityFilter->setFocus();
-        TypeChinese(page->Edit_ActivityFilter, QStringLiteral("嫁"));
-        int shown = 0;
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QStringList expected = shown;
+        QStringList listed;
         for (int row = 0; row < page->List_Activities->count(); ++row) {
             const QListWidgetItem* item = page->List_Activities->item(row);
-            QCOMPARE(item->isHidden(), !item->text().contains(QStringLiteral("嫁")));
-            shown += item->isHidden() ? 0 : 1;
+            if (shown.isEmpty() && item->text().contains(typed)) expected << item->text();
+            if (!item->isHidden()) listed << item->text();
         }
-        QVERIFY(shown >= 1);
-        QVERIFY(!ActivityItem(page, QStringLiteral("嫁娶"))->isHidden());
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
-        QCOMPARE(TickedActivities(page), QStringList{});
-        QCOMPARE(page->Edit_ActivityFilter->text(), QStringLiteral("嫁"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(listed, expected);
 
         page->Edit_ActivityFilter->clear();
         for (int row = 0; row < page->List_Activities->count(); ++row) QVERIFY(!page->List_Activities->item(row)->isHidden());
+    }
+
+    // Enter in the filter box ticks what the text names: a name, the names of
+    // an everyday word, or the one name that holds it; then the search runs.
+    void enterTicksWhatIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("ticked");  // in the list's order
+        QTest::newRow("a name") << "嫁娶" << QStringList{"嫁娶"};
+        QTest::newRow("the only name that holds it") << "嫁" << QStringList{"嫁娶"};
+        QTest::newRow("an everyday word") << "结婚" << QStringList{"嫁娶"};
+        QTest::newRow("a word for two names") << "搬家" << QStringList{"入宅", "移徙"};
+        QTest::newRow("blanks around") << " 装修 " << QStringList{"动土", "修造"};
+        QTest::newRow("an engagement") << "订婚" << QStringList{"纳采", "订盟"};
+    }
+    void enterTicksWhatIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, ticked);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        Choose(page, kOctober1, kOctober31, {});
+        page->Edit_ActivityFilter->setFocus();
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(TickedActivities(page), ticked);
+        QCOMPARE(page->Edit_ActivityFilter->text(), QString());
+        const QStringList expected = ExpectedDates(kOctober1, kOctober31, ticked, {}, {});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ListedDates(page), expected);
+    }
+
+    // Text that names no activity, or several, ticks nothing and searches
+    // nothing: it stays, and the status tells the nearest names.
+    void enterOnAnUnknownNameTellsTheNearest_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("held by several names") << "开" << "没有名为“开”的事项，相近的有：开光、开市、开池";
+        QTest::newRow("like some names") << "开始" << "没有名为“开始”的事项，相近的有：开光、开市、开池";
+        QTest::newRow("like none") << "跑步" << "没有名为“跑步”的事项，也没有相近的";
+    }
+    void enterOnAnUnknownNameTellsTheNearest() {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        FindWeddingDays(page);
+        Choose(page, kOctober1, kOctober1, {});
+        page->Edit_ActivityFilter->setFocus();
+        TypeChinese(page->Edit_ActivityFilter, typed);
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(TickedActivities(page), QStringList{});
+        QCOMPARE(page->Edit_ActivityFilter->text(), typed);
+        QCOMPARE(page->Label_Status->text(), status);
+        QCOMPARE(ListedCount(page), 10);  // the days found before stay
+        QCOMPARE(h.notices, QStringList{});
     }
 
     // The wheel over a picker changes its date only once it has the focus.
@@ -621,12 +860,14 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        page->Check_Birth->setChecked(true);  // its picker takes part only then
+        page->Check_Birth->setChecked(true);  // its pickers take part only then
+        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);  // a second person's row
         FindWeddingDays(page);                // and 保存 once there are days
         QList<QWidget*> expected = {page->DateEdit_From, page->DateEdit_To, page->Edit_ActivityFilter,
                                     page->List_Activities};
         for (QCheckBox* animal : page->Check_Animals) expected << animal;
-        expected << page->Check_Birth << page->DateEdit_Birth << page->Check_Huangdao << page->Check_Weekends
+        expected << page->Check_Birth << page->DateEdit_Birth << page->Births->Button_AddBirth
+                 << page->Births->Picker(1) << page->Births->RowButton(1) << page->Check_Huangdao << page->Check_Weekends
                  << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
         page->DateEdit_From->setFocus();
         QCOMPARE(FocusedControl(expected), page->DateEdit_From);
@@ -644,6 +885,7 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         page->Check_Birth->setChecked(true);
+        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
         FindWeddingDays(page);
         QStringList names;
         for (QWidget* widget : page->findChildren<QWidget*>()) {

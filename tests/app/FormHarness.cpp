@@ -22,8 +22,8 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
         (kind == app::MessageKind::Error ? errors : notices).append(text);
     };
     outlets.openUrl = [this](const QUrl& url) { urls.append(url); };
-    outlets.chooseSaveFile = [this](const QString& suggestedName) {
-        suggestedFileNames.append(suggestedName);
+    outlets.chooseSaveFile = [this](const QString& suggestedPath) {
+        suggestedPaths.append(suggestedPath);
         return savePath;
     };
     form_ = std::make_unique<app::TForm1>(folder_, outlets);

@@ -33,7 +33,7 @@ public:
     QStringList notices;             // plain message boxes, in order
     QStringList errors;              // error reports, in order
     QList<QUrl> urls;                // addresses handed to the browser
-    QStringList suggestedFileNames;  // the names save dialogs offered, in order
+    QStringList suggestedPaths;      // the paths save dialogs offered, in order
     QString savePath;                // what every save dialog answers; empty, as when cancelled
     void ClearMessages();
 

@@ -531,11 +531,12 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
           "--yi=嫁娶"},
          {}},
         {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
-        {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from"}},
+        {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from", "结婚"}},
         {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
         {{"find", "--help"},
          {"Usage: lunova find", "--from DATE", "--to DATE", "--yi ACTIVITY", "--avoid-clash ANIMAL", "--born DATE",
-          "--huangdao", "--weekends", "--no-ji", "--format FORMAT", "找到9天", "鼠牛虎兔龙蛇马羊猴鸡狗猪"},
+          "--huangdao", "--weekends", "--no-ji", "--format FORMAT", "找到9天", "鼠牛虎兔龙蛇马羊猴鸡狗猪",
+          "结婚 = 嫁娶", "搬家 = 移徙 + 入宅"},
          {"--ji ", "YEAR MONTH"}},
     };
     for (const Case& c : cases) {

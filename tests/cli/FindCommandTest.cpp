@@ -182,6 +182,37 @@ TEST_F(CommandLineFind, EveryOptionNarrowsTheDays) {
     }
 }
 
+// An everyday word finds what the almanac's names it stands for find, all of
+// them together: 搬家 wants 移徙 and 入宅 both, not either.
+TEST_F(CommandLineFind, EverydayWordsFindTheDaysOfTheirNames) {
+    const QStringList find = {"find", "--from", "2013-10-01", "--to", "2013-12-31"};
+    struct Case {
+        QStringList word;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {{"--yi", "结婚"}, {"--yi", "嫁娶"}},
+        {{"--yi", "搬家"}, {"--yi", "移徙", "--yi", "入宅"}},
+        {{"--yi=入宅", "--yi", "搬家"}, {"--yi", "入宅", "--yi", "移徙"}},
+        {{"--yi", "订婚", "--no-ji"}, {"--yi", "纳采", "--yi", "订盟", "--no-ji"}},
+        {{"--yi", "装修", "--format", "json"}, {"--yi", "修造", "--yi", "动土", "--format", "json"}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = Describe(c.word).toStdString();
+        const Result byWord = Run(find + c.word);
+        const Result byNames = Run(find + c.names);
+        EXPECT_EQ(byWord.status, 0) << name << ": " << byWord.err.toStdString();
+        EXPECT_EQ(byWord.out, byNames.out) << name;
+        EXPECT_EQ(byWord.err, byNames.err) << name;
+    }
+    const QStringList moving = Dates(Run(find + QStringList{"--yi", "搬家"}));
+    const QStringList movingOut = Dates(Run(find + QStringList{"--yi", "移徙"}));
+    QStringList both = Dates(Run(find + QStringList{"--yi", "入宅"}));
+    both.removeIf([&](const QString& day) { return !movingOut.contains(day); });
+    EXPECT_EQ(moving, both);
+    EXPECT_LT(moving.size(), movingOut.size());
+}
+
 TEST_F(CommandLineFind, NothingFoundWritesNothing) {
     for (const char* format : {"tsv", "json", "ics"}) {
         const Result r = Run({"find", "--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶", "--huangdao",
@@ -229,7 +260,8 @@ TEST_F(CommandLineFind, BadInputIsNamedAndRefused) {
         {{"find", "--from", "2013-10-01", "--to", "2013-10-31", "--huangdao"}, "find needs an activity"},
         {{"find", "--yi", "嫁"}, "unknown activity: 嫁 (did you mean 嫁娶?)\n"},
         {{"find", "--yi", "嫁娶", "--yi", "开始"}, "unknown activity: 开始 (did you mean 开光, 开市 or 开池?)\n"},
-        {{"find", "--yi", "搬家"}, "unknown activity: 搬家\n"},
+        {{"find", "--yi", "跑步"}, "unknown activity: 跑步\n"},
+        {{"find", "--yi", "搬"}, "unknown activity: 搬\n"},
         {{"find", "--yi", "嫁娶 入宅"}, "unknown activity: 嫁娶 入宅"},
         {{"find", "--yi", "%"}, "unknown activity: %"},
         {{"find", "--yi", tooLong}, "longer than any activity in the almanac"},

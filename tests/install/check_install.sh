@@ -31,6 +31,11 @@ help_options() {
   options=$("$root/bin/lunova" "$@" --help | grep -oE -- '--[a-z]+(-[a-z]+)*' | sort -u) || fail "lunova $* --help fails"
 }
 
+# The everyday words that `lunova find --help` lists ("搬家 = 移徙 + 入宅"), one a line.
+everyday_words() {
+  "$root/bin/lunova" find --help | grep -oE '[^ ]+ = ' | sed 's/ = $//'
+}
+
 install_tree() {
   local build=$1
   rm -rf "$root"
@@ -96,6 +101,12 @@ manual() {
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
     done
   done
+  local words word
+  words=$(everyday_words)
+  [[ -n $words ]] || fail "lunova find --help lists no everyday words"
+  for word in $words; do
+    grep -qF -- "$word" <<<"$text" || fail "the page does not mention the everyday word $word"
+  done
 }
 
 # The completions bash offers as the user's line ends in the given words.
@@ -129,6 +140,8 @@ completion() {
     "lunova find --avoid-clash |兔 牛 狗 猪 猴 羊 虎 蛇 马 鸡 鼠 龙"
     "lunova find --yi 嫁娶 --avoid-clash = 虎|虎"
     "lunova find --yi 嫁|嫁娶"
+    "lunova find --yi 搬|搬家"
+    "lunova month 2013 10 --yi 搬|"
     "lunova find --born |"
     "lunova find --no|--no-ji"
     "lunova find --format |ics json tsv"
@@ -162,6 +175,18 @@ completion() {
     status=0
     "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$activity" >/dev/null 2>&1 || status=$?
     ((status != 2)) || fail "find refuses the offered activity $activity"
+  done
+
+  # find offers every everyday word its help lists, and takes every word it offers.
+  local offered_to_find word
+  offered_to_find=" $(complete_line lunova find --yi "") "
+  for word in $(everyday_words); do
+    [[ $offered_to_find == *" $word "* ]] || fail "'lunova find --yi' does not offer $word"
+  done
+  for word in $offered_to_find; do
+    status=0
+    "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$word" >/dev/null 2>&1 || status=$?
+    ((status != 2)) || fail "find refuses the offered word $word"
   done
 }
 

@@ -1,5 +1,6 @@
 // Where the user's cache and settings go: as the XDG base-directory rules say,
 // never at the root of the file system nor below the current folder.
+#include "EnvironmentSetting.h"
 #include "UserFolders.h"
 #include "WorkingDatabase.h"
 
@@ -15,24 +16,7 @@ using lunova::store::HomeFolder;
 
 namespace {
 
-// Sets or, given a null text, unsets an environment variable while it lives.
-class Setting {
-public:
-    Setting(const char* name, const QString& value) : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, QFile::encodeName(value));
-    }
-    ~Setting() {
-        if (wasSet_) qputenv(name_, old_);
-        else qunsetenv(name_);
-    }
-    Q_DISABLE_COPY_MOVE(Setting)
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool wasSet_;
-};
+using Setting = lunova::testing::EnvironmentSetting;
 
 // The home that the user's account names.
 QString AccountHome() {

@@ -1,0 +1,165 @@
+#include "BirthDates.h"
+
+#include "DayChooser.h"
+#include "QtDates.h"
+#include "Sexagenary.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lunova::app {
+
+namespace {
+
+const QDate kFirstBirthDate(1990, 1, 1);
+
+enum Column { kCheckColumn, kPickerColumn, kAnimalColumn, kButtonColumn };
+
+QPushButton* SmallButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(true);  // Enter on it presses it, as on the page's other buttons
+    const int side = button->fontMetrics().height() + 6;
+    button->setFixedSize(side, side);
+    return button;
+}
+
+}  // namespace
+
+BirthDates::BirthDates(PickerMaker makePicker, QWidget* parent)
+    : QWidget(parent), makePicker_(std::move(makePicker)), grid_(new QGridLayout(this)) {
+    setObjectName(QStringLiteral("Panel_Births"));
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setHorizontalSpacing(4);
+    grid_->setVerticalSpacing(2);
+    grid_->setColumnStretch(kPickerColumn, 1);
+
+    Check_Birth = new QCheckBox(QStringLiteral("按生日"), this);
+    Check_Birth->setObjectName(QStringLiteral("Check_Birth"));
+    Check_Birth->setAccessibleName(QStringLiteral("择日：按生日避开相冲"));
+    grid_->addWidget(Check_Birth, 0, kCheckColumn);
+    Button_AddBirth = SmallButton(QStringLiteral("+"), this);
+    Button_AddBirth->setToolTip(QStringLiteral("再添一个人的生日"));
+    rows_ << MakeRow(kFirstBirthDate, Button_AddBirth);
+    DateEdit_Birth = rows_.first().picker;
+    Label_BirthAnimal = rows_.first().animal;
+
+    connect(Check_Birth, &QCheckBox::toggled, this, &BirthDates::EnableRows);
+    connect(Button_AddBirth, &QPushButton::clicked, this, [this] {
+        AddRow(kFirstBirthDate);
+        rows_.last().picker->setFocus();  // its date comes next
+    });
+    PlaceRows();
+}
+
+BirthDates::Row BirthDates::MakeRow(QDate date, QPushButton* button) {
+    const Row row{makePicker_(date), new QLabel(this), button};
+    row.picker->setParent(this);
+    connect(row.picker, &QDateEdit::dateChanged, this, [this, picker = row.picker] {
+        for (const Row& each : rows_)
+            if (each.picker == picker) ShowAnimal(each);
+    });
+    ShowAnimal(row);
+    return row;
+}
+
+void BirthDates::ShowAnimal(const Row& row) {
+    const auto branch = calendar::ZodiacBranchOfBirth(present::ToSysDays(row.picker->date()));
+    const std::string_view animal = branch ? calendar::ZodiacAnimal(*branch) : std::string_view();
+    row.animal->setText(branch ? QStringLiteral("属") + QString::fromUtf8(animal.data(), static_cast<qsizetype>(animal.size()))
+                               : QString());
+}
+
+void BirthDates::AddRow(QDate date) {
+    if (Count() >= kMostPeople) return;
+    Row row = MakeRow(date, SmallButton(QStringLiteral("−"), this));
+    connect(row.button, &QPushButton::clicked, this, [this, button = row.button] {
+        for (int i = 1; i < Count(); ++i)
+            if (rows_[i].button == button) RemoveRow(i);
+    });
+    rows_ << row;
+    PlaceRows();
+    // At once, not when the layout would show them, so that they can take the focus.
+    for (QWidget* widget : row.Widgets()) widget->show();
+    emit rowsChanged();
+}
+
+void BirthDates::RemoveRow(int row) {
+    if (row < 1 || row >= Count()) return;
+    const Row gone = rows_.takeAt(row);
+    const bool hadFocus = gone.picker->hasFocus() || gone.button->hasFocus();
+    // Its button may be the sender of the click that removes it: gone at once
+    // from the band, deleted once the click is over.
+    for (QWidget* widget : gone.Widgets()) {
+        grid_->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
+    if (hadFocus) rows_[row - 1].picker->setFocus();
+    PlaceRows();
+    emit rowsChanged();
+}
+
+QList<QDate> BirthDates::Dates() const {
+    QList<QDate> dates;
+    for (const Row& row : rows_) dates << row.picker->date();
+    return dates;
+}
+
+void BirthDates::SetDates(const QList<QDate>& dates) {
+    while (Count() > 1) RemoveRow(Count() - 1);
+    if (dates.isEmpty()) return;
+    DateEdit_Birth->setDate(dates.first());
+    for (int i = 1; i < dates.size(); ++i) AddRow(dates[i]);
+}
+
+std::vector<int> BirthDates::Animals() const {
+    std::vector<int> animals;
+    for (const Row& row : rows_)
+        if (const auto branch = calendar::ZodiacBranchOfBirth(present::ToSysDays(row.picker->date())))
+            animals.push_back(*branch);
+    return animals;
+}
+
+QList<QWidget*> BirthDates::TabOrder() const {
+    QList<QWidget*> order;
+    for (const Row& row : rows_) order << row.picker << row.button;
+    return order;
+}
+
+// Every row where it stands now, numbered for people and screen readers from 2 on.
+void BirthDates::PlaceRows() {
+    for (int i = 0; i < Count(); ++i) {
+        const Row& row = rows_[i];
+        for (const auto& [widget, column] : {std::pair<QWidget*, int>{row.picker, kPickerColumn},
+                                            {row.animal, kAnimalColumn},
+                                            {row.button, kButtonColumn}}) {
+            grid_->removeWidget(widget);
+            grid_->addWidget(widget, i, column);
+        }
+        const QString number = i == 0 ? QString() : QString::number(i + 1);
+        row.picker->setObjectName(QStringLiteral("DateEdit_Birth") + number);
+        row.animal->setObjectName(QStringLiteral("Label_BirthAnimal") + number);
+        row.picker->setAccessibleName(QStringLiteral("择日：生日") + number);
+        if (i > 0) {
+            row.button->setObjectName(QStringLiteral("Button_RemoveBirth") + number);
+            row.button->setAccessibleName(QStringLiteral("择日：去掉生日") + number);
+            row.button->setToolTip(QStringLiteral("去掉这个生日"));
+        }
+    }
+    Button_AddBirth->setObjectName(QStringLiteral("Button_AddBirth"));
+    Button_AddBirth->setAccessibleName(QStringLiteral("择日：添加生日"));
+    EnableRows();
+}
+
+// The dates count only with 按生日 ticked; a further person only while there is room.
+void BirthDates::EnableRows() {
+    const bool on = Check_Birth->isChecked();
+    for (const Row& row : rows_)
+        for (QWidget* widget : row.Widgets()) widget->setEnabled(on);
+    Button_AddBirth->setEnabled(on && Count() < kMostPeople);
+}
+
+}  // namespace lunova::app
