@@ -1,56 +1,47 @@
-// The program entry: the command line when given arguments; otherwise the
-// application with its style and title, then the main window.
+// The program's entry: the command line when given arguments, which needs no
+// display and loads no graphics library; otherwise the window, whose own
+// executable this process becomes.
 #include "CommandLine.h"
-#include "QtTranslation.h"
-#include "TerminationSignals.h"
-#include "Unit1.h"
-#include "UserFolders.h"
-#include "VisualStyle.h"
 
-#include <QApplication>
-#include <QSettings>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-// Settings go where the XDG rules say, never below the current folder or at
-// the root of the file system; with no such place they are not kept.
-void PlaceSettings() {
-    const QString config = lunova::store::ConfigHome();
-    if (config.isEmpty()) return;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+// Where the window's executable lies, seen from this one's folder: beside it
+// in the build, in a folder of its own where it is installed.
+constexpr const char* kWindowPlaces[] = {"lunova-window", "../libexec/lunova/lunova-window"};
+
+// The folder of the running executable, as the kernel knows it: no PATH
+// look-up and no trust in argv[0].
+std::string OwnFolder() {
+    char path[4096];
+    const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (size <= 0) return {};
+    const std::string self(path, static_cast<std::size_t>(size));
+    return self.substr(0, self.rfind('/') + 1);
 }
 
-// Runs the window; gives the signal that ended it, or 0 when the user closed it.
-int RunWindow(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    lunova::app::InstallQtChineseTranslation(app);
-    lunova::app::ApplyStyle(QStringLiteral("Sky"));
-    QApplication::setApplicationName(lunova::app::kApplicationTitle);
-    // The installed desktop entry's name, by which Wayland finds the window's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lunova.Lunova"));
-    PlaceSettings();
-    // Caught from before the window exists: one that comes during start-up
-    // waits in the queue until the event loop runs.
-    lunova::app::TerminationSignals endings;
-    lunova::app::TForm1 Form1;
-    // Closed the usual way, the window takes its working file with it; quitting
-    // also ends a message box that may be open.
-    QObject::connect(&endings, &lunova::app::TerminationSignals::received, &Form1, [&Form1] {
-        Form1.close();
-        QCoreApplication::quit();
-    });
-    Form1.show();
-    app.exec();
-    return endings.Received();
+int RunWindow(char* argv[]) {
+    const std::string folder = OwnFolder();
+    for (const char* place : kWindowPlaces) {
+        const std::string window = folder + place;
+        if (::access(window.c_str(), X_OK) != 0) continue;
+        ::execv(window.c_str(), argv);
+        std::fprintf(stderr, "lunova: cannot start the window %s: %s\n", window.c_str(), std::strerror(errno));
+        return 3;
+    }
+    std::fprintf(stderr, "lunova: the window is not installed beside %slunova\n", folder.c_str());
+    return 3;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Any argument asks for the command line, which needs no display.
     if (argc > 1) return lunova::cli::RunCommandLine(argc, argv);
-    const int signal = RunWindow(argc, argv);
-    if (signal != 0) lunova::app::TerminationSignals::EndBy(signal);
-    return 0;
+    return RunWindow(argv);
 }

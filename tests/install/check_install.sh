@@ -46,6 +46,24 @@ files() {
   diff -u "$here/expected_files.txt" <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "the installed files differ from expected_files.txt"
   [[ -x $root/bin/lunova ]] || fail "bin/lunova is not executable"
+  # The command line needs no display: it loads no graphics library.
+  if ldd "$root/bin/lunova" | grep -E 'libQt6(Gui|Widgets)|libX11|libxcb|libGL|libEGL|libfontconfig'; then
+    fail "bin/lunova loads graphics libraries"
+  fi
+  # Without arguments it becomes the installed window.
+  local home comm="" pid
+  home=$(mktemp -d)
+  HOME=$home QT_QPA_PLATFORM=offscreen "$root/bin/lunova" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 50); do
+    comm=$(cat "/proc/$pid/comm" 2>/dev/null) || break
+    [[ $comm == lunova-window ]] && break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$home"
+  [[ $comm == lunova-window ]] || fail "bin/lunova does not become the installed window"
   local size
   for size in 16 32 48 64 128 256; do
     file "$root/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
