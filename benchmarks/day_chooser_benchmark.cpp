@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-using lunova::calendar::ChooseDays;
+using lunova::calendar::ChosenDates;
 using lunova::calendar::DayChoice;
 using lunova::calendar::kFirstAlmanacDay;
 using lunova::calendar::kLastAlmanacDay;
@@ -18,7 +18,7 @@ void ChooseDaysOverTheWholeAlmanac(benchmark::State& state) {
     const DayChoice choice{kFirstAlmanacDay, kLastAlmanacDay, {"嫁娶"}, {kTiger, kGoat}};
     std::size_t chosen = 0;
     for (auto _ : state) {
-        const auto days = ChooseDays(choice);
+        const auto days = ChosenDates(choice);
         chosen = days.size();
         benchmark::DoNotOptimize(days.data());
     }

@@ -57,8 +57,10 @@ std::string LunarDayText(sys_days date) {
 
 std::string LunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);
-    return lunar ? MonthText(*lunar) + kLunarDayNames[lunar->day] : std::string();
+    return lunar ? LunarDateText(*lunar) : std::string();
 }
+
+std::string LunarDateText(const LunarDate& lunar) { return MonthText(lunar) + kLunarDayNames[lunar.day]; }
 
 std::string CustomaryLunarMonthText(sys_days date) {
     const auto lunar = LunarDateOf(date);
@@ -67,7 +69,11 @@ std::string CustomaryLunarMonthText(sys_days date) {
 
 std::string CustomaryLunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);
-    return lunar ? CustomaryMonthText(*lunar) + kLunarDayNames[lunar->day] : std::string();
+    return lunar ? CustomaryLunarDateText(*lunar) : std::string();
+}
+
+std::string CustomaryLunarDateText(const LunarDate& lunar) {
+    return CustomaryMonthText(lunar) + kLunarDayNames[lunar.day];
 }
 
 }  // namespace lunova::calendar

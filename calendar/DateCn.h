@@ -9,6 +9,8 @@
 
 namespace lunova::calendar {
 
+struct LunarDate;
+
 // One year's description of the lunar months that run through it, in its
 // four stored bytes (byte 0 first).
 struct LunarYearRecord {
@@ -46,12 +48,14 @@ std::string LunarMonthText(std::chrono::sys_days date);
 std::string LunarDayText(std::chrono::sys_days date);
 // Month name followed by day name, such as 冬月十一; empty outside 1901 to 2050.
 std::string LunarDateText(std::chrono::sys_days date);
+std::string LunarDateText(const LunarDate& lunar);
 
 // The customary names, which everything else writes.
 // The lunar month's name: 正月, 二月 … 冬月, 腊月, or 闰二月 for a leap month.
 std::string CustomaryLunarMonthText(std::chrono::sys_days date);
 // Month name followed by day name, such as 正月初一 or 闰四月初一; empty outside 1901 to 2050.
 std::string CustomaryLunarDateText(std::chrono::sys_days date);
+std::string CustomaryLunarDateText(const LunarDate& lunar);
 
 // The time of day plays no part: any instant converts as its (UTC) calendar day.
 template <class Duration>

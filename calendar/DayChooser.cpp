@@ -1,5 +1,6 @@
 #include "DayChooser.h"
 
+#include "LunarDate.h"
 #include "MonthTable.h"
 #include "NameList.h"
 #include "OfficerGods.h"
@@ -115,18 +116,6 @@ std::vector<sys_days> ChosenDates(const DayChoice& choice) {
             chosen.push_back(day);
         }
     }
-    return chosen;
-}
-
-std::vector<ChosenDay> ChooseDays(const DayChoice& choice) {
-    const std::vector<sys_days> dates = ChosenDates(choice);
-    // A day's facts are large beside the test that picks it: written once, into
-    // room made for exactly the days picked, they cost less than moving them on
-    // each growth of the list.
-    std::vector<ChosenDay> chosen;
-    chosen.reserve(dates.size());
-    for (const sys_days day : dates)
-        if (auto facts = FactsOf(day)) chosen.push_back(ChosenDay{day, std::move(*facts)});
     return chosen;
 }
 

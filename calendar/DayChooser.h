@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Almanac.h"
-#include "DayFacts.h"
 
 #include <chrono>
 #include <optional>
@@ -25,18 +24,11 @@ struct DayChoice {
     bool notAmongJi = false;              // leave out days that name a wanted activity among their 忌
 };
 
-struct ChosenDay {
-    std::chrono::sys_days day{};
-    DayFacts facts;  // weekday, lunar date, 值神, festivals, hours (吉 ones: hours[h].lucky)
-};
-
 // The days that meet the choice, in date order. Days outside the almanac are
 // never chosen; an empty `activities` chooses by the other conditions alone.
-std::vector<ChosenDay> ChooseDays(const DayChoice& choice);
-
-// The same days without their facts, for a caller that takes them a day at a
-// time: a day's facts are over a kilobyte, and a choice over the whole almanac
-// can pick some fifteen thousand days.
+// Only the dates: a day's facts are over a kilobyte, and a choice over the
+// whole almanac can pick some fifteen thousand days, so whoever shows them
+// works out a day's facts when it shows that day.
 std::vector<std::chrono::sys_days> ChosenDates(const DayChoice& choice);
 
 // The almanac's texts of a day (as table `data` stores them), for showing a

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ struct HourFacts {
     StemBranch ganzhi{0};    // the hour's stem and branch
     std::string_view god;    // its officer god, one of the twelve (青龙 … 勾陈)
     bool lucky = false;      // 吉 under a 黄道 god, 凶 under a 黑道 one
-    std::string clash;       // "冲马(甲午)": the animal it clashes with, and that hour's stem-branch
+    std::string_view clash;  // "冲马(甲午)": the animal it clashes with, and that hour's stem-branch
     std::string_view sha;    // the direction of its 煞: 东, 南, 西 or 北
 };
 
@@ -58,7 +59,7 @@ struct DayFacts {
     std::string_view joyDirection;         // 喜神, e.g. 东北
     std::string_view fortuneDirection;     // 福神
     std::string_view wealthDirection;      // 财神
-    std::array<HourFacts, 12> hours;       // 子 first
+    std::span<const HourFacts> hours;      // the twelve, 子 first: constant, the same for every day of its cycle
 };
 
 // Nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay.

@@ -16,9 +16,7 @@ constexpr std::array<std::string_view, 12> kEnds = {"00:59", "02:59", "04:59", "
 // 丙辛 戊子, 丁壬 庚子, 戊癸 壬子), and each later hour the next stem.
 constexpr int HourStem(int dayStem, int branch) { return (dayStem * 2 + branch) % 10; }
 
-}  // namespace
-
-std::array<HourFacts, 12> DoubleHoursOf(StemBranch day) {
+std::array<HourFacts, 12> HoursOf(StemBranch day) {
     std::array<HourFacts, 12> hours;
     for (int branch = 0; branch < 12; ++branch) {
         HourFacts& hour = hours[static_cast<std::size_t>(branch)];
@@ -34,6 +32,17 @@ std::array<HourFacts, 12> DoubleHoursOf(StemBranch day) {
         hour.sha = ShaDirection(branch);
     }
     return hours;
+}
+
+}  // namespace
+
+const std::array<HourFacts, 12>& DoubleHoursOf(StemBranch day) {
+    static const std::array<std::array<HourFacts, 12>, 60> cycle = [] {
+        std::array<std::array<HourFacts, 12>, 60> hours;
+        for (int place = 0; place < 60; ++place) hours[static_cast<std::size_t>(place)] = HoursOf(StemBranch{place});
+        return hours;
+    }();
+    return cycle[static_cast<std::size_t>(day.cycle)];
 }
 
 }  // namespace lunova::calendar

@@ -45,11 +45,21 @@ std::string ShortDateText(year_month_day date) {
 
 std::optional<year_month_day> ParseShortDate(std::string_view text) { return ParseDate(text, '/', 1); }
 
+// Written digit by digit: the exports write one for every day, and snprintf
+// would take a good part of their time. Years outside 0 to 9999 go by snprintf.
 std::string IsoDateText(year_month_day date) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
+    const int y = static_cast<int>(date.year());
+    const auto m = static_cast<unsigned>(date.month());
+    const auto d = static_cast<unsigned>(date.day());
+    if (y < 0 || y > 9999 || m > 99 || d > 99) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", y, m, d);
+        return text;
+    }
+    const auto digit = [](unsigned n) { return static_cast<char>('0' + n % 10); };
+    const auto year = static_cast<unsigned>(y);
+    return {digit(year / 1000), digit(year / 100), digit(year / 10), digit(year), '-', digit(m / 10), digit(m), '-',
+            digit(d / 10),      digit(d)};
 }
 
 std::optional<year_month_day> ParseIsoDate(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "AlmanacRows.h"
 
+#include "ShortDate.h"
 #include "SqliteHandle.h"
 
 #include <QVariant>
@@ -57,6 +58,12 @@ std::string_view ColumnText(sqlite3_stmt* statement, int place) {
 
 }  // namespace
 
+std::optional<std::chrono::sys_days> DayOfStoredDate(std::string_view stored) {
+    const auto date = calendar::ParseIsoDate(stored);
+    if (!date) return std::nullopt;
+    return std::chrono::sys_days{*date};
+}
+
 void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
                 const std::function<void(const AlmanacRow&)>& each) {
     sqlite3* connection = Handle(db);
@@ -72,6 +79,7 @@ void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
     int result;
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
         for (int c = 0; c < kAlmanacColumnCount; ++c) row.texts_[c] = ColumnText(prepared, places[c]);
+        row.day_ = DayOfStoredDate(row.texts_[kDateColumn]);
         each(row);
     }
     if (result != SQLITE_DONE) Fail(connection, "step");

@@ -7,7 +7,9 @@
 #include "AlmanacSchema.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace lunova::store {
@@ -15,15 +17,23 @@ namespace lunova::store {
 // A day's texts in UTF-8, indexed by column.
 using DayTexts = std::array<std::string_view, kAlmanacColumnCount>;
 
+// The day a stored 公历 value (2013-01-05) names; nothing when it names none.
+// The one place where the stored text becomes a date again: whatever reads a
+// row takes its day from here, once.
+std::optional<std::chrono::sys_days> DayOfStoredDate(std::string_view stored);
+
 // One row; its texts are valid while the callback that receives it runs.
 class AlmanacRow {
 public:
     std::string_view Text(AlmanacColumn column) const { return texts_[column]; }
     const DayTexts& Texts() const { return texts_; }
+    // The day of its 公历, read as the row arrives; nothing when it names no day.
+    std::optional<std::chrono::sys_days> Day() const { return day_; }
 
 private:
     friend void ForEachRow(const QSqlDatabase&, const AlmanacStatement&, const std::function<void(const AlmanacRow&)>&);
     DayTexts texts_;
+    std::optional<std::chrono::sys_days> day_;
 };
 
 // Runs the statement on `db`, an open SQLite connection, and hands each row to

@@ -10,35 +10,32 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <optional>
 
 namespace lunova::cli {
 
 struct DayRequest {
     std::chrono::year_month_day day;
-    // json: the day object alone; ics: a calendar of the one day; nothing: the
-    // eleven detail lines, a separator, and the day's further facts.
-    std::optional<present::DayFormat> format;
+    const present::OutputFormat* format;  // one that writes DaysLayout::OneDay
 };
 
 struct MonthRequest {
     std::chrono::year_month month;
     store::ActivityColumn column = store::ActivityColumn::Yi;
     QString activity;  // empty: every day of the month
-    present::DayFormat format = present::DayFormat::Tsv;
+    const present::OutputFormat* format = nullptr;  // one that writes DaysLayout::MonthLines
 };
 
 struct ExportRequest {
     std::chrono::year_month_day first;
     std::chrono::year_month_day last;
-    present::DayFormat format = present::DayFormat::Tsv;
+    const present::OutputFormat* format = nullptr;  // one that writes DaysLayout::ExportTable
 };
 
 // Runs the statement on the almanac the executable carries, without writing a
-// file, and hands each day to `each`; gives the number of days read. Throws
-// std::runtime_error when the almanac cannot be read.
+// file, and hands each day to `each` as a record made from its row; gives the
+// number of days read. Throws std::runtime_error when the almanac cannot be read.
 std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
-                              const std::function<void(const store::DayTexts&)>& each);
+                              const std::function<void(const present::DayRecord&)>& each);
 
 // Each writes to `out` as it reads the days and gives how many it found; with
 // none, nothing is written. Throws std::runtime_error when the almanac cannot

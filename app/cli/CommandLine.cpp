@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "Commands.h"
 #include "DateArguments.h"
 #include "DayDetail.h"
 #include "FindCommand.h"
@@ -34,6 +35,12 @@ using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
 
+// "a, b or c".
+QString OneOf(QStringList names) {
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 [[noreturn]] void Unexpected(const QString& arg) {
     throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
 }
@@ -46,23 +53,14 @@ void RefuseLineBreaks(const QStringList& args) {
                                  .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
 }
 
-// The --format of a command; tsv when it is not given.
-present::DayFormat Format(const QCommandLineParser& parser) {
+// The --format of a command: one that writes what the command writes, its
+// first when none is given.
+const present::OutputFormat* Format(const QCommandLineParser& parser, present::DaysLayout layout) {
     const QString name = SingleValue(parser, QStringLiteral("format"));
-    if (!parser.isSet(QStringLiteral("format"))) return present::DayFormat::Tsv;
-    const auto format = present::DayFormatNamed(name);
-    if (!format) throw UsageError{QStringLiteral("not a format (tsv, json or ics): %1").arg(name)};
-    return *format;
-}
-
-// day takes text (its default, the lines of the window's detail and facts), json or ics.
-std::optional<present::DayFormat> DayOutput(const QCommandLineParser& parser) {
-    const QString name = SingleValue(parser, QStringLiteral("format"));
-    if (!parser.isSet(QStringLiteral("format")) || name == QLatin1String("text")) return std::nullopt;
-    const auto format = present::DayFormatNamed(name);
-    if (!format || *format == present::DayFormat::Tsv)
-        throw UsageError{QStringLiteral("not a format of day (text, json or ics): %1").arg(name)};
-    return format;
+    if (!parser.isSet(QStringLiteral("format"))) return present::FormatsOf(layout).front();
+    if (const auto* format = present::FormatNamed(name.toStdString(), layout)) return format;
+    const QString of = layout == present::DaysLayout::OneDay ? QStringLiteral(" of day") : QString();
+    throw UsageError{QStringLiteral("not a format%1 (%2): %3").arg(of, FormatNames(layout), name)};
 }
 
 void RefuseTooLong(const QString& option, const QString& activity) {
@@ -77,12 +75,12 @@ void RefuseTooLong(const QString& option, const QString& activity) {
 std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
     const auto day = positional.isEmpty() ? TodayInAlmanac(QStringLiteral("give a DATE")) : ParseDay(positional[0]);
-    return RunDay(DayRequest{day, DayOutput(parser)}, WriteBytes);
+    return RunDay(DayRequest{day, Format(parser, present::DaysLayout::OneDay)}, WriteBytes);
 }
 
 std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
     MonthRequest request;
-    request.format = Format(parser);
+    request.format = Format(parser, present::DaysLayout::MonthLines);
     const QString yi = SingleValue(parser, QStringLiteral("yi"));
     const QString ji = SingleValue(parser, QStringLiteral("ji"));
     const bool yiGiven = parser.isSet(QStringLiteral("yi"));
@@ -103,7 +101,7 @@ std::size_t Month(const QCommandLineParser& parser, const QStringList& positiona
 std::size_t Export(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) Unexpected(positional[0]);
     ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay},
-                          Format(parser)};
+                          Format(parser, present::DaysLayout::ExportTable)};
     const QString from = SingleValue(parser, QStringLiteral("from"));
     const QString to = SingleValue(parser, QStringLiteral("to"));
     if (parser.isSet(QStringLiteral("from"))) request.first = ParseDay(from);
@@ -137,11 +135,9 @@ void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
 
 // " (did you mean 开光, 开市 or 开池?)", or nothing when no known name is near.
 QString Suggestion(const QString& activity) {
-    QStringList names = present::NearestActivityNames(activity);
+    const QStringList names = present::NearestActivityNames(activity);
     if (names.isEmpty()) return QString();
-    const QString last = names.takeLast();
-    return QStringLiteral(" (did you mean %1?)")
-        .arg(names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    return QStringLiteral(" (did you mean %1?)").arg(OneOf(names));
 }
 
 // The activities of --yi, each a whole name the almanac knows or an everyday
@@ -192,7 +188,7 @@ std::vector<int> ReadAnimals(const QCommandLineParser& parser) {
 std::size_t Find(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) Unexpected(positional[0]);
     FindRequest request;
-    request.format = Format(parser);
+    request.format = Format(parser, present::DaysLayout::ChosenDays);
     ReadRange(parser, request.choice);
     request.choice.activities = ReadActivities(parser);
     request.choice.avoidClash = ReadAnimals(parser);
@@ -202,46 +198,18 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     return RunFind(request, WriteBytes);
 }
 
-struct Command {
-    QString name;
-    QList<QCommandLineOption> options;  // besides -h, --help
-    QStringList (*help)();
-    // Writes what it finds as it goes; gives how many days it found.
-    std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
-    // Whether it tells, on standard error after the output, how many days it found.
-    bool tellsCount = false;
-};
-
 const Command* FindCommand(const QString& name) {
-    static const Command commands[] = {
-        {QStringLiteral("day"), {ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))}, DayHelp, Day},
-        {QStringLiteral("month"),
-         {ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
-          ValueOption(QStringLiteral("ji"), QStringLiteral("ACTIVITY")),
-          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
-         MonthHelp,
-         Month},
-        {QStringLiteral("export"),
-         {ValueOption(QStringLiteral("from"), QStringLiteral("DATE")),
-          ValueOption(QStringLiteral("to"), QStringLiteral("DATE")),
-          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
-         ExportHelp,
-         Export},
-        {QStringLiteral("find"),
-         {ValueOption(QStringLiteral("from"), QStringLiteral("DATE")),
-          ValueOption(QStringLiteral("to"), QStringLiteral("DATE")),
-          ValueOption(QStringLiteral("yi"), QStringLiteral("ACTIVITY")),
-          ValueOption(QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL")),
-          ValueOption(QStringLiteral("born"), QStringLiteral("DATE")), FlagOption(QStringLiteral("huangdao")),
-          FlagOption(QStringLiteral("weekends")), FlagOption(QStringLiteral("no-ji")),
-          ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))},
-         FindHelp,
-         Find,
-         true},
-    };
-    for (const Command& command : commands)
+    for (const Command& command : Commands())
         if (command.name == name) return &command;
     return nullptr;
+}
+
+// The parser's options of a command: its own and -h, --help.
+QList<QCommandLineOption> ParserOptions(const Command& command) {
+    QList<QCommandLineOption> options;
+    for (const CommandOption& option : command.options)
+        options << (option.valueName.isEmpty() ? FlagOption(option.name) : ValueOption(option.name, option.valueName));
+    return options << HelpOption();
 }
 
 // An exit status, and what standard error is told once the output is out.
@@ -262,12 +230,16 @@ Outcome RunCommand(const QStringList& args) {
         WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
         return {};
     }
-    if (rest.isEmpty()) throw UsageError{QStringLiteral("a command is needed: day, month, export or find")};
+    if (rest.isEmpty()) {
+        QStringList names;
+        for (const Command& command : Commands()) names << command.name;
+        throw UsageError{QStringLiteral("a command is needed: %1").arg(OneOf(names))};
+    }
     const Command* command = FindCommand(rest[0]);
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
     QCommandLineParser commandParser;
-    const QStringList positional = ParseOptions(commandParser, command->options + QList{help}, rest.mid(1));
+    const QStringList positional = ParseOptions(commandParser, ParserOptions(*command), rest.mid(1));
     if (commandParser.isSet(help)) {
         WriteLines(command->help());
         return {};
@@ -296,6 +268,41 @@ Outcome RunReportingErrors(const QStringList& args) {
 }
 
 }  // namespace
+
+std::span<const Command> Commands() {
+    using enum OptionValues;
+    const CommandOption format{QStringLiteral("format"), QStringLiteral("FORMAT"), Format};
+    const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
+    const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
+    static const Command commands[] = {
+        {QStringLiteral("day"), {format}, present::DaysLayout::OneDay, DayHelp, Day},
+        {QStringLiteral("month"),
+         {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), Activity},
+          {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), Activity},
+          format},
+         present::DaysLayout::MonthLines,
+         MonthHelp,
+         Month},
+        {QStringLiteral("export"), {from, to, format}, present::DaysLayout::ExportTable, ExportHelp, Export},
+        {QStringLiteral("find"),
+         {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
+          {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
+          {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
+          {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("no-ji"), QString(), None}, format},
+         present::DaysLayout::ChosenDays,
+         FindHelp,
+         Find,
+         true},
+    };
+    return commands;
+}
+
+QString FormatNames(present::DaysLayout layout) {
+    QStringList names;
+    for (const present::OutputFormat* format : present::FormatsOf(layout))
+        names << QString::fromUtf8(format->name.data(), static_cast<qsizetype>(format->name.size()));
+    return OneOf(names);
+}
 
 int RunCommandLine(int argc, char* argv[]) {
     HoldStandardDescriptors();

@@ -11,15 +11,16 @@ namespace lunova::cli {
 
 struct FindRequest {
     calendar::DayChoice choice;
-    // tsv: a header line, then a line a day: the date (YYYY-MM-DD), the
-    // weekday, the lunar date, 值神 with 黄道 or 黑道, the festivals and the 吉
-    // double hours. json and ics: the days exactly as export writes them.
-    present::DayFormat format = present::DayFormat::Tsv;
+    // One that writes DaysLayout::ChosenDays. tsv: a header line, then the
+    // chosen days' six columns (present::ChosenDayColumns). json and ics: the
+    // days exactly as export writes them.
+    const present::OutputFormat* format = nullptr;
 };
 
 // Writes the days found to `out` and gives how many; with none, nothing is
-// written. Throws std::runtime_error when the almanac cannot be read (json and
-// ics read the days' texts from it); whatever `out` throws passes through.
+// written. Each day's record comes from the calendar's engine, its entry and
+// facts worked out as it is written, so that a search over many years never
+// holds them all; whatever `out` throws passes through.
 std::size_t RunFind(const FindRequest& request, const present::ByteSink& out);
 
 }  // namespace lunova::cli

@@ -1,6 +1,8 @@
 #include "HelpText.h"
 
 #include "Almanac.h"
+#include "Commands.h"
+#include "DayStream.h"
 #include "EverydayWords.h"
 #include "ShortDate.h"
 
@@ -13,25 +15,60 @@ namespace {
 
 QStringList Lines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 
-// The --format option of month and export.
-const char kDaysFormatHelp[] =
-    "  --format FORMAT   tsv (the default), json: one array of day objects with the\n"
-    "                    keys date, lunar, wuxing, chong, pengzu (texts) and yi, ji,\n"
-    "                    jishen, xiongshen (arrays of names), and the further facts\n"
-    "                    (weekday, year_ganzhi, zodiac, month_ganzhi, day_ganzhi,\n"
-    "                    solar_term, solar_term_time, festivals, day_god,\n"
-    "                    day_god_kind, mansion, mansion_luck, fetal_god, directions,\n"
-    "                    hours); ics: an iCalendar file, an all-day event a day\n"
-    "                    with the whole entry and the further facts\n";
+// Display columns: each Chinese character takes two.
+int Width(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) width += c.unicode() < 0x80 ? 1 : 2;
+    return width;
+}
 
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The text's words in lines of at most 79 columns, each after `indent`
+// blanks, the first after `first` instead.
+QString Wrapped(const QString& text, const QString& first, int indent) {
+    constexpr int kWidth = 79;
+    QString out = first;
+    int column = Width(first);
+    bool lineEmpty = true;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + Width(word) > kWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += Width(word);
+        lineEmpty = false;
+    }
+    return out + QLatin1Char('\n');
+}
+
+// The --format option of a command: its formats, the first its default, each with what it writes.
+QString FormatHelp(present::DaysLayout layout, int indent) {
+    QStringList formats;
+    bool first = true;
+    for (const present::OutputFormat* format : present::FormatsOf(layout)) {
+        formats << FromUtf8(format->name) + (first ? QStringLiteral(" (the default)") : QString()) +
+                       QStringLiteral(": ") + QString::fromStdString(format->help());
+        first = false;
+    }
+    const QString option = QStringLiteral("  --format FORMAT");
+    return Wrapped(formats.join(QStringLiteral("; ")), option + QString(indent - option.size(), QLatin1Char(' ')),
+                   indent);
+}
 
 // %1 and %2 in the text stand for the almanac's first and last day, %3 for
-// the help of month's and export's --format.
-QStringList LinesWithRange(const char* text) {
+// the help of the command's --format.
+QStringList LinesWithRange(const char* text, const QString& formatHelp = QString()) {
     return QString::fromUtf8(text)
         .replace(QStringLiteral("%1"), QString::fromStdString(calendar::IsoDateText(calendar::kFirstAlmanacDay)))
         .replace(QStringLiteral("%2"), QString::fromStdString(calendar::IsoDateText(calendar::kLastAlmanacDay)))
-        .replace(QStringLiteral("%3"), QString::fromUtf8(kDaysFormatHelp))
+        .replace(QStringLiteral("%3"), formatHelp)
         .split('\n');
 }
 
@@ -63,15 +100,6 @@ const char kFindBadInput[] =
     "     诸事不宜 given as an activity, a missing or repeated value, no --yi, a\n"
     "     date outside the almanac, no --from when today lies outside it, --from\n"
     "     after --to, an argument with a line break";
-
-// Display columns: each Chinese character takes two.
-int Width(const QString& text) {
-    int width = 0;
-    for (const QChar c : text) width += c.unicode() < 0x80 ? 1 : 2;
-    return width;
-}
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // find's everyday words, three to a line: "搬家 = 移徙 + 入宅".
 QStringList EverydayWordLines() {
@@ -116,11 +144,14 @@ QStringList OverviewHelp() {
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
                "DATE, YEAR and MONTH may have full-width digits (２０１３) and blanks around.\n"
-               "FORMAT is tsv (the default), json (an array of day objects) or ics (an\n"
-               "iCalendar file with an all-day event a day, for calendar programs).\n"
+               "%3"
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
-               "Output is UTF-8 on standard output; messages go to standard error.\n") +
+               "Output is UTF-8 on standard output; messages go to standard error.\n",
+               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, and %2 for day, the first "
+                                      "being the default; 'lunova COMMAND --help' tells what each writes.")
+                           .arg(FormatNames(present::DaysLayout::MonthLines), FormatNames(present::DaysLayout::OneDay)),
+                       QString(), 0)) +
            ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
                         "     a date or month outside the almanac, no date when today lies outside\n"
                         "     it, an activity longer than any in the almanac, an activity or animal\n"
@@ -139,10 +170,9 @@ QStringList DayHelp() {
                "DATE is written YYYY-MM-DD, from %1 to %2.\n"
                "\n"
                "Options:\n"
-               "  --format FORMAT   text (the default), json: the day object, with the keys of\n"
-               "                    export's json and the further facts; ics: an iCalendar file\n"
-               "                    holding the day\n"
-               "  -h, --help        print this help\n") +
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(present::DaysLayout::OneDay, 20)) +
            ExitStatuses(kDayBadInput);
 }
 
@@ -158,7 +188,8 @@ QStringList MonthHelp() {
                "                    In ACTIVITY, % stands for any run of characters and _ for\n"
                "                    any one character. Give one of the two, once.\n"
                "%3"
-               "  -h, --help        print this help\n") +
+               "  -h, --help        print this help\n",
+               FormatHelp(present::DaysLayout::MonthLines, 20)) +
            ExitStatuses(kBadInput);
 }
 
@@ -173,7 +204,8 @@ QStringList ExportHelp() {
                "  --from DATE       the first day (%1 when left out)\n"
                "  --to DATE         the last day (%2 when left out)\n"
                "%3"
-               "  -h, --help        print this help\n") +
+               "  -h, --help        print this help\n",
+               FormatHelp(present::DaysLayout::ExportTable, 20)) +
            ExitStatuses(kBadInput);
 }
 
@@ -209,9 +241,9 @@ QStringList FindHelp() {
                "  --weekends            only Saturdays and Sundays\n"
                "  --no-ji               leave out the days that name a wanted activity among\n"
                "                        their 忌 too\n"
-               "  --format FORMAT       tsv (the default); json or ics: the days' objects or\n"
-               "                        events exactly as export writes them\n"
-               "  -h, --help            print this help\n") +
+               "%3"
+               "  -h, --help            print this help\n",
+               FormatHelp(present::DaysLayout::ChosenDays, 24)) +
            EverydayWordLines() + ExitStatuses(kFindBadInput);
 }
 

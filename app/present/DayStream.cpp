@@ -1,27 +1,55 @@
 #include "DayStream.h"
 
+#include "DayText.h"
 #include "IcsDays.h"
 #include "JsonDays.h"
 #include "TsvDays.h"
 
 namespace lunova::present {
 
-std::optional<DayFormat> DayFormatNamed(const QString& name) {
-    if (name == QLatin1String("tsv")) return DayFormat::Tsv;
-    if (name == QLatin1String("json")) return DayFormat::Json;
-    if (name == QLatin1String("ics")) return DayFormat::Ics;
-    return std::nullopt;
+namespace {
+
+constexpr unsigned kLists = static_cast<unsigned>(DaysLayout::MonthLines) |
+                            static_cast<unsigned>(DaysLayout::ExportTable) |
+                            static_cast<unsigned>(DaysLayout::ChosenDays);
+constexpr unsigned kEveryLayout = kLists | static_cast<unsigned>(DaysLayout::OneDay);
+
+const OutputFormat kFormats[] = {
+    {"text", [] { return std::string("the day's eleven lines, then its further facts"); },
+     static_cast<unsigned>(DaysLayout::OneDay),
+     [](DaysLayout, ByteSink sink) -> std::unique_ptr<DayStream> { return std::make_unique<DayText>(std::move(sink)); }},
+    {"tsv", [] { return std::string("tab-separated values, a line a day"); }, kLists,
+     [](DaysLayout layout, ByteSink sink) -> std::unique_ptr<DayStream> {
+         return std::make_unique<TsvDays>(layout, std::move(sink));
+     }},
+    {"json", JsonHelp, kEveryLayout,
+     [](DaysLayout layout, ByteSink sink) -> std::unique_ptr<DayStream> {
+         return std::make_unique<JsonDays>(layout, std::move(sink));
+     }},
+    {"ics",
+     [] { return std::string("an iCalendar file, an all-day event a day with the whole entry and the further facts"); },
+     kEveryLayout,
+     [](DaysLayout, ByteSink sink) -> std::unique_ptr<DayStream> {
+         return std::make_unique<IcsDays>(std::move(sink),
+                                          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+     }},
+};
+
+}  // namespace
+
+std::span<const OutputFormat> OutputFormats() { return kFormats; }
+
+std::vector<const OutputFormat*> FormatsOf(DaysLayout layout) {
+    std::vector<const OutputFormat*> formats;
+    for (const OutputFormat& format : kFormats)
+        if (format.Writes(layout)) formats.push_back(&format);
+    return formats;
 }
 
-std::unique_ptr<DayStream> MakeDayStream(DayFormat format, TsvLayout layout, ByteSink sink) {
-    switch (format) {
-        case DayFormat::Json: return std::make_unique<JsonDays>(std::move(sink));
-        case DayFormat::Ics:
-            return std::make_unique<IcsDays>(std::move(sink),
-                                             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-        case DayFormat::Tsv: break;
-    }
-    return std::make_unique<TsvDays>(layout, std::move(sink));
+const OutputFormat* FormatNamed(std::string_view name, DaysLayout layout) {
+    for (const OutputFormat& format : kFormats)
+        if (format.name == name && format.Writes(layout)) return &format;
+    return nullptr;
 }
 
 }  // namespace lunova::present

@@ -1,5 +1,7 @@
 #include "FactsText.h"
 
+#include "DoubleHours.h"
+#include "JsonText.h"
 #include "SolarTerms.h"
 
 #include <array>
@@ -8,112 +10,347 @@ namespace lunova::present {
 
 namespace {
 
+using calendar::DayFacts;
+
 constexpr std::array<std::string_view, 7> kWeekdays = {"星期一", "星期二", "星期三", "星期四",
                                                        "星期五", "星期六", "星期日"};
 
-// The time of day of a term's instant in China Standard Time, "12:33:38".
-std::string TermTime(std::chrono::sys_seconds instant) {
-    const std::string text = calendar::ChinaStandardTimeText(instant);  // 2013-01-05T12:33:38+08:00
-    return text.substr(11, 8);
+void AppendStemBranch(std::string& out, calendar::StemBranch sb) {
+    out += calendar::StemName(sb.Stem());
+    out += calendar::BranchName(sb.Branch());
+}
+
+void AppendWeekday(std::string& out, int weekday) { out += kWeekdays.at(static_cast<std::size_t>(weekday - 1)); }
+
+void AppendFestivals(std::string& out, const DayFacts& facts) {
+    for (std::size_t i = 0; i < facts.festivals.size(); ++i) {
+        if (i > 0) out += ' ';
+        out += facts.festivals[i];
+    }
+}
+
+void AppendDayGodAndKind(std::string& out, const DayFacts& facts) {
+    out += facts.dayGod;
+    out += facts.huangdao ? "(黄道)" : "(黑道)";
+}
+
+void AppendHourLine(std::string& out, const calendar::HourFacts& hour) {
+    out += calendar::BranchName(hour.branch);
+    out += "时 ";
+    out += hour.start;
+    out += '-';
+    out += hour.end;
+    out += ' ';
+    AppendStemBranch(out, hour.ganzhi);
+    out += ' ';
+    out += hour.god;
+    out += hour.lucky ? " 吉 " : " 凶 ";
+    out += hour.clash;
+    out += " 煞";
+    out += hour.sha;
+}
+
+// JSON values that are not the fact's text.
+void JsonStemBranch(std::string& out, calendar::StemBranch sb) {
+    out += '"';
+    AppendStemBranch(out, sb);
+    out += '"';
+}
+
+void JsonTextOrNull(std::string& out, bool given, std::string_view text) {
+    if (given) AppendJsonString(out, text);
+    else out += "null";
+}
+
+void JsonHour(std::string& out, const calendar::HourFacts& hour) {
+    out += '{';
+    AppendJsonFirstKey(out, "branch");
+    AppendJsonString(out, calendar::BranchName(hour.branch));
+    AppendJsonKey(out, "start");
+    AppendJsonString(out, hour.start);
+    AppendJsonKey(out, "end");
+    AppendJsonString(out, hour.end);
+    AppendJsonKey(out, "ganzhi");
+    JsonStemBranch(out, hour.ganzhi);
+    AppendJsonKey(out, "god");
+    AppendJsonString(out, hour.god);
+    AppendJsonKey(out, "luck");
+    AppendJsonString(out, hour.lucky ? "吉" : "凶");
+    AppendJsonKey(out, "chong");
+    AppendJsonString(out, hour.clash);
+    AppendJsonKey(out, "sha");
+    AppendJsonString(out, hour.sha);
+    out += '}';
+}
+
+void JsonHourList(std::string& out, std::span<const calendar::HourFacts> hours) {
+    out += '[';
+    for (std::size_t h = 0; h < hours.size(); ++h) {
+        if (h > 0) out += ',';
+        JsonHour(out, hours[h]);
+    }
+    out += ']';
+}
+
+// A day's hours are those of its place in the cycle (calendar::DoubleHoursOf),
+// so the sixty arrays are written once, and each day's is copied: they are
+// most of a day's object.
+void JsonHours(std::string& out, const DayFacts& f) {
+    static const std::array<std::string, 60> written = [] {
+        std::array<std::string, 60> arrays;
+        for (int place = 0; place < 60; ++place)
+            JsonHourList(arrays[static_cast<std::size_t>(place)], calendar::DoubleHoursOf(calendar::StemBranch{place}));
+        return arrays;
+    }();
+    if (f.hours.data() == calendar::DoubleHoursOf(f.dayCycle).data()) out += written[static_cast<std::size_t>(f.dayCycle.cycle)];
+    else JsonHourList(out, f.hours);
+}
+
+// The term's own day names the term and its instant (its time of day in China
+// Standard Time); the days after it count on from it as almanacs count them,
+// the term's day being the naught: the day after 大雪 is 大雪后第1天, and so on
+// until the next term's day.
+void TermText(std::string& out, const DayFacts& f) {
+    if (f.term) {
+        out += calendar::SolarTermName(f.term->index);
+        out += ' ';
+        out += calendar::ChinaStandardTimeText(f.term->instant).substr(11, 8);  // 2013-01-05T12:33:38+08:00
+    } else {
+        out += calendar::SolarTermName(f.termInProgress);
+        out += "后第";
+        out += std::to_string(f.daysSinceTerm);
+        out += "天";
+    }
+}
+
+// The table. A fact that the calendar computes anew is one more row here,
+// say {"九星", true, [](std::string& out, const DayFacts& f) { out += f.nineStar; },
+// FactPlace::NewLine, "NineStar", {{{"nine_star"}}}}.
+// The keys of the JSON object's first facts came in an order of their own
+// before there was a table: weekday, year_ganzhi, zodiac, month_ganzhi,
+// day_ganzhi. They stay in it, so the first row holds all five, and the
+// directions are one object held by the first of their three rows.
+const DayFact kFacts[] = {
+    {"干支", true,
+     [](std::string& out, const DayFacts& f) {
+         AppendStemBranch(out, f.year);
+         out += "年 ";
+         AppendStemBranch(out, f.month);
+         out += "月 ";
+         AppendStemBranch(out, f.dayCycle);
+         out += "日";
+     },
+     FactPlace::NewLine, "Ganzhi",
+     {{{"weekday", [](std::string& out, const DayFacts& f) { out += std::to_string(f.weekday); }},
+       {"year_ganzhi", [](std::string& out, const DayFacts& f) { JsonStemBranch(out, f.year); }},
+       {"zodiac", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.zodiac); }},
+       {"month_ganzhi", [](std::string& out, const DayFacts& f) { JsonStemBranch(out, f.month); }},
+       {"day_ganzhi", [](std::string& out, const DayFacts& f) { JsonStemBranch(out, f.dayCycle); }}}}},
+    {"生肖 星期", false,
+     [](std::string& out, const DayFacts& f) {
+         out += "属";
+         out += f.zodiac;
+         out += ' ';
+         AppendWeekday(out, f.weekday);
+     },
+     FactPlace::SameLine, "Zodiac", {}},
+    {"节气", true, TermText, FactPlace::NewLine, "Term",
+     {{{"solar_term",
+        [](std::string& out, const DayFacts& f) {
+            JsonTextOrNull(out, f.term.has_value(), f.term ? calendar::SolarTermName(f.term->index) : "");
+        }},
+       {"solar_term_time",
+        [](std::string& out, const DayFacts& f) {
+            JsonTextOrNull(out, f.term.has_value(), f.term ? calendar::ChinaStandardTimeText(f.term->instant) : "");
+        }}}}},
+    {"下一节气", false,
+     [](std::string& out, const DayFacts& f) {
+         out += "距";
+         out += calendar::SolarTermName(f.nextTerm);
+         out += std::to_string(f.daysToNextTerm);
+         out += "天";
+     },
+     FactPlace::SameLine, "NextTerm", {}},
+    {"节日", true, AppendFestivals, FactPlace::NewLine, "Festivals",
+     {{{"festivals",
+        [](std::string& out, const DayFacts& f) {
+            out += '[';
+            for (std::size_t i = 0; i < f.festivals.size(); ++i) {
+                if (i > 0) out += ',';
+                AppendJsonString(out, f.festivals[i]);
+            }
+            out += ']';
+        }}}}},
+    {"值神", true, AppendDayGodAndKind, FactPlace::NewLine, "DayGod",
+     {{{"day_god", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.dayGod); }},
+       {"day_god_kind", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.huangdao ? "黄道" : "黑道"); }}}}},
+    {"星宿", true,
+     [](std::string& out, const DayFacts& f) {
+         out += f.mansion;
+         out += f.mansionLucky ? "(吉)" : "(凶)";
+     },
+     FactPlace::SameLine, "Mansion",
+     {{{"mansion", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.mansion); }},
+       {"mansion_luck", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.mansionLucky ? "吉" : "凶"); }}}}},
+    {"胎神", true, [](std::string& out, const DayFacts& f) { out += f.fetalGod; }, FactPlace::SameLine, "FetalGod",
+     {{{"fetal_god"}}}},
+    {"喜神", true, [](std::string& out, const DayFacts& f) { out += f.joyDirection; }, FactPlace::NewLine,
+     "Directions",
+     {{{"directions",
+        [](std::string& out, const DayFacts& f) {
+            out += '{';
+            AppendJsonFirstKey(out, "xi");
+            AppendJsonString(out, f.joyDirection);
+            AppendJsonKey(out, "fu");
+            AppendJsonString(out, f.fortuneDirection);
+            AppendJsonKey(out, "cai");
+            AppendJsonString(out, f.wealthDirection);
+            out += '}';
+        }}}}},
+    {"福神", true, [](std::string& out, const DayFacts& f) { out += f.fortuneDirection; }, FactPlace::SameLabel, "", {}},
+    {"财神", true, [](std::string& out, const DayFacts& f) { out += f.wealthDirection; }, FactPlace::SameLine, "Wealth",
+     {}},
+    {"时辰", false,
+     [](std::string& out, const DayFacts& f) {
+         for (std::size_t h = 0; h < f.hours.size(); ++h) {
+             if (h > 0) out += '\n';
+             AppendHourLine(out, f.hours[h]);
+         }
+     },
+     FactPlace::Hours, "",
+     {{{"hours", JsonHours}}}},
+};
+
+void AppendFactText(std::string& out, const DayFact& fact, const DayFacts& facts) {
+    if (fact.labelled) {
+        out += fact.label;
+        out += ':';
+    }
+    fact.text(out, facts);
 }
 
 }  // namespace
 
+std::span<const DayFact> DayFactTable() { return kFacts; }
+
+std::string FactText(const DayFact& fact, const DayFacts& facts) {
+    std::string text;
+    AppendFactText(text, fact, facts);
+    return text;
+}
+
+std::vector<std::string> FactsLines(const DayFacts& facts) {
+    std::vector<std::string> lines;
+    for (const DayFact& fact : kFacts) {
+        if (fact.place == FactPlace::Hours) {
+            std::string hours;
+            fact.text(hours, facts);
+            for (std::size_t start = 0;;) {
+                const std::size_t end = hours.find('\n', start);
+                lines.push_back(hours.substr(start, end - start));
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+            continue;
+        }
+        if (fact.place == FactPlace::NewLine || lines.empty()) lines.emplace_back();
+        else lines.back() += ' ';
+        AppendFactText(lines.back(), fact, facts);
+    }
+    return lines;
+}
+
+void AppendFactsJson(std::string& out, const DayFacts& facts) {
+    for (const DayFact& fact : kFacts)
+        for (const FactKey& key : fact.keys) {
+            if (key.key.empty()) break;
+            AppendJsonKey(out, key.key);
+            if (key.value) {
+                key.value(out, facts);
+                continue;
+            }
+            std::string text;
+            fact.text(text, facts);
+            AppendJsonString(out, text);
+        }
+}
+
+std::vector<std::string_view> FactKeys() {
+    std::vector<std::string_view> keys;
+    for (const DayFact& fact : kFacts)
+        for (const FactKey& key : fact.keys)
+            if (!key.key.empty()) keys.push_back(key.key);
+    return keys;
+}
+
+std::vector<PanelFact> PanelFacts(const DayFacts* facts) {
+    std::vector<PanelFact> labels;
+    for (const DayFact& fact : kFacts) {
+        if (fact.place == FactPlace::Hours) continue;
+        if (fact.place == FactPlace::SameLabel && !labels.empty()) {
+            labels.back().caption += ' ';
+            labels.back().caption += fact.label;
+            if (facts) labels.back().text += ' ';
+        } else {
+            labels.push_back({fact.panelName, std::string(fact.label), {}});
+        }
+        if (facts) AppendFactText(labels.back().text, fact, *facts);
+    }
+    return labels;
+}
+
 std::string StemBranchText(calendar::StemBranch sb) {
-    return std::string(calendar::StemName(sb.Stem())) + std::string(calendar::BranchName(sb.Branch()));
+    std::string text;
+    AppendStemBranch(text, sb);
+    return text;
 }
 
 std::string WeekdayText(int weekday) { return std::string(kWeekdays.at(static_cast<std::size_t>(weekday - 1))); }
 
-std::string GanzhiText(const calendar::DayFacts& facts) {
-    return "干支:" + StemBranchText(facts.year) + "年 " + StemBranchText(facts.month) + "月 " +
-           StemBranchText(facts.dayCycle) + "日";
-}
-
-std::string ZodiacText(const calendar::DayFacts& facts) {
-    return "属" + std::string(facts.zodiac) + ' ' + WeekdayText(facts.weekday);
-}
-
-std::string GanzhiLine(const calendar::DayFacts& facts) { return GanzhiText(facts) + ' ' + ZodiacText(facts); }
-
-// The term's own day names the term and its instant; the days after it count
-// on from it as almanacs count them, the term's day being the naught: the day
-// after 大雪 is 大雪后第1天, and so on until the next term's day.
-std::string TermText(const calendar::DayFacts& facts) {
-    std::string text = "节气:";
-    if (facts.term) {
-        text += calendar::SolarTermName(facts.term->index);
-        text += ' ';
-        text += TermTime(facts.term->instant);
-    } else {
-        text += calendar::SolarTermName(facts.termInProgress);
-        text += "后第" + std::to_string(facts.daysSinceTerm) + "天";
-    }
-    return text;
-}
-
-std::string NextTermText(const calendar::DayFacts& facts) {
-    return "距" + std::string(calendar::SolarTermName(facts.nextTerm)) + std::to_string(facts.daysToNextTerm) + "天";
-}
-
-std::string TermLine(const calendar::DayFacts& facts) { return TermText(facts) + ' ' + NextTermText(facts); }
-
-std::string FestivalsText(const calendar::DayFacts& facts) {
+std::string DayGodAndKind(const DayFacts& facts) {
     std::string text;
-    for (std::size_t i = 0; i < facts.festivals.size(); ++i) {
-        if (i > 0) text += ' ';
-        text += facts.festivals[i];
-    }
+    AppendDayGodAndKind(text, facts);
     return text;
 }
 
-std::string FestivalLine(const calendar::DayFacts& facts) { return "节日:" + FestivalsText(facts); }
-
-std::string DayGodAndKind(const calendar::DayFacts& facts) {
-    return std::string(facts.dayGod) + (facts.huangdao ? "(黄道)" : "(黑道)");
-}
-
-std::string DayGodText(const calendar::DayFacts& facts) { return "值神:" + DayGodAndKind(facts); }
-
-std::string MansionText(const calendar::DayFacts& facts) {
-    return "星宿:" + std::string(facts.mansion) + (facts.mansionLucky ? "(吉)" : "(凶)");
-}
-
-std::string FetalGodText(const calendar::DayFacts& facts) { return "胎神:" + std::string(facts.fetalGod); }
-
-std::string GodsLine(const calendar::DayFacts& facts) {
-    return DayGodText(facts) + ' ' + MansionText(facts) + ' ' + FetalGodText(facts);
-}
-
-std::string JoyText(const calendar::DayFacts& facts) { return "喜神:" + std::string(facts.joyDirection); }
-std::string FortuneText(const calendar::DayFacts& facts) { return "福神:" + std::string(facts.fortuneDirection); }
-std::string WealthText(const calendar::DayFacts& facts) { return "财神:" + std::string(facts.wealthDirection); }
-
-std::string DirectionsLine(const calendar::DayFacts& facts) {
-    return JoyText(facts) + ' ' + FortuneText(facts) + ' ' + WealthText(facts);
+std::string FestivalsText(const DayFacts& facts) {
+    std::string text;
+    AppendFestivals(text, facts);
+    return text;
 }
 
 std::string HourLine(const calendar::HourFacts& hour) {
-    return std::string(calendar::BranchName(hour.branch)) + "时 " + std::string(hour.start) + '-' +
-           std::string(hour.end) + ' ' + StemBranchText(hour.ganzhi) + ' ' + std::string(hour.god) + ' ' +
-           (hour.lucky ? "吉" : "凶") + ' ' + hour.clash + " 煞" + std::string(hour.sha);
-}
-
-std::string LuckyHoursText(const calendar::DayFacts& facts) {
     std::string text;
-    for (const calendar::HourFacts& hour : facts.hours) {
-        if (!hour.lucky) continue;
-        if (!text.empty()) text += ' ';
-        text += calendar::BranchName(hour.branch);
-    }
+    AppendHourLine(text, hour);
     return text;
 }
 
-std::vector<std::string> FactsLines(const calendar::DayFacts& facts) {
-    std::vector<std::string> lines = {GanzhiLine(facts), TermLine(facts), FestivalLine(facts), GodsLine(facts),
-                                      DirectionsLine(facts)};
-    for (const calendar::HourFacts& hour : facts.hours) lines.push_back(HourLine(hour));
-    return lines;
+void AppendLuckyHours(std::string& out, const DayFacts& facts) {
+    const auto write = [](std::string& text, std::span<const calendar::HourFacts> hours) {
+        bool first = true;
+        for (const calendar::HourFacts& hour : hours) {
+            if (!hour.lucky) continue;
+            if (!first) text += ' ';
+            first = false;
+            text += calendar::BranchName(hour.branch);
+        }
+    };
+    // As with the hours' JSON, the sixty days of the cycle have sixty texts, written once.
+    static const std::array<std::string, 60> written = [&write] {
+        std::array<std::string, 60> texts;
+        for (int place = 0; place < 60; ++place)
+            write(texts[static_cast<std::size_t>(place)], calendar::DoubleHoursOf(calendar::StemBranch{place}));
+        return texts;
+    }();
+    if (facts.hours.data() == calendar::DoubleHoursOf(facts.dayCycle).data())
+        out += written[static_cast<std::size_t>(facts.dayCycle.cycle)];
+    else write(out, facts.hours);
+}
+
+std::string LuckyHoursText(const DayFacts& facts) {
+    std::string text;
+    AppendLuckyHours(text, facts);
+    return text;
 }
 
 }  // namespace lunova::present

@@ -1,8 +1,6 @@
 #include "IcsDays.h"
 
-#include "DateCn.h"
 #include "DayDetail.h"
-#include "DayFacts.h"
 #include "FactsText.h"
 #include "NameList.h"
 #include "ShortDate.h"
@@ -107,15 +105,15 @@ std::string IcsText(std::string_view text) {
 
 IcsDays::IcsDays(ByteSink sink, sys_seconds stamp) : sink_(std::move(sink)), stamp_(UtcStamp(stamp)) {}
 
-void IcsDays::Day(const store::DayTexts& day) {
-    const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
-    if (!date || !DayDetailLines(day, detail_, calendar::CustomaryLunarDateText)) return;  // no date, no event
+void IcsDays::Day(const DayRecord& day) {
+    const year_month_day date{day.Day()};
+    DayDetailLines(day, detail_, LunarNames::Customary);
     if (!opened_) {
         sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
               IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
         opened_ = true;
     }
-    const std::string compact = CompactDate(*date);
+    const std::string compact = CompactDate(date);
     const auto property = [this](std::string_view name, std::string_view value) {
         line_.assign(name);
         line_ += value;
@@ -126,11 +124,11 @@ void IcsDays::Day(const store::DayTexts& day) {
     property("UID:", compact + "@almanac.lunova");
     property("DTSTAMP:", stamp_);
     property("DTSTART;VALUE=DATE:", compact);
-    property("DTEND;VALUE=DATE:", CompactDate(year_month_day{sys_days{*date} + days{1}}));
+    property("DTEND;VALUE=DATE:", CompactDate(year_month_day{day.Day() + days{1}}));
 
     line_.assign("SUMMARY:农历");
-    AppendIcsText(line_, calendar::CustomaryLunarDateText(sys_days{*date}));
-    const std::string suitable = FirstActivities(day[store::kYiColumn]);
+    AppendIcsText(line_, day.CustomaryLunarText());
+    const std::string suitable = FirstActivities(day.Text(store::kYiColumn));
     if (!suitable.empty()) {
         line_ += " 宜:";
         AppendIcsText(line_, suitable);
@@ -147,7 +145,7 @@ void IcsDays::Day(const store::DayTexts& day) {
     };
     for (const std::string& line : detail_)
         if (!IsDetailSeparator(line)) addLine(line);
-    if (const auto facts = calendar::FactsOf(sys_days{*date}))
+    if (const calendar::DayFacts* facts = day.Facts())
         for (const std::string& line : FactsLines(*facts)) addLine(line);
     AppendIcsLine(event_, line_);
     AppendIcsLine(event_, "TRANSP:TRANSPARENT");  // an almanac day never makes anyone busy

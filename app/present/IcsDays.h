@@ -25,7 +25,7 @@ class IcsDays : public DayStream {
 public:
     // `stamp` is the DTSTAMP of every event: when the file was written.
     IcsDays(ByteSink sink, std::chrono::sys_seconds stamp);
-    void Day(const store::DayTexts& day) override;
+    void Day(const DayRecord& day) override;
     void Finish() override;
 
 private:

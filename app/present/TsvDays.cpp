@@ -1,38 +1,60 @@
 #include "TsvDays.h"
 
-#include "DateCn.h"
+#include "ChosenDayColumns.h"
 #include "ShortDate.h"
 
 namespace lunova::present {
 
 namespace {
 
-std::string ExportHeader() {
-    std::string header = "公历\t农历";
-    for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
-        header += '\t';
-        header += store::kAlmanacColumns[c].name;
+using namespace std::chrono;
+
+std::string Header(DaysLayout layout) {
+    std::string header;
+    if (layout == DaysLayout::ChosenDays) {
+        for (const ChosenDayColumn& column : ChosenDayColumns()) {
+            if (!header.empty()) header += '\t';
+            header += column.title;
+        }
+    } else {
+        header = "公历\t农历";
+        for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
+            header += '\t';
+            header += store::kAlmanacColumns[c].name;
+        }
     }
     return header + '\n';
 }
 
 }  // namespace
 
-void TsvDays::Day(const store::DayTexts& day) {
-    const auto date = calendar::ParseIsoDate(day[store::kDateColumn]);
+void TsvDays::Day(const DayRecord& day) {
     line_.clear();
-    if (layout_ == TsvLayout::ExportTable) {
-        if (!headerWritten_) sink_(ExportHeader());
+    if (layout_ != DaysLayout::MonthLines && !headerWritten_) {
+        line_ = Header(layout_);
         headerWritten_ = true;
-        line_ += day[store::kDateColumn];
+    }
+    if (layout_ == DaysLayout::ChosenDays) {
+        bool first = true;
+        for (const ChosenDayColumn& column : ChosenDayColumns()) {
+            if (!first) line_ += '\t';
+            first = false;
+            column.append(line_, day, DateForm::Iso);
+        }
+        line_ += '\n';
+        sink_(line_);
+        return;
+    }
+    if (layout_ == DaysLayout::ExportTable) {
+        line_ += calendar::IsoDateText(year_month_day{day.Day()});
         line_ += '\t';
-        if (date) line_ += calendar::CustomaryLunarDateText(std::chrono::sys_days{*date});
+        line_ += day.CustomaryLunarText();
     } else {
-        line_ += date ? calendar::ShortDateText(*date) : std::string(day[store::kDateColumn]);
+        line_ += calendar::ShortDateText(year_month_day{day.Day()});
     }
     for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
         line_ += '\t';
-        line_ += day[c];
+        line_ += day.Text(static_cast<store::AlmanacColumn>(c));
     }
     line_ += '\n';
     sink_(line_);

@@ -7,12 +7,15 @@ namespace lunova::present {
 
 class TsvDays : public DayStream {
 public:
-    TsvDays(TsvLayout layout, ByteSink sink) : layout_(layout), sink_(std::move(sink)) {}
-    void Day(const store::DayTexts& day) override;
+    // MonthLines: the short date and the seven texts, no header. ExportTable:
+    // under a header line, the ISO date, the lunar date and the seven texts.
+    // ChosenDays: under a header line, the chosen days' six columns.
+    TsvDays(DaysLayout layout, ByteSink sink) : layout_(layout), sink_(std::move(sink)) {}
+    void Day(const DayRecord& day) override;
     void Finish() override {}
 
 private:
-    TsvLayout layout_;
+    DaysLayout layout_;
     ByteSink sink_;
     bool headerWritten_ = false;
     std::string line_;  // reused from day to day

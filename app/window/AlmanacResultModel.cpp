@@ -1,10 +1,11 @@
 #include "AlmanacResultModel.h"
 
+#include "AlmanacRows.h"
 #include "AlmanacSchema.h"
-#include "DateCn.h"
-#include "DayDetail.h"
 #include "ShortDate.h"
 #include "SolarTerms.h"
+
+#include <QSqlRecord>
 
 namespace lunova::app {
 
@@ -15,6 +16,15 @@ const QString kCurrentRowMark = QStringLiteral("▶");
 AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent) {
     // A new result set has no current row until the grid gives it one.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
+    // Connected before any view's, so that the days are the new rows' by the time a view asks.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        days_.assign(static_cast<std::size_t>(rowCount()), kUnread);
+        cellRow_ = -1;
+        cellRecord_.reset();
+    });
+    // Rows fetched later, after those of the reset.
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this] { days_.resize(static_cast<std::size_t>(rowCount()), kUnread); });
 }
 
 int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
@@ -22,18 +32,34 @@ int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
     return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
 }
 
-// The stored 公历 of the row, read as the grid reads its cell: without building
-// the row's whole record, since the computed cells ask for it at every paint.
+// The row's day, read from its stored 公历 the first time it is wanted: without
+// building the row's whole record, since the computed cells ask at every paint.
 std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
-    const QString stored = QSqlQueryModel::data(index(row, store::kDateColumn)).toString();
-    const auto date = calendar::ParseIsoDate(stored.toStdString());
-    if (!date) return std::nullopt;
-    return std::chrono::sys_days{*date};
+    if (row < 0 || static_cast<std::size_t>(row) >= days_.size()) return std::nullopt;
+    std::int32_t& day = days_[static_cast<std::size_t>(row)];
+    if (day == kUnread) {
+        const QByteArray stored = QSqlQueryModel::data(index(row, store::kDateColumn)).toString().toUtf8();
+        const auto read = store::DayOfStoredDate(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+        day = read ? static_cast<std::int32_t>(read->time_since_epoch().count()) : kNoDay;
+    }
+    if (day == kNoDay) return std::nullopt;
+    return std::chrono::sys_days{std::chrono::days{day}};
 }
 
-std::optional<calendar::DayFacts> AlmanacResultModel::FactsAt(int row) const {
-    const auto day = DayAt(row);
-    return day ? calendar::FactsOf(*day) : std::nullopt;
+std::optional<present::DayRecord> AlmanacResultModel::RecordAt(int row) const {
+    if (!DayAt(row)) return std::nullopt;
+    return present::DayRecordOf(record(row));
+}
+
+// The computed cells need the day alone, not the row's texts.
+const present::DayRecord* AlmanacResultModel::CellRecord(int row) const {
+    if (row != cellRow_) {
+        const auto day = DayAt(row);
+        cellRecord_.reset();
+        if (day) cellRecord_.emplace(*day);
+        cellRow_ = row;
+    }
+    return cellRecord_ ? &*cellRecord_ : nullptr;
 }
 
 int AlmanacResultModel::RowOf(std::chrono::sys_days day) const {
@@ -51,11 +77,10 @@ int AlmanacResultModel::RowOf(std::chrono::sys_days day) const {
 }
 
 QVariant AlmanacResultModel::ComputedData(int row, int column) const {
-    if (column == kLunarColumn) {
-        const auto day = DayAt(row);
-        return day ? QString::fromStdString(calendar::CustomaryLunarDateText(*day)) : QString();
-    }
-    const auto facts = FactsAt(row);
+    const present::DayRecord* day = CellRecord(row);
+    if (!day) return QString();
+    if (column == kLunarColumn) return QString::fromStdString(day->CustomaryLunarText());
+    const calendar::DayFacts* facts = day->Facts();
     if (!facts) return QString();
     QStringList season;
     if (facts->term) {
@@ -72,10 +97,11 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
         if (role != Qt::DisplayRole || item.row() >= rowCount()) return {};
         return ComputedData(item.row(), item.column());
     }
-    const QVariant value = QSqlQueryModel::data(item, role);
-    if (item.column() == store::kDateColumn && role == Qt::DisplayRole)
-        return present::ShortDateOfStored(value.toString());
-    return value;
+    if (item.column() == store::kDateColumn && role == Qt::DisplayRole) {
+        if (const auto day = DayAt(item.row()))
+            return QString::fromStdString(calendar::ShortDateText(std::chrono::year_month_day{*day}));
+    }
+    return QSqlQueryModel::data(item, role);
 }
 
 QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,15 +3,21 @@
 // header. After the nine columns of table `data` come two that the calendar
 // computes for each day: its lunar date, and the solar term or festivals that
 // fall on it. Every row is fetched when the query opens, so the grid's scroll
-// bar and Ctrl+End reach the last of them.
+// bar and Ctrl+End reach the last of them. A row's day is read from its 公历
+// once, when it is first wanted; the computed cells, the detail and the facts
+// read that day's record.
 #pragma once
 
 #include "AlmanacSchema.h"
-#include "DayFacts.h"
+#include "DayRecord.h"
 
 #include <QSqlQueryModel>
 
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lunova::app {
 
@@ -37,17 +43,26 @@ public:
     // The row whose header shows the current-row mark; -1 for none.
     void SetMarkedRow(int row);
 
-    // The further facts of the row's day; nothing when its 公历 is no day of the almanac.
-    std::optional<calendar::DayFacts> FactsAt(int row) const;
+    // The record of the row's day, its texts as the row holds them; nothing when its 公历 names no day.
+    std::optional<present::DayRecord> RecordAt(int row) const;
 
     // The row of `day`, found among the rows in date order; -1 when it is not listed.
     int RowOf(std::chrono::sys_days day) const;
 
 private:
     std::optional<std::chrono::sys_days> DayAt(int row) const;
+    const present::DayRecord* CellRecord(int row) const;
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;
+    // Each row's day as days since 1970, read when first wanted: kUnread until then, kNoDay when it names none.
+    static constexpr std::int32_t kUnread = INT32_MIN;
+    static constexpr std::int32_t kNoDay = INT32_MIN + 1;
+    mutable std::vector<std::int32_t> days_;
+    // The record of the row whose computed cells were last asked for: a row's
+    // cells are painted one after the other, and share its facts.
+    mutable int cellRow_ = -1;
+    mutable std::optional<present::DayRecord> cellRecord_;
 };
 
 }  // namespace lunova::app

@@ -1,20 +1,18 @@
 #include "ChooseDayPage.h"
 
 #include "BirthDates.h"
+#include "ChosenDayColumns.h"
 #include "CutTextTips.h"
-#include "DateCn.h"
 #include "DatePicker.h"
 #include "DayDetail.h"
 #include "EverydayWords.h"
 #include "FactsPanel.h"
-#include "FactsText.h"
 #include "QtDates.h"
 #include "IcsDays.h"
 #include "RowWheel.h"
 #include "ScreenReaderNames.h"
 #include "SavePlace.h"
 #include "Sexagenary.h"
-#include "ShortDate.h"
 #include "Today.h"
 
 #include <QAbstractTableModel>
@@ -60,24 +58,6 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 using present::ToQDate;
 using present::ToSysDays;
 
-// A chosen day's texts as table `data` holds them: no number, 公历 as ISO, then
-// the seven texts; the detail lines and the calendar export read them so.
-struct StoredDay {
-    std::string date;
-    calendar::AlmanacEntry entry;
-
-    store::DayTexts Texts() const {
-        return {std::string_view{}, date,       entry.wuxing,  entry.chong,    entry.yi,
-                entry.ji,           entry.pengzu, entry.jishen, entry.xiongshen};
-    }
-};
-
-std::optional<StoredDay> StoredDayOf(sys_days day) {
-    auto entry = calendar::EntryOfDay(day);
-    if (!entry) return std::nullopt;
-    return StoredDay{calendar::IsoDateText(year_month_day{day}), std::move(*entry)};
-}
-
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -99,62 +79,59 @@ QPushButton* PushButton(const QString& caption, QWidget* parent, const char* nam
     return button;
 }
 
-// Columns of the days found.
-enum DayColumn { kDateColumn, kWeekdayColumn, kLunarColumn, kDayGodColumn, kFestivalsColumn, kLuckyHoursColumn, kColumnCount };
-
-// The last column takes the width that is left.
-constexpr std::array<int, kColumnCount - 1> kColumnWidths = {80, 54, 72, 80, 90};
-
-const std::array<QString, kColumnCount> kColumnTitles = {
-    QStringLiteral("公历"), QStringLiteral("星期"), QStringLiteral("农历"),
-    QStringLiteral("值神"), QStringLiteral("节日"), QStringLiteral("吉时")};
-
-QString CellText(const calendar::ChosenDay& chosen, int column) {
-    const calendar::DayFacts& facts = chosen.facts;
-    switch (column) {
-        case kDateColumn: return Q(calendar::ShortDateText(year_month_day{chosen.day}));
-        case kWeekdayColumn: return Q(present::WeekdayText(facts.weekday));
-        case kLunarColumn: return Q(calendar::CustomaryLunarDateText(chosen.day));
-        case kDayGodColumn: return Q(present::DayGodAndKind(facts));
-        case kFestivalsColumn: return Q(present::FestivalsText(facts));
-        case kLuckyHoursColumn: return Q(present::LuckyHoursText(facts));
-        default: return {};
-    }
-}
+// The widths of the days' columns (present::ChosenDayColumns) but the last,
+// which takes the width that is left.
+constexpr std::array<int, 5> kColumnWidths = {80, 54, 72, 80, 90};
 
 }  // namespace
 
 // The days found, one row a day, their texts made as they are shown: a wide
-// range may hold tens of thousands of days.
+// range may hold tens of thousands of days, so only their dates are kept, and
+// a day's facts are worked out when a row shows them.
 class ChosenDaysModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetDays(std::vector<calendar::ChosenDay> days) {
+    void SetDays(std::vector<sys_days> days) {
         beginResetModel();
         days_ = std::move(days);
+        shown_.reset();
         endResetModel();
     }
-    const std::vector<calendar::ChosenDay>& Days() const { return days_; }
+    const std::vector<sys_days>& Days() const { return days_; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(days_.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumnCount; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(present::ChosenDayColumns().size());
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        return CellText(days_[static_cast<std::size_t>(index.row())], index.column());
+        std::string text;
+        present::ChosenDayColumns()[static_cast<std::size_t>(index.column())].append(text, Shown(index.row()),
+                                                                                     present::DateForm::Short);
+        return QString::fromStdString(text);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columnCount())
             return QAbstractTableModel::headerData(section, orientation, role);
-        return kColumnTitles[static_cast<std::size_t>(section)];
+        return Q(present::ChosenDayColumns()[static_cast<std::size_t>(section)].title);
     }
 
 private:
-    std::vector<calendar::ChosenDay> days_;
+    // The record of the row last shown: a row's cells are painted one after
+    // the other, and share the day's facts.
+    const present::DayRecord& Shown(int row) const {
+        const sys_days day = days_[static_cast<std::size_t>(row)];
+        if (!shown_ || shown_->Day() != day) shown_.emplace(day);
+        return *shown_;
+    }
+
+    std::vector<sys_days> days_;
+    mutable std::optional<present::DayRecord> shown_;
 };
 
 ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(parent), outlets_(std::move(outlets)) {
@@ -315,7 +292,7 @@ QLayout* ChooseDayPage::BuildResults() {
     Grid_Days->verticalHeader()->hide();
     Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid_Days->verticalHeader()->setDefaultSectionSize(20);
-    for (int column = 0; column < kColumnCount - 1; ++column)
+    for (int column = 0; column < std::min<int>(Model_Days->columnCount() - 1, kColumnWidths.size()); ++column)
         Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
 
     auto* days = new QVBoxLayout;
@@ -495,24 +472,24 @@ void ChooseDayPage::Button_FindClick() {
         ListDays({}, kEndBeforeStart);
         return;
     }
-    std::vector<calendar::ChosenDay> days = calendar::ChooseDays(choice);
+    std::vector<sys_days> days = calendar::ChosenDates(choice);
     lastChoice_ = choice;
     const QString status = days.empty() ? kNothingFound : QStringLiteral("找到%1天").arg(days.size());
     ListDays(std::move(days), status);
 }
 
 // Lists the days, the first one current with its entry shown; no days, no entry.
-void ChooseDayPage::ListDays(std::vector<calendar::ChosenDay> days, const QString& status) {
+void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) {
     Model_Days->SetDays(std::move(days));
     Label_Status->setText(status);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {
-        Grid_Days->setCurrentIndex(Model_Days->index(0, kDateColumn));
+        Grid_Days->setCurrentIndex(Model_Days->index(0, 0));
         Grid_Days->scrollToTop();
         return;
     }
     Memo_Day->clear();
-    FactsPanel_Day->ShowFacts(std::nullopt);
+    FactsPanel_Day->ShowDay(nullptr);
 }
 
 // The entry follows the current row, whether a click or a key moved it.
@@ -520,14 +497,13 @@ void ChooseDayPage::CurrentRowChanged(const QModelIndex& current) {
     if (current.isValid()) ShowDay(current.row());
 }
 
+// The day's record comes from the calendar's engine: its entry and its facts
+// are worked out now, for the one day shown.
 void ChooseDayPage::ShowDay(int row) {
-    const calendar::ChosenDay& chosen = Model_Days->Days().at(static_cast<std::size_t>(row));
-    FactsPanel_Day->ShowFacts(chosen.facts);
+    const present::DayRecord day(Model_Days->Days().at(static_cast<std::size_t>(row)));
+    FactsPanel_Day->ShowDay(&day);
     Memo_Day->clear();
-    const auto stored = StoredDayOf(chosen.day);
-    const auto lines = stored ? present::DayDetailLines(stored->Texts()) : std::nullopt;
-    if (!lines) return;
-    for (const std::string& line : *lines) Memo_Day->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : present::DayDetailLines(day)) Memo_Day->appendPlainText(QString::fromStdString(line));
     Memo_Day->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
 }
 
@@ -556,8 +532,8 @@ void ChooseDayPage::WriteCalendar(const QString& path) {
                 written = written && file.write(bytes.data(), size) == size;
             },
             floor<seconds>(system_clock::now()));
-        for (const calendar::ChosenDay& chosen : Model_Days->Days())
-            if (const auto stored = StoredDayOf(chosen.day); stored && written) calendarFile.Day(stored->Texts());
+        for (const sys_days day : Model_Days->Days())
+            if (written) calendarFile.Day(present::DayRecord(day));
         calendarFile.Finish();
     }
     if (!written || !file.commit()) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -94,7 +96,7 @@ private:
     QStringList TickedActivities() const;  // in the list's order
     void ShowTickedActivities();
     calendar::DayChoice ChoiceOfControls() const;
-    void ListDays(std::vector<calendar::ChosenDay> days, const QString& status);
+    void ListDays(std::vector<std::chrono::sys_days> days, const QString& status);
     void CurrentRowChanged(const QModelIndex& current);
     void ShowDay(int row);
     QString SuggestedFileName() const;

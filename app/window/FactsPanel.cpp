@@ -17,22 +17,6 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-QLabel* FactsPanel::FactLabel(const char* name, const QString& caption) {
-    // One line each, unwrapped: a wrapping label asks its height of its width,
-    // and that would keep the whole page from giving way when the window is low.
-    auto* label = new QLabel(this);
-    label->setObjectName(QLatin1String(name));
-    // Its text, which starts with the caption, is what a screen reader reads.
-    label->setAccessibleDescription(caption);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-QList<QLabel*> FactsPanel::FactLabels() const {
-    return {Label_Ganzhi,   Label_Zodiac,   Label_Term,     Label_NextTerm,   Label_Festivals,
-            Label_DayGod,   Label_Mansion,  Label_FetalGod, Label_Directions, Label_Wealth};
-}
-
 FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FactsPanel"));
     setFont(SongTiFont(13));
@@ -40,17 +24,17 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 2, 2, 2);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    Label_Ganzhi = FactLabel("Label_Ganzhi", QStringLiteral("干支"));
-    Label_Zodiac = FactLabel("Label_Zodiac", QStringLiteral("生肖 星期"));
-    Label_Term = FactLabel("Label_Term", QStringLiteral("节气"));
-    Label_NextTerm = FactLabel("Label_NextTerm", QStringLiteral("下一节气"));
-    Label_Festivals = FactLabel("Label_Festivals", QStringLiteral("节日"));
-    Label_DayGod = FactLabel("Label_DayGod", QStringLiteral("值神"));
-    Label_Mansion = FactLabel("Label_Mansion", QStringLiteral("星宿"));
-    Label_FetalGod = FactLabel("Label_FetalGod", QStringLiteral("胎神"));
-    Label_Directions = FactLabel("Label_Directions", QStringLiteral("喜神 福神"));
-    Label_Wealth = FactLabel("Label_Wealth", QStringLiteral("财神"));
-    for (QLabel* label : FactLabels()) layout->addWidget(label);
+    // One line each, unwrapped: a wrapping label asks its height of its width,
+    // and that would keep the whole page from giving way when the window is low.
+    for (const present::PanelFact& fact : present::PanelFacts(nullptr)) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label_") + Q(fact.name));
+        // Its text, which starts with the caption, is what a screen reader reads.
+        label->setAccessibleDescription(Q(fact.caption));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        facts_ << label;
+        layout->addWidget(label);
+    }
 
     // A row of the twelve hours, 子 to 亥; the tip of each tells the hour in full.
     auto* strip = new QGridLayout;
@@ -68,9 +52,17 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
     layout->addStretch(1);
 }
 
-void FactsPanel::ShowFacts(const std::optional<calendar::DayFacts>& facts) {
+QLabel* FactsPanel::FactLabel(QStringView name) const {
+    const QString objectName = QStringLiteral("Label_") + name.toString();
+    for (QLabel* label : facts_)
+        if (label->objectName() == objectName) return label;
+    return nullptr;
+}
+
+void FactsPanel::ShowDay(const present::DayRecord* day) {
+    const calendar::DayFacts* facts = day ? day->Facts() : nullptr;
     if (!facts) {
-        for (QLabel* label : FactLabels()) label->clear();
+        for (QLabel* label : facts_) label->clear();
         for (QLabel* hour : Label_Hours) {
             hour->clear();
             hour->setToolTip(QString());
@@ -78,16 +70,8 @@ void FactsPanel::ShowFacts(const std::optional<calendar::DayFacts>& facts) {
         }
         return;
     }
-    Label_Ganzhi->setText(Q(present::GanzhiText(*facts)));
-    Label_Zodiac->setText(Q(present::ZodiacText(*facts)));
-    Label_Term->setText(Q(present::TermText(*facts)));
-    Label_NextTerm->setText(Q(present::NextTermText(*facts)));
-    Label_Festivals->setText(Q(present::FestivalLine(*facts)));
-    Label_DayGod->setText(Q(present::DayGodText(*facts)));
-    Label_Mansion->setText(Q(present::MansionText(*facts)));
-    Label_FetalGod->setText(Q(present::FetalGodText(*facts)));
-    Label_Directions->setText(Q(present::JoyText(*facts) + ' ' + present::FortuneText(*facts)));
-    Label_Wealth->setText(Q(present::WealthText(*facts)));
+    const auto texts = present::PanelFacts(facts);
+    for (qsizetype i = 0; i < facts_.size(); ++i) facts_[i]->setText(Q(texts[static_cast<std::size_t>(i)].text));
     for (std::size_t h = 0; h < facts->hours.size(); ++h) {
         const calendar::HourFacts& hour = facts->hours[h];
         QLabel* label = Label_Hours[h];

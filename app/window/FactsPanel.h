@@ -1,16 +1,17 @@
-// The day's further facts beside its detail: the stem-branches and the animal,
-// the solar term and festivals, the officer god, mansion and fetal god, the
-// directions of the gods of joy, fortune and wealth, and the twelve double
+// The day's further facts beside its detail: a label for each fact of the
+// table of facts (present::DayFactTable: the stem-branches and the animal, the
+// solar term and festivals, the officer god, mansion and fetal god, the
+// directions of the gods of joy, fortune and wealth), and the twelve double
 // hours as a strip in which the 吉 hours stand out at a glance. Narrow, so that
 // the detail beside it keeps its lines whole.
 #pragma once
 
-#include "DayFacts.h"
+#include "DayRecord.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QLabel;
 
@@ -22,24 +23,17 @@ class FactsPanel : public QWidget {
 public:
     explicit FactsPanel(QWidget* parent = nullptr);
 
-    // Shows the day's facts; nothing empties the panel.
-    void ShowFacts(const std::optional<calendar::DayFacts>& facts);
+    // Shows the day's facts; no day, or a day without facts, empties the panel.
+    void ShowDay(const present::DayRecord* day);
 
-    QLabel* Label_Ganzhi;      // the stem-branches of year, month and day
-    QLabel* Label_Zodiac;      // the animal and the weekday
-    QLabel* Label_Term;        // the term of the day, or the one it lies in
-    QLabel* Label_NextTerm;    // the days to the next
-    QLabel* Label_Festivals;
-    QLabel* Label_DayGod;      // 值神, 黄道 or 黑道
-    QLabel* Label_Mansion;
-    QLabel* Label_FetalGod;
-    QLabel* Label_Directions;  // 喜神 and 福神
-    QLabel* Label_Wealth;      // 财神
+    // The label of a fact by its name in the table: Label_<name>, such as
+    // Label_Ganzhi or Label_DayGod; nullptr for a name it does not hold.
+    QLabel* FactLabel(QStringView name) const;
+
     std::array<QLabel*, 12> Label_Hours;  // 子 first
 
 private:
-    QLabel* FactLabel(const char* name, const QString& caption);
-    QList<QLabel*> FactLabels() const;
+    QList<QLabel*> facts_;  // in the table's order
 };
 
 }  // namespace lunova::app

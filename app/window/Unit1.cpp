@@ -103,7 +103,7 @@ void TForm1::FormCreate() {
 void TForm1::ShowQueryRow() {
     if (ADOQuery1->rowCount() == 0) {
         Memo_Info->clear();
-        FactsPanel1->ShowFacts(std::nullopt);
+        FactsPanel1->ShowDay(nullptr);
         return;
     }
     const int today = ADOQuery1->RowOf(std::chrono::sys_days{present::Today()});
@@ -333,16 +333,16 @@ void TForm1::CurrentRowChanged(const QModelIndex& current) {
 // The row's fields are read by their place in the result set, so a hidden or
 // moved grid column changes nothing.
 void TForm1::ShowDayDetail(int row, bool reportBadDate) {
-    FactsPanel1->ShowFacts(ADOQuery1->FactsAt(row));
+    const auto day = ADOQuery1->RecordAt(row);
+    FactsPanel1->ShowDay(day ? &*day : nullptr);
     Memo_Info->clear();
-    const auto lines = present::DayDetailLines(ADOQuery1->record(row));
-    if (!lines) {
+    if (!day) {
         if (!reportBadDate) return;
         const QString date = ADOQuery1->data(ADOQuery1->index(row, store::kDateColumn)).toString();
         ReportError(QStringLiteral("'%1' is not a valid date").arg(date));
         return;
     }
-    for (const QString& line : *lines) Memo_Info->appendPlainText(line);
+    for (const std::string& line : present::DayDetailLines(*day)) Memo_Info->appendPlainText(QString::fromStdString(line));
     Memo_Info->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
 }
 

@@ -1,6 +1,7 @@
 // The command line as a whole process: start, open the almanac the executable
 // carries, query, print. The output goes to /dev/null, so the figures are the
-// process's own, not a reader's.
+// process's own, not a reader's. LUNOVA_BENCHMARK_EXECUTABLE names another
+// build of lunova to time instead, so that two builds can be held side by side.
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -8,11 +9,17 @@
 
 namespace {
 
+QString Executable() {
+    const QString other = qEnvironmentVariable("LUNOVA_BENCHMARK_EXECUTABLE");
+    return other.isEmpty() ? QStringLiteral(LUNOVA_EXECUTABLE) : other;
+}
+
 void RunLunova(benchmark::State& state, const QStringList& args) {
+    const QString executable = Executable();
     for (auto _ : state) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(LUNOVA_EXECUTABLE), args);
+        process.start(executable, args);
         process.waitForFinished(-1);
         if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) state.SkipWithError("lunova failed");
     }
@@ -32,6 +39,14 @@ void ExportWholeRangeProcess(benchmark::State& state, const char* format) {
 BENCHMARK_CAPTURE(ExportWholeRangeProcess, tsv, "tsv")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExportWholeRangeProcess, json, "json")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExportWholeRangeProcess, ics, "ics")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every fact of ten years of days, as one JSON array.
+void ExportTenYearsJsonProcess(benchmark::State& state) {
+    RunLunova(state, {QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2013-01-01"),
+                      QStringLiteral("--to"), QStringLiteral("2022-12-31"), QStringLiteral("--format"),
+                      QStringLiteral("json")});
+}
+BENCHMARK(ExportTenYearsJsonProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Choosing days over the whole almanac: one activity, two people's animals.
 void FindWholeRangeProcess(benchmark::State& state) {

@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(ListedCount(page), 0);
         QCOMPARE(page->Label_Status->text(), status);
         QCOMPARE(page->Memo_Day->toPlainText(), QString());
-        QCOMPARE(page->FactsPanel_Day->Label_DayGod->text(), QString());
+        QCOMPARE(page->FactsPanel_Day->FactLabel(u"DayGod")->text(), QString());
         QVERIFY(!page->Button_Save->isEnabled());
         QCOMPARE(h.notices, QStringList{});  // said on the page, not in a box
         QCOMPARE(h.errors, QStringList{});
@@ -451,7 +451,7 @@ private slots:
         const QStringList labels = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
         for (int i = 0; i < labels.size(); ++i) QCOMPARE(texts[i], labels[i] + QLatin1Char(':') + day.texts[i]);
         QVERIFY(page->Memo_Day->isReadOnly());
-        QCOMPARE(page->FactsPanel_Day->Label_DayGod->text(),
+        QCOMPARE(page->FactsPanel_Day->FactLabel(u"DayGod")->text(),
                  QStringLiteral("值神:%1(%2)").arg(day.dayGod, day.huangdao ? QStringLiteral("黄道") : QStringLiteral("黑道")));
     }
 

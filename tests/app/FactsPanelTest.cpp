@@ -58,17 +58,17 @@ private slots:
         QVERIFY(h.Show());
         SelectDay(h, QDate::fromString(iso, Qt::ISODate));
         const auto* panel = h->FactsPanel1;
-        QCOMPARE(panel->Label_Ganzhi->text(), QStringLiteral("干支:%1年 %2月 %3日")
+        QCOMPARE(panel->FactLabel(u"Ganzhi")->text(), QStringLiteral("干支:%1年 %2月 %3日")
                                                   .arg(Fact(day, "年干支"), Fact(day, "月干支"), Fact(day, "日干支")));
-        QVERIFY(panel->Label_Zodiac->text().startsWith(QStringLiteral("属") + Fact(day, "生肖")));
-        if (!term.isEmpty()) QCOMPARE(panel->Label_Term->text(), term);
-        QVERIFY(panel->Label_NextTerm->text().startsWith(QStringLiteral("距")));
-        QCOMPARE(panel->Label_Festivals->text(), festivals);
-        QCOMPARE(panel->Label_DayGod->text(), QStringLiteral("值神:%1(%2)").arg(Fact(day, "值神"), Fact(day, "黄道黑道")));
-        QCOMPARE(panel->Label_Mansion->text(), QStringLiteral("星宿:%1(%2)").arg(Fact(day, "星宿"), Fact(day, "星宿吉凶")));
-        QCOMPARE(panel->Label_FetalGod->text(), QStringLiteral("胎神:") + Fact(day, "胎神"));
-        QCOMPARE(panel->Label_Directions->text(), QStringLiteral("喜神:%1 福神:%2").arg(Fact(day, "喜神"), Fact(day, "福神")));
-        QCOMPARE(panel->Label_Wealth->text(), QStringLiteral("财神:") + Fact(day, "财神"));
+        QVERIFY(panel->FactLabel(u"Zodiac")->text().startsWith(QStringLiteral("属") + Fact(day, "生肖")));
+        if (!term.isEmpty()) QCOMPARE(panel->FactLabel(u"Term")->text(), term);
+        QVERIFY(panel->FactLabel(u"NextTerm")->text().startsWith(QStringLiteral("距")));
+        QCOMPARE(panel->FactLabel(u"Festivals")->text(), festivals);
+        QCOMPARE(panel->FactLabel(u"DayGod")->text(), QStringLiteral("值神:%1(%2)").arg(Fact(day, "值神"), Fact(day, "黄道黑道")));
+        QCOMPARE(panel->FactLabel(u"Mansion")->text(), QStringLiteral("星宿:%1(%2)").arg(Fact(day, "星宿"), Fact(day, "星宿吉凶")));
+        QCOMPARE(panel->FactLabel(u"FetalGod")->text(), QStringLiteral("胎神:") + Fact(day, "胎神"));
+        QCOMPARE(panel->FactLabel(u"Directions")->text(), QStringLiteral("喜神:%1 福神:%2").arg(Fact(day, "喜神"), Fact(day, "福神")));
+        QCOMPARE(panel->FactLabel(u"Wealth")->text(), QStringLiteral("财神:") + Fact(day, "财神"));
 
         // The strip marks exactly the 吉 hours, and each hour's tip tells it whole.
         const QStringList hours = Fact(day, "时辰").split('|');
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(h.Show());
         SelectDay(h, QDate(2013, 1, 4));
         QTest::keyClick(h->DBGrid1, Qt::Key_Down);
-        QCOMPARE(h->FactsPanel1->Label_Term->text(), QStringLiteral("节气:小寒 12:33:38"));
+        QCOMPARE(h->FactsPanel1->FactLabel(u"Term")->text(), QStringLiteral("节气:小寒 12:33:38"));
         QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
     }
 

@@ -341,7 +341,7 @@ private slots:
         const QDate shown = QDate::fromString(expectedDay, QStringLiteral("yyyy/M/d"));
         const auto facts = lunova::calendar::FactsOf(lunova::present::ToSysDays(shown));
         QVERIFY(facts);
-        QCOMPARE(h->FactsPanel1->Label_Ganzhi->text(), QString::fromStdString(lunova::present::GanzhiText(*facts)));
+        QCOMPARE(h->FactsPanel1->FactLabel(u"Ganzhi")->text(), QString::fromStdString(lunova::present::FactText(lunova::present::DayFactTable()[0], *facts)));
         if (query == 2) {
             const QString ji = lines.filter(QStringLiteral("忌:")).value(0);
             QVERIFY2(!ji.contains(QStringLiteral("嫁娶")), qPrintable(ji));
@@ -363,7 +363,7 @@ private slots:
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         QCOMPARE(h.Rows(), 0);
         QCOMPARE(h->Memo_Info->toPlainText(), QString());
-        QCOMPARE(h->FactsPanel1->Label_Ganzhi->text(), QString());
+        QCOMPARE(h->FactsPanel1->FactLabel(u"Ganzhi")->text(), QString());
     }
 };
 

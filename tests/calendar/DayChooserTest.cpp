@@ -1,5 +1,6 @@
 #include "Almanac.h"
 #include "DayChooser.h"
+#include "DayFacts.h"
 #include "ReferenceTable.h"
 #include "ShortDate.h"
 
@@ -14,9 +15,7 @@
 
 using namespace std::chrono;
 using lunova::calendar::Almanac;
-using lunova::calendar::ChooseDays;
 using lunova::calendar::ChosenDates;
-using lunova::calendar::ChosenDay;
 using lunova::calendar::DayChoice;
 using lunova::calendar::EntryOfDay;
 using lunova::calendar::FactsOf;
@@ -39,9 +38,9 @@ using Dates = std::vector<std::string>;
 
 std::string Show(sys_days day) { return IsoDateText(year_month_day{day}); }
 
-Dates DatesOf(const std::vector<ChosenDay>& chosen) {
+Dates DatesOf(const std::vector<sys_days>& chosen) {
     Dates dates;
-    for (const ChosenDay& c : chosen) dates.push_back(Show(c.day));
+    for (const sys_days day : chosen) dates.push_back(Show(day));
     return dates;
 }
 
@@ -126,7 +125,7 @@ TEST(DayChooser, ChoosesTheDaysOfOctober2013ThatTheReferenceNames) {
         choice.huangdaoOnly = c.huangdao;
         choice.weekendsOnly = c.weekends;
         choice.notAmongJi = c.notAmongJi;
-        EXPECT_EQ(DatesOf(ChooseDays(choice)), c.expected) << c.name;
+        EXPECT_EQ(DatesOf(ChosenDates(choice)), c.expected) << c.name;
     }
 }
 
@@ -166,7 +165,7 @@ TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
         choice.huangdaoOnly = c.huangdao;
         choice.weekendsOnly = c.weekends;
         choice.notAmongJi = c.notAmongJi;
-        const auto chosen = ChooseDays(choice);
+        const auto chosen = ChosenDates(choice);
         std::size_t next = 0;
         for (std::size_t i = 0; i < almanac.rows.size(); ++i) {
             const auto& row = almanac.rows[i];
@@ -176,10 +175,14 @@ TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
             const int branch = static_cast<int>(branches.find(row[dayGanzhi].substr(3))) / 3;
             const bool meets = Meets(choice, Split(row[yi], ' '), Split(row[ji], ' '), branch,
                                      weekday{day}.iso_encoding(), fact[kind] == "黄道");
-            const bool picked = next < chosen.size() && chosen[next].day == day;
+            const bool picked = next < chosen.size() && chosen[next] == day;
             ASSERT_EQ(picked, meets) << row[date] << ", case " << (&c - cases);
             if (!picked) continue;
-            const auto& f = chosen[next++].facts;
+            ++next;
+            // The facts a chosen day shows are the calendar's for it.
+            const auto facts = FactsOf(day);
+            ASSERT_TRUE(facts) << row[date];
+            const auto& f = *facts;
             const int code = f.lunar.month * 100 + f.lunar.day;
             EXPECT_EQ(std::to_string(f.lunar.leap ? -code : code), row[lunarCode]) << row[date];
             EXPECT_EQ(std::string(f.dayGod), fact[god]) << row[date];
@@ -196,7 +199,7 @@ TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
 TEST(DayChooser, AgreesWithTheEngineOverTheWholeAlmanac) {
     DayChoice choice{kFirstAlmanacDay, kLastAlmanacDay, {"祭祀", "沐浴"}, {kMonkey}};
     choice.huangdaoOnly = true;
-    const auto chosen = ChooseDays(choice);
+    const auto chosen = ChosenDates(choice);
     const Almanac almanac;
     std::size_t next = 0;
     for (sys_days day = kFirstAlmanacDay; day <= kLastAlmanacDay; day += days{1}) {
@@ -205,17 +208,11 @@ TEST(DayChooser, AgreesWithTheEngineOverTheWholeAlmanac) {
         ASSERT_TRUE(entry && facts) << Show(day);
         const bool meets = Meets(choice, Split(entry->yi, ' '), Split(entry->ji, ' '), facts->dayCycle.Branch(),
                                  weekday{day}.iso_encoding(), facts->huangdao);
-        const bool picked = next < chosen.size() && chosen[next].day == day;
+        const bool picked = next < chosen.size() && chosen[next] == day;
         ASSERT_EQ(picked, meets) << Show(day);
-        if (picked) {
-            EXPECT_EQ(chosen[next++].facts.day, day);
-        }
+        if (picked) ++next;
     }
     EXPECT_EQ(next, chosen.size());
-    // The dates alone are the same days.
-    std::vector<sys_days> dates;
-    for (const ChosenDay& c : chosen) dates.push_back(c.day);
-    EXPECT_EQ(ChosenDates(choice), dates);
 }
 
 // The almanac's first and last days are chosen; a range reaching past them,
@@ -239,7 +236,7 @@ TEST(DayChooser, KeepsToTheAlmanac) {
         {"2013-10-31", "2013-10-01", "嫁娶", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DatesOf(ChooseDays(DayChoice{ParseIsoDay(c.first), ParseIsoDay(c.last), {c.activity}, {}})), c.expected)
+        EXPECT_EQ(DatesOf(ChosenDates(DayChoice{ParseIsoDay(c.first), ParseIsoDay(c.last), {c.activity}, {}})), c.expected)
             << c.first << " to " << c.last;
 }
 

@@ -31,7 +31,7 @@ std::string Text(StemBranch sb) { return std::string(StemName(sb.Stem())) + std:
 
 // "庚子 司命 吉 冲马(甲午) 煞南", as the reference writes an hour.
 std::string Text(const HourFacts& h) {
-    return Text(h.ganzhi) + " " + std::string(h.god) + " " + (h.lucky ? "吉" : "凶") + " " + h.clash + " 煞" +
+    return Text(h.ganzhi) + " " + std::string(h.god) + " " + (h.lucky ? "吉" : "凶") + " " + std::string(h.clash) + " 煞" +
            std::string(h.sha);
 }
 

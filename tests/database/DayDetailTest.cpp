@@ -2,11 +2,14 @@
 #include "AlmanacQueries.h"
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
+#include "DayRecord.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace std::chrono;
 
@@ -26,12 +29,21 @@ QSqlRecord Row(std::initializer_list<QVariant> values) {
 
 const QString kSeparator(76, QLatin1Char('='));
 
+// The detail lines of a row as Qt's driver reads it; nothing when the row names no day.
+std::optional<QStringList> DayDetailLines(const QSqlRecord& row) {
+    const auto day = lunova::present::DayRecordOf(row);
+    if (!day) return std::nullopt;
+    QStringList lines;
+    for (const std::string& line : lunova::present::DayDetailLines(*day)) lines << QString::fromStdString(line);
+    return lines;
+}
+
 TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
     QSqlQuery query = lunova::store::PrepareStatement(lunova::store::DayStatement(2013y / 1 / 1),
                                                       lunova::testing::AlmanacDb());
     ASSERT_TRUE(query.exec());
     ASSERT_TRUE(query.next());
-    const auto lines = lunova::present::DayDetailLines(query.record());
+    const auto lines = DayDetailLines(query.record());
     ASSERT_TRUE(lines);
     const QStringList expected = {
         QStringLiteral("公历2013/1/1 农历冬月二十"),
@@ -50,7 +62,7 @@ TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
 }
 
 TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {
-    const auto lines = lunova::present::DayDetailLines(
+    const auto lines = DayDetailLines(
         Row({1, QStringLiteral("2014-10-24"), QStringLiteral(" 炉中火 平执位"), QVariant(),
              QStringLiteral(" 祭祀  安葬 "), QString(), QStringLiteral("x"), QString(), QVariant()}));
     ASSERT_TRUE(lines);
@@ -65,11 +77,11 @@ TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {
 TEST(DayDetail, RefusesARowWithoutADate) {
     for (const QVariant& date : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("2013/1/5")),
                                  QVariant(QStringLiteral("2013-02-30"))})
-        EXPECT_FALSE(lunova::present::DayDetailLines(Row({1, date, "", "", "", "", "", "", ""})));
+        EXPECT_FALSE(DayDetailLines(Row({1, date, "", "", "", "", "", "", ""})));
 }
 
 TEST(DayDetail, LeavesTheLunarDateEmptyOutsideTheLunarTable) {
-    const auto lines = lunova::present::DayDetailLines(Row({1, QStringLiteral("2051-01-01"), "", "", "", "", "", "", ""}));
+    const auto lines = DayDetailLines(Row({1, QStringLiteral("2051-01-01"), "", "", "", "", "", "", ""}));
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[0], QStringLiteral("公历2051/1/1 农历"));
 }

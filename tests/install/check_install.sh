@@ -153,7 +153,10 @@ completion() {
     "lunova export --f|--format --from"
     "lunova export --from |"
     "lunova month 2013 10 --yi 嫁|嫁娶"
-    "lunova month 2013 10 --ji = 安|安葬 安门"
+    "lunova month 2013 10 --ji = 安|安床 安机械 安碓磑 安葬 安门 安香"
+    "lunova month 2013 10 --yi 纳|纳婿 纳畜 纳财 纳采"
+    "lunova find --yi 动|动土"
+    "lunova find --yi 移|移徙 移柩"
     "lunova month 2013 |"
     "lunova find --avoid-clash |兔 牛 狗 猪 猴 羊 虎 蛇 马 鸡 鼠 龙"
     "lunova find --yi 嫁娶 --avoid-clash = 虎|虎"
@@ -184,12 +187,19 @@ completion() {
     done
   done
 
-  # Every activity offered for --yi is one the almanac names, and one that find
-  # takes: no stock phrase of the lists.
-  local year activity status
-  year=$("$root/bin/lunova" export --from 2013-01-01 --to 2013-12-31 | cut -f5,6)
-  for activity in $(complete_line lunova month 2013 10 --yi ""); do
-    grep -qF -- "$activity" <<<"$year" || fail "the offered activity $activity is not in the almanac"
+  # Every activity offered for --yi is a name of the almanac's 宜 or 忌, and one
+  # that find takes: no stock phrase of the lists. And every name the almanac
+  # has is offered, but for those stock phrases.
+  local names offered_activities activity status
+  names=" $("$root/bin/lunova" export | tail -n +2 | cut -f5,6 | tr '\t' ' ' | tr ' ' '\n' | LC_ALL=C sort -u |
+    paste -sd ' ' -) "
+  offered_activities=" $(complete_line lunova month 2013 10 --yi "") "
+  for activity in $names; do
+    [[ $activity == 诸事不宜 || $activity == 馀事勿取 || $offered_activities == *" $activity "* ]] ||
+      fail "'lunova month 2013 10 --yi' does not offer $activity"
+  done
+  for activity in $offered_activities; do
+    [[ $names == *" $activity "* ]] || fail "the offered activity $activity is not in the almanac"
     status=0
     "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$activity" >/dev/null 2>&1 || status=$?
     ((status != 2)) || fail "find refuses the offered activity $activity"

@@ -1,10 +1,12 @@
 #include "DayStream.h"
 #include "IcsDays.h"
 #include "JsonDays.h"
+#include "ShortDate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace lunova;
 using present::AppendIcsText;
@@ -13,9 +15,11 @@ using present::IcsText;
 
 namespace {
 
-// A day with texts that a careless writer would break: quotes, backslashes, a
-// control character, a comma and a semicolon, runs of blanks between names.
-store::DayTexts AwkwardDay() {
+using namespace std::chrono;
+
+// The texts of a day that a careless writer would break: quotes, backslashes,
+// a control character, a comma and a semicolon, runs of blanks between names.
+store::DayTexts AwkwardTexts() {
     store::DayTexts day;
     day[store::kNumberColumn] = "1";
     day[store::kDateColumn] = "2013-01-05";
@@ -27,6 +31,12 @@ store::DayTexts AwkwardDay() {
     day[store::kJishenColumn] = "要安";
     day[store::kXiongshenColumn] = "四击 月虚";
     return day;
+}
+
+present::DayRecord AwkwardDay(sys_days day = sys_days{2013y / 1 / 5}) { return present::DayRecord(day, AwkwardTexts()); }
+
+const present::OutputFormat& Format(std::string_view name) {
+    return *present::FormatNamed(name, present::DaysLayout::ExportTable);
 }
 
 std::string Unfold(std::string text) {
@@ -48,8 +58,8 @@ TEST(DayJson, EscapesTextsAndSplitsNames) {
 
 TEST(JsonDays, WritesOneArrayAsTheDaysCome) {
     std::string out;
-    const auto stream = present::MakeDayStream(present::DayFormat::Json, present::TsvLayout::ExportTable,
-                                               [&out](std::string_view bytes) { out += bytes; });
+    const auto stream =
+        Format("json").MakeStream(present::DaysLayout::ExportTable, [&out](std::string_view bytes) { out += bytes; });
     stream->Finish();
     EXPECT_EQ(out, "");  // no day, no output
     stream->Day(AwkwardDay());
@@ -60,10 +70,10 @@ TEST(JsonDays, WritesOneArrayAsTheDaysCome) {
 }
 
 // What a stream writes for the day, folded lines joined again.
-std::string Written(present::DayFormat format, const store::DayTexts& day) {
+std::string Written(std::string_view format, const present::DayRecord& day) {
     std::string out;
-    const auto stream = present::MakeDayStream(format, present::TsvLayout::ExportTable,
-                                               [&out](std::string_view bytes) { out += bytes; });
+    const auto stream =
+        Format(format).MakeStream(present::DaysLayout::ExportTable, [&out](std::string_view bytes) { out += bytes; });
     stream->Day(day);
     stream->Finish();
     return Unfold(out);
@@ -81,12 +91,11 @@ TEST(DayFormats, NameTheLunarMonthsTheCustomaryWay) {
         {"2034-01-01", "闰冬月十一"},
     };
     for (const auto& [date, lunar] : cases) {
-        store::DayTexts day = AwkwardDay();
-        day[store::kDateColumn] = date;
-        EXPECT_NE(Written(present::DayFormat::Tsv, day).find(std::string(date) + '\t' + lunar + '\t'), std::string::npos)
+        const present::DayRecord day = AwkwardDay(sys_days{*lunova::calendar::ParseIsoDate(date)});
+        EXPECT_NE(Written("tsv", day).find(std::string(date) + '\t' + lunar + '\t'), std::string::npos)
             << date;
-        EXPECT_NE(Written(present::DayFormat::Json, day).find("\"lunar\":\"" + lunar + '"'), std::string::npos) << date;
-        const std::string ics = Written(present::DayFormat::Ics, day);
+        EXPECT_NE(Written("json", day).find("\"lunar\":\"" + lunar + '"'), std::string::npos) << date;
+        const std::string ics = Written("ics", day);
         EXPECT_NE(ics.find("SUMMARY:农历" + lunar + " 宜:"), std::string::npos) << date;
         EXPECT_NE(ics.find(" 农历" + lunar + "\\n五行:"), std::string::npos) << date;
     }
@@ -151,6 +160,80 @@ TEST(IcsDays, WritesACalendarOfAllDayEventsWithStableUids) {
               std::string::npos);
     // Every line ends in CRLF; no bare LF.
     for (std::size_t at = 0; (at = out.find('\n', at)) != std::string::npos; ++at) EXPECT_EQ(out[at - 1], '\r');
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string_view> Names(const std::vector<const present::OutputFormat*>& formats) {
+    std::vector<std::string_view> names;
+    for (const present::OutputFormat* format : formats) names.push_back(format->name);
+    return names;
+}
+
+// Each command's formats come from the one list, its default first.
+TEST(OutputFormats, EachLayoutHasItsFormatsAndItsDefaultFirst) {
+    using present::DaysLayout;
+    using Names_ = std::vector<std::string_view>;
+    EXPECT_EQ(Names(present::FormatsOf(DaysLayout::OneDay)), (Names_{"text", "json", "ics"}));
+    for (const DaysLayout layout : {DaysLayout::MonthLines, DaysLayout::ExportTable, DaysLayout::ChosenDays})
+        EXPECT_EQ(Names(present::FormatsOf(layout)), (Names_{"tsv", "json", "ics"}));
+    EXPECT_EQ(present::FormatNamed("tsv", DaysLayout::OneDay), nullptr);
+    EXPECT_EQ(present::FormatNamed("text", DaysLayout::ChosenDays), nullptr);
+    EXPECT_EQ(present::FormatNamed("JSON", DaysLayout::ExportTable), nullptr);
+    ASSERT_NE(present::FormatNamed("json", DaysLayout::OneDay), nullptr);
+    // Every format tells what it writes; json names every key of the day object.
+    for (const present::OutputFormat& format : present::OutputFormats()) EXPECT_FALSE(format.help().empty());
+    const std::string help = present::FormatNamed("json", DaysLayout::OneDay)->help();
+    for (const char* key : {"date", "lunar", "wuxing", "xiongshen", "weekday", "solar_term_time", "directions", "hours"})
+        EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
+// One day as the day command writes it: json the object alone, on its line.
+TEST(OutputFormats, OneDayIsTheObjectAlone) {
+    std::string out;
+    const auto stream = present::FormatNamed("json", present::DaysLayout::OneDay)
+                            ->MakeStream(present::DaysLayout::OneDay, [&out](std::string_view bytes) { out += bytes; });
+    stream->Day(AwkwardDay());
+    stream->Finish();
+    EXPECT_EQ(out, present::DayJson(AwkwardDay()) + '\n');
+}
+
+// A record the engine makes holds the very texts the stored table holds, and
+// works out its facts once.
+TEST(DayRecord, FromTheEngineHoldsTheStoredTextsAndItsFactsOnce) {
+    const present::DayRecord day(sys_days{2013y / 1 / 1});
+    EXPECT_EQ(day.Text(store::kWuxingColumn), "炉中火 平执位");
+    EXPECT_EQ(day.Text(store::kYiColumn), "祭祀 平治道涂 除服 成服 安葬 馀事勿取");
+    EXPECT_EQ(day.Text(store::kXiongshenColumn), "天罡 死神 致死 天贼");
+    EXPECT_EQ(day.Text(store::kDateColumn), "");  // the date is the record's day, not a text
+    const calendar::DayFacts* facts = day.Facts();
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(day.Facts(), facts);
+    EXPECT_EQ(day.Lunar(), &facts->lunar);
+    EXPECT_EQ(day.LunarText(), "冬月二十");
+    EXPECT_EQ(day.CustomaryLunarText(), "冬月二十");
+
+    // Outside the almanac there are neither texts nor facts.
+    const present::DayRecord outside(sys_days{2051y / 1 / 1});
+    EXPECT_EQ(outside.Text(store::kYiColumn), "");
+    EXPECT_EQ(outside.Facts(), nullptr);
+    EXPECT_EQ(outside.Lunar(), nullptr);
+    EXPECT_EQ(outside.CustomaryLunarText(), "");
+}
+
+// A record taken over by another stored day forgets the first day's facts.
+TEST(DayRecord, AssignedAnotherDayWorksOutItsFactsAgain) {
+    present::DayRecord day = AwkwardDay();
+    ASSERT_NE(day.Facts(), nullptr);
+    EXPECT_EQ(day.Facts()->weekday, 6);
+    store::DayTexts texts = AwkwardTexts();
+    texts[store::kYiColumn] = "嫁娶";
+    day.Assign(sys_days{2013y / 1 / 6}, texts);
+    EXPECT_EQ(day.Facts()->weekday, 7);
+    EXPECT_EQ(day.Text(store::kYiColumn), "嫁娶");
+    EXPECT_EQ(day.CustomaryLunarText(), "冬月廿五");
 }
 
 }  // namespace

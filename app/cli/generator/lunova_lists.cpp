@@ -1,0 +1,162 @@
+// Writes, at build time, what is made of lunova's own lists: the bash
+// completion (its commands and options, the formats, every activity the
+// almanac knows, the everyday words, the animals) and the manual page's
+// lists of formats. Each is a template with a marker or more in its place.
+//   lunova_lists completion TEMPLATE OUTPUT
+//   lunova_lists manual TEMPLATE OUTPUT
+#include "Commands.h"
+#include "DayChooser.h"
+#include "DayStream.h"
+#include "EverydayWords.h"
+#include "Sexagenary.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace lunova;
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::vector<std::string> FormatNames(present::DaysLayout layout) {
+    std::vector<std::string> names;
+    for (const present::OutputFormat* format : present::FormatsOf(layout)) names.emplace_back(format->name);
+    return names;
+}
+
+// The completion's lists, the values of each command's options, and each command's words.
+std::string CompletionLists() {
+    std::vector<std::string> activities, everyday, animals, commands;
+    for (const std::string_view name : calendar::KnownActivities()) activities.emplace_back(name);
+    for (const calendar::EverydayWord& word : calendar::EverydayWords()) everyday.emplace_back(word.word);
+    for (int branch = 0; branch < 12; ++branch) animals.emplace_back(calendar::ZodiacAnimal(branch));
+    for (const cli::Command& command : cli::Commands()) commands.push_back(Utf8(command.name));
+
+    std::ostringstream out;
+    out << "    # Every activity the almanac knows but its stock phrases (诸事不宜, 馀事勿取),\n"
+           "    # which name nothing a person does; the everyday words find takes for them\n"
+           "    # (搬家: 移徙 and 入宅); the animals.\n"
+        << "    local activities=\"" << Join(activities) << "\"\n"
+        << "    local everyday=\"" << Join(everyday) << "\"\n"
+        << "    local animals=\"" << Join(animals) << "\"\n"
+        << "    case \"$command $prev\" in\n";
+    for (const cli::Command& command : cli::Commands()) {
+        for (const cli::CommandOption& option : command.options) {
+            std::string values;
+            switch (option.values) {
+                case cli::OptionValues::None: continue;
+                case cli::OptionValues::Date: break;
+                case cli::OptionValues::Activity: values = "$activities"; break;
+                case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
+                case cli::OptionValues::Animal: values = "$animals"; break;
+                case cli::OptionValues::Format: values = Join(FormatNames(command.layout)); break;
+            }
+            out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
+            if (values.empty()) out << "            COMPREPLY=()\n";
+            else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
+            out << "            return ;;\n";
+        }
+    }
+    out << "    esac\n\n"
+        << "    local words\n"
+        << "    case $command in\n"
+        << "        \"\") if [[ $cur == -* ]]; then words=\"--help -h --version\"; else words=\"" << Join(commands)
+        << "\"; fi ;;\n";
+    for (const cli::Command& command : cli::Commands()) {
+        std::vector<std::string> words;
+        for (const cli::CommandOption& option : command.options) words.push_back("--" + Utf8(option.name));
+        words.insert(words.end(), {"--help", "-h"});
+        out << "        " << Utf8(command.name) << ") words=\"" << Join(words) << "\" ;;\n";
+    }
+    out << "        *) COMPREPLY=(); return ;;\n"
+        << "    esac";
+    return out.str();
+}
+
+// Text for the manual page: a backslash and a hyphen as roff writes them, and
+// no word broken at the end of a line (the keys read badly hyphenated).
+std::string Roff(std::string_view text) {
+    std::string out;
+    bool wordStarts = true;
+    for (const char c : text) {
+        if (wordStarts && c != ' ') out += "\\%";
+        wordStarts = c == ' ';
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    return out;
+}
+
+// The paragraph of a command's --format: each format, the first its default, with what it writes.
+std::string ManualFormats(present::DaysLayout layout) {
+    std::string out;
+    const auto formats = present::FormatsOf(layout);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        out += i == 0 ? ".B " : ".BR ";
+        out += Roff(formats[i]->name);
+        out += i == 0 ? "\n(the default): " : " :\n";
+        out += Roff(formats[i]->help());
+        out += i + 1 < formats.size() ? ";\n" : ".";
+    }
+    return out;
+}
+
+bool Replace(std::string& text, const std::string& marker, const std::string& with) {
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) return false;
+    text.replace(at, marker.size(), with);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::cerr << "usage: lunova_lists completion|manual TEMPLATE OUTPUT\n";
+        return 2;
+    }
+    const std::string what = argv[1];
+    std::ifstream in(argv[2], std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) {
+        std::cerr << "lunova_lists: cannot read " << argv[2] << '\n';
+        return 1;
+    }
+    bool replaced = true;
+    if (what == "completion") {
+        replaced = Replace(text, "%LUNOVA_LISTS%", CompletionLists());
+    } else if (what == "manual") {
+        for (const cli::Command& command : cli::Commands())
+            replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.layout)) &&
+                       replaced;
+    } else {
+        std::cerr << "lunova_lists: not completion or manual: " << what << '\n';
+        return 2;
+    }
+    if (!replaced) {
+        std::cerr << "lunova_lists: " << argv[2] << " lacks a marker\n";
+        return 1;
+    }
+    std::ofstream out(argv[3], std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "lunova_lists: cannot write " << argv[3] << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+// A day as everything shows it: its date, the seven texts of its almanac
+// entry, and its further facts. It is made once where a day comes in, from a
+// row of the almanac's table or from the calendar's engine, and every view
+// reads it: the grid, the detail, the facts panel, the 择日 list, the tsv, json
+// and ics writers and `find`. No view reads a date back out of a text.
+#pragma once
+
+#include "AlmanacRows.h"
+#include "DayFacts.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QSqlRecord;
+
+namespace lunova::present {
+
+class DayRecord {
+public:
+    // The day with the entry the calendar's engine gives it, worked out when
+    // a text is first read. The engine and the stored table agree on every day.
+    explicit DayRecord(std::chrono::sys_days day);
+    // The day with the texts a row of table `data` holds (its 公历 and 编号 are not read).
+    DayRecord(std::chrono::sys_days day, const store::DayTexts& texts);
+
+    // Becomes the record of another stored day, keeping its texts' room: for
+    // a writer that takes many days one after the other.
+    void Assign(std::chrono::sys_days day, const store::DayTexts& texts);
+
+    std::chrono::sys_days Day() const { return day_; }
+    // One of the entry's seven texts (五行 to 凶神宜忌); empty for any other
+    // column, and for a day outside the almanac that the engine was asked for.
+    std::string_view Text(store::AlmanacColumn column) const;
+
+    // The further facts, worked out when first asked for; nothing outside the
+    // calendar's years.
+    const calendar::DayFacts* Facts() const;
+    // The lunar date, from the facts when they are known; nothing outside the lunar table.
+    const calendar::LunarDate* Lunar() const;
+    // The lunar date as the detail's first line names it (一月初一), and as
+    // everything else does (正月初一); empty outside the lunar table.
+    std::string LunarText() const;
+    std::string CustomaryLunarText() const;
+
+private:
+    static constexpr int kTextCount = store::kAlmanacColumnCount - store::kFirstTextColumn;
+
+    void ReadEntry() const;
+
+    std::chrono::sys_days day_;
+    // Each is worked out at most once; a record is read from one thread at a time.
+    mutable bool entryRead_ = false;
+    mutable std::array<std::string, kTextCount> texts_;
+    mutable bool factsWorkedOut_ = false;
+    mutable std::optional<calendar::DayFacts> facts_;
+    mutable bool lunarWorkedOut_ = false;
+    mutable std::optional<calendar::LunarDate> lunar_;
+};
+
+// The record of a row of table `data` as Qt's driver hands it over (the
+// window's result set): nothing when its 公历 names no day. A NULL reads as the
+// empty text.
+std::optional<DayRecord> DayRecordOf(const QSqlRecord& row);
+
+}  // namespace lunova::present
