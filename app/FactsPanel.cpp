@@ -15,6 +15,14 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The style sheet colours the hours by this property, and reads it again only
+// when the label is polished anew.
+void ShowLuck(QLabel* hour, const QVariant& luck) {
+    hour->setProperty("luck", luck);
+    hour->style()->unpolish(hour);
+    hour->style()->polish(hour);
+}
+
 }  // namespace
 
 QLabel* FactsPanel::FactLabel(const char* name, const QString& accessibleName) {
@@ -73,7 +81,7 @@ void FactsPanel::ShowFacts(const std::optional<calendar::DayFacts>& facts) {
         for (QLabel* hour : Label_Hours) {
             hour->clear();
             hour->setToolTip(QString());
-            hour->setProperty("luck", QVariant());
+            ShowLuck(hour, QVariant());
         }
         return;
     }
@@ -95,10 +103,7 @@ void FactsPanel::ShowFacts(const std::optional<calendar::DayFacts>& facts) {
         const QString line = Q(present::HourLine(hour));
         label->setToolTip(line);
         label->setAccessibleName(line);
-        // The style sheet colours the hours by this property.
-        label->setProperty("luck", hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
-        label->style()->unpolish(label);
-        label->style()->polish(label);
+        ShowLuck(label, hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
     }
 }
 

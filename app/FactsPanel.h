@@ -22,7 +22,7 @@ class FactsPanel : public QWidget {
 public:
     explicit FactsPanel(QWidget* parent = nullptr);
 
-    // Shows the day's facts; nothing empties the panel.
+    // Shows the day's facts; nothing empties the panel and takes the hours' colours away.
     void ShowFacts(const std::optional<calendar::DayFacts>& facts);
 
     QLabel* Label_Ganzhi;      // the stem-branches of year, month and day
