@@ -8,6 +8,8 @@
 #include "IcsDays.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
+#include "TableFit.h"
+#include "TextLines.h"
 #include "Today.h"
 
 #include <QAbstractTableModel>
@@ -43,6 +45,11 @@ constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick
 constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
 constexpr int kFactsPanelWidth = 216;
 constexpr int kDayEntryHeight = 178;  // the eleven lines
+constexpr int kRowHeight = 20;
+// However low the window, the days show their titles and this many rows, and
+// the entry this many lines.
+constexpr int kDaysAtLeast = 3;
+constexpr int kEntryLinesAtLeast = 4;
 
 const QString kStartHint = QStringLiteral("选好事项和条件，按“查找”");
 const QString kNothingFound = QStringLiteral("没有找到合适的日子");
@@ -167,11 +174,11 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     // Three bands: the choice, the days found with the current one's facts,
     // and its entry at the page's whole width, so that its rules of 76 equals
     // signs stay whole as on the first page. Like the other pages, the page
-    // gives way when the window is smaller than designed.
+    // gives way when the window is smaller than designed, down to what each
+    // band needs to stay readable.
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
     page->setSpacing(4);
-    page->setSizeConstraint(QLayout::SetNoConstraint);
     page->addWidget(BuildChoice());
     page->addLayout(BuildResults(), 1);
     page->addWidget(BuildDayEntry());
@@ -314,8 +321,7 @@ QLayout* ChooseDayPage::BuildResults() {
     Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
     Grid_Days->verticalHeader()->hide();
-    Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid_Days->verticalHeader()->setDefaultSectionSize(20);
+    new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
     for (int column = 0; column < kColumnCount - 1; ++column)
         Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
 
@@ -338,12 +344,11 @@ QWidget* ChooseDayPage::BuildDayEntry() {
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     Memo_Day = Named(new QPlainTextEdit(group), "Memo_Day");
     Memo_Day->setReadOnly(true);
     Memo_Day->setFrameShape(QFrame::NoFrame);
     Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Day->setMinimumHeight(kDayEntryHeight - 4);  // its hint, which the group's Maximum policy keeps
+    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
     layout->addWidget(Memo_Day);
     return group;
 }

@@ -1,0 +1,79 @@
+// The window under a larger desktop font, as a desktop gives its item views
+// one: before the window opens, or while it is open. The rows grow to the
+// font, so that nothing is cut.
+#include "FormHarness.h"
+
+#include "ChooseDayPage.h"
+#include "VisualStyle.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using lunova::app::ChooseDayPage;
+using lunova::testing::FormHarness;
+
+namespace {
+
+constexpr int kLargePixels = 24;
+
+void SetItemViewFont(const QFont& font) { QApplication::setFont(font, "QAbstractItemView"); }
+
+QFont LargeFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(kLargePixels);
+    return font;
+}
+
+ChooseDayPage* ChoosePage(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
+
+// The wedding days of December 2026, whose dates are the widest the page writes.
+void FindWeddingDays(ChooseDayPage* page) {
+    page->DateEdit_From->setDate(QDate(2026, 12, 1));
+    page->DateEdit_To->setDate(QDate(2026, 12, 31));
+    page->List_Activities->findItems(QStringLiteral("嫁娶"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->Button_Find, Qt::LeftButton);
+}
+
+}  // namespace
+
+class LargeFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Styled as the window runs: the style sheet changes how fonts pass to the controls.
+    void initTestCase() { QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky"))); }
+    void cleanup() { SetItemViewFont(QApplication::font()); }
+
+    void rowsAreTallEnoughForTheFont_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<bool>("chooseDays");
+        QTest::newRow("the days listed, font set before") << false << false;
+        QTest::newRow("the days listed, font set while open") << true << false;
+        QTest::newRow("the days chosen, font set before") << false << true;
+        QTest::newRow("the days chosen, font set while open") << true << true;
+    }
+    void rowsAreTallEnoughForTheFont() {
+        QFETCH(bool, whileOpen);
+        QFETCH(bool, chooseDays);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        if (chooseDays) FindWeddingDays(ChoosePage(h));
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QTableView* days = chooseDays ? ChoosePage(h)->Grid_Days : h->DBGrid1;
+        QCOMPARE(days->font().pixelSize(), kLargePixels);
+        QVERIFY(days->model()->rowCount() > 0);
+        const int line = days->fontMetrics().height();
+        QVERIFY2(days->rowHeight(0) >= line + 2, qPrintable(QStringLiteral("%1 for a line of %2").arg(days->rowHeight(0)).arg(line)));
+    }
+};
+
+QTEST_MAIN(LargeFontTest)
+#include "LargeFontTest.moc"
