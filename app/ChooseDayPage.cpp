@@ -112,8 +112,8 @@ QPushButton* PushButton(const QString& caption, QWidget* parent, const char* nam
 // Columns of the days found.
 enum DayColumn { kDateColumn, kWeekdayColumn, kLunarColumn, kDayGodColumn, kFestivalsColumn, kLuckyHoursColumn, kColumnCount };
 
-// The last column takes the width that is left.
-constexpr std::array<int, kColumnCount - 1> kColumnWidths = {80, 54, 72, 80, 90};
+// The least widths of the columns but the last, which takes the width that is left.
+const QList<int> kColumnWidths = {80, 54, 72, 80, 90};
 
 const std::array<QString, kColumnCount> kColumnTitles = {
     QStringLiteral("公历"), QStringLiteral("星期"), QStringLiteral("农历"),
@@ -321,9 +321,8 @@ QLayout* ChooseDayPage::BuildResults() {
     Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
     Grid_Days->verticalHeader()->hide();
-    new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
-    for (int column = 0; column < kColumnCount - 1; ++column)
-        Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+    Fit_Days = new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
+    Fit_Days->FitColumnsToContents(kColumnWidths);
 
     auto* days = new QVBoxLayout;
     days->setSpacing(4);
@@ -490,6 +489,7 @@ void ChooseDayPage::Button_FindClick() {
 // Lists the days, the first one current with its entry shown; no days, no entry.
 void ChooseDayPage::ListDays(std::vector<calendar::ChosenDay> days, const QString& status) {
     Model_Days->SetDays(std::move(days));
+    Fit_Days->FitColumns();
     Label_Status->setText(status);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {

@@ -27,6 +27,7 @@ namespace lunova::app {
 
 class ChosenDaysModel;
 class FactsPanel;
+class TableFit;
 
 class ChooseDayPage : public QWidget {
     Q_OBJECT
@@ -92,6 +93,7 @@ private:
 
     UserOutlets outlets_;
     ChosenDaysModel* Model_Days;
+    TableFit* Fit_Days;  // the days' rows and columns to the font
     calendar::DayChoice lastChoice_;  // the choice whose days are listed
 };
 

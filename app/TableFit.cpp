@@ -26,10 +26,23 @@ TableFit::TableFit(QTableView* table, int designRowHeight, int rowsInView)
     FitRows();
 }
 
+void TableFit::FitColumnsToContents(const QList<int>& designWidths) {
+    designWidths_ = designWidths;
+    FitColumns();
+}
+
+void TableFit::FitColumns() {
+    for (int column = 0; column < designWidths_.size() && column < table_->model()->columnCount(); ++column) {
+        table_->resizeColumnToContents(column);
+        if (table_->columnWidth(column) < designWidths_[column]) table_->setColumnWidth(column, designWidths_[column]);
+    }
+}
+
 bool TableFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != table_) return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::FontChange || type == QEvent::Polish || type == QEvent::StyleChange) FitRows();
+    if (type == QEvent::FontChange) FitColumns();
     return false;
 }
 

@@ -1,6 +1,6 @@
 // The window under a larger desktop font, as a desktop gives its item views
 // one: before the window opens, or while it is open. The rows grow to the
-// font, so that nothing is cut.
+// font and the 择日 page's columns to their texts, so that nothing is cut.
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
@@ -72,6 +72,35 @@ private slots:
         QVERIFY(days->model()->rowCount() > 0);
         const int line = days->fontMetrics().height();
         QVERIFY2(days->rowHeight(0) >= line + 2, qPrintable(QStringLiteral("%1 for a line of %2").arg(days->rowHeight(0)).arg(line)));
+    }
+
+    void columnsFitTheirTexts_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("font set before") << false;
+        QTest::newRow("font set while open") << true;
+    }
+    void columnsFitTheirTexts() {
+        QFETCH(bool, whileOpen);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        ChooseDayPage* page = ChoosePage(h);
+        h->PageControl1->setCurrentWidget(page);
+        FindWeddingDays(page);
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QTableView* days = page->Grid_Days;
+        QCOMPARE(days->font().pixelSize(), kLargePixels);
+        const QAbstractItemModel* model = days->model();
+        QVERIFY(model->rowCount() > 0);
+        // The style leaves a margin on either side of a cell's text.
+        const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+        for (int column = 0; column + 1 < model->columnCount(); ++column) {  // the last takes what is left
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->data(model->index(row, column)).toString();
+                QVERIFY2(days->columnWidth(column) >= days->fontMetrics().horizontalAdvance(text) + margins,
+                         qPrintable(QStringLiteral("%1 in %2 pixels").arg(text).arg(days->columnWidth(column))));
+            }
+        }
     }
 };
 
