@@ -16,6 +16,15 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Every line keeps the form's type, whatever the desktop's, so that it fits the
+// panel's width. Set on each label: within a scroll area under a style sheet,
+// a font set on the panel does not reach them.
+QLabel* FactLine(QWidget* content) {
+    auto* label = new QLabel(content);
+    label->setFont(SongTiFont(13));
+    return label;
+}
+
 // The style sheet colours the hours by this property, and reads it again only
 // when the label is polished anew.
 void ShowLuck(QLabel* hour, const QVariant& luck) {
@@ -29,7 +38,7 @@ void ShowLuck(QLabel* hour, const QVariant& luck) {
 QLabel* FactsPanel::FactLabel(QWidget* content, const char* name, const QString& accessibleName) {
     // One line each, unwrapped: a wrapping label asks its height of its width,
     // which the scrolling would have to follow.
-    auto* label = new QLabel(content);
+    auto* label = FactLine(content);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(accessibleName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -43,7 +52,6 @@ QList<QLabel*> FactsPanel::FactLabels() const {
 
 FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("FactsPanel"));
-    setFont(SongTiFont(13));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the wheel scrolls it; Tab passes it by, as before it scrolled
     auto* content = new QWidget;
@@ -67,7 +75,7 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
     auto* strip = new QGridLayout;
     strip->setSpacing(1);
     for (int h = 0; h < 12; ++h) {
-        auto* hour = new QLabel(content);
+        auto* hour = FactLine(content);
         hour->setObjectName(QStringLiteral("Label_Hour%1").arg(h));
         hour->setAlignment(Qt::AlignCenter);
         Label_Hours[static_cast<std::size_t>(h)] = hour;

@@ -1,14 +1,17 @@
-// The window under a larger desktop font, as a desktop gives its item views
-// one: before the window opens, or while it is open. The rows grow to the
-// font and the 择日 page's columns to their texts, so that nothing is cut.
+// The window under a larger desktop font, as a desktop gives one to its item
+// views and labels: before the window opens, or while it is open. The rows
+// grow to the font and the 择日 page's columns to their texts, and the facts
+// keep their panel's type, so that nothing is cut.
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
+#include "FactsPanel.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -49,7 +52,10 @@ class LargeFontTest : public QObject {
 private slots:
     // Styled as the window runs: the style sheet changes how fonts pass to the controls.
     void initTestCase() { QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky"))); }
-    void cleanup() { SetItemViewFont(QApplication::font()); }
+    void cleanup() {
+        SetItemViewFont(QApplication::font());
+        QApplication::setFont(QApplication::font(), "QLabel");
+    }
 
     void rowsAreTallEnoughForTheFont_data() {
         QTest::addColumn<bool>("whileOpen");
@@ -72,6 +78,17 @@ private slots:
         QVERIFY(days->model()->rowCount() > 0);
         const int line = days->fontMetrics().height();
         QVERIFY2(days->rowHeight(0) >= line + 2, qPrintable(QStringLiteral("%1 for a line of %2").arg(days->rowHeight(0)).arg(line)));
+    }
+
+    // The facts keep the form's type, so that their lines fit the panel's width.
+    void factsFitTheirPanel() {
+        QApplication::setFont(LargeFont(), "QLabel");
+        FormHarness h;
+        QVERIFY(h.Show());
+        const lunova::app::FactsPanel* facts = h->FactsPanel1;
+        for (const QLabel* line : facts->widget()->findChildren<QLabel*>())
+            QVERIFY2(line->geometry().right() < facts->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 ends at %2").arg(line->objectName()).arg(line->geometry().right())));
     }
 
     void columnsFitTheirTexts_data() {
