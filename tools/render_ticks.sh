@@ -4,8 +4,8 @@
 # convert (Debian package imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/../data/sky"
-# Name and colour: the tick as Sky draws it.
-for tick in "tick #12466f"; do
+# Name and colour: the tick as Sky draws it, and greyed as on a disabled box.
+for tick in "tick #12466f" "tick-disabled #8c9cab"; do
   set -- $tick
   # In the box's 11 pixels, and at twice that for screens of two pixels a point.
   for scale in 1 2; do

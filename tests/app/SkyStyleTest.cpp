@@ -1,7 +1,7 @@
 // The Sky style on a dark desktop, applied as the window applies it over the
 // palette of a dark colour scheme and the Fusion style: every text and tick it
 // draws stands out from what it is drawn on, in the controls and in their
-// popups.
+// popups, and a disabled control looks disabled yet stays readable.
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
@@ -218,6 +218,31 @@ private slots:
         const auto tickBox = [&](const QRect& item) { return look.copy(QRect(item.topLeft(), QSize(item.height(), item.height()))); };
         QVERIFY2(Difference(tickBox(ticked), tickBox(unticked)) >= kStandsOut,
                  qPrintable(QString::number(Difference(tickBox(ticked), tickBox(unticked)))));
+    }
+
+    // Disabled, a control is drawn otherwise than enabled, and its text still reads.
+    void disabledControlsLookDisabled_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Button_Save", "Button_Find", "Check_Weekends", "DateEdit_Birth", "ComboBoxYJ",
+                                 "Edit_ActivityFilter"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void disabledControlsLookDisabled() {
+        QFETCH(QString, name);
+        FormHarness h;
+        QVERIFY(h.Show());
+        QWidget* control = Control(h, name);
+        QVERIFY(control);
+        if (auto* box = qobject_cast<QComboBox*>(control)) box->setEditText(QStringLiteral("嫁娶"));
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(QStringLiteral("嫁娶"));
+        if (auto* box = qobject_cast<QCheckBox*>(control)) box->setChecked(true);  // its tick greyed too
+        control->setEnabled(true);
+        const QImage enabled = Look(control);
+        control->setEnabled(false);
+        const QImage disabled = Look(control);
+        QVERIFY2(Difference(enabled, disabled) >= kStandsOut / 2, qPrintable(QString::number(Difference(enabled, disabled))));
+        const QRect insideTheBorder = disabled.rect().adjusted(3, 3, -3, -3);
+        QVERIFY2(Contrast(disabled, insideTheBorder) >= kStandsOut, qPrintable(QString::number(Contrast(disabled, insideTheBorder))));
     }
 };
 
