@@ -41,7 +41,8 @@ using namespace std::chrono;
 
 constexpr int kActivityRows = 3;  // rows of the list in view
 constexpr int kFilterWidth = 150;
-constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick
+constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick, at the least
+constexpr int kTickRoom = 26;  // of a cell's width, beside the name: the box to tick and the gaps around it
 constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
 constexpr int kFactsPanelWidth = 216;
 constexpr int kDayEntryHeight = 178;  // the eleven lines
@@ -247,15 +248,26 @@ QLayout* ChooseDayPage::BuildActivities() {
     List_Activities->setFlow(QListView::LeftToRight);
     List_Activities->setWrapping(true);
     List_Activities->setResizeMode(QListView::Adjust);
-    List_Activities->setGridSize(kActivityCell);
     for (const std::string_view name : calendar::KnownActivities()) {
         auto* item = new QListWidgetItem(Q(name), List_Activities);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
+    FitActivityCells();
     column->addWidget(List_Activities);
     return column;
+}
+
+// Each cell holds the longest name and its box in the list's font, never less
+// than designed, and the list shows its rows of them: again when the font changes.
+void ChooseDayPage::FitActivityCells() {
+    const QFontMetrics metrics = List_Activities->fontMetrics();
+    int longest = 0;
+    for (int row = 0; row < List_Activities->count(); ++row)
+        longest = std::max(longest, metrics.horizontalAdvance(List_Activities->item(row)->text()));
+    const QSize cell = QSize(longest + kTickRoom, metrics.height() + 4).expandedTo(kActivityCell);
+    List_Activities->setGridSize(cell);
+    List_Activities->setFixedHeight(kActivityRows * cell.height() + 2 * List_Activities->frameWidth());
 }
 
 QLayout* ChooseDayPage::BuildPeople() {
@@ -392,6 +404,7 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
     for (QDateEdit* picker : {DateEdit_From, DateEdit_To, DateEdit_Birth}) picker->installEventFilter(this);
+    List_Activities->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
@@ -399,6 +412,7 @@ void ChooseDayPage::ConnectHandlers() {
 // A picker changes its date under the wheel only once the user has given it
 // the focus; otherwise a turn meant for the page would change the range.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List_Activities && event->type() == QEvent::FontChange) FitActivityCells();
     const bool picker = watched == DateEdit_From || watched == DateEdit_To || watched == DateEdit_Birth;
     if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
     return QWidget::eventFilter(watched, event);

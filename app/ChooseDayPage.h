@@ -80,6 +80,7 @@ private:
     void NameForScreenReaders();
     void ConnectHandlers();
 
+    void FitActivityCells();
     void FilterActivities(const QString& typed);
     void TickTypedActivity();
     void ShowTickedActivities();

@@ -1,7 +1,7 @@
 // The window under a larger desktop font, as a desktop gives one to its item
 // views and labels: before the window opens, or while it is open. The rows
-// grow to the font and the 择日 page's columns to their texts, and the facts
-// keep their panel's type, so that nothing is cut.
+// grow to the font, and the 择日 page's columns and activities to their texts,
+// and the facts keep their panel's type, so that nothing is cut or overprinted.
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
@@ -78,6 +78,30 @@ private slots:
         QVERIFY(days->model()->rowCount() > 0);
         const int line = days->fontMetrics().height();
         QVERIFY2(days->rowHeight(0) >= line + 2, qPrintable(QStringLiteral("%1 for a line of %2").arg(days->rowHeight(0)).arg(line)));
+    }
+
+    // Each activity's cell holds its name and the box to tick, and the list its three rows.
+    void activitiesFitTheirCells_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("font set before") << false;
+        QTest::newRow("font set while open") << true;
+    }
+    void activitiesFitTheirCells() {
+        QFETCH(bool, whileOpen);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        h->PageControl1->setCurrentWidget(ChoosePage(h));
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QListWidget* list = ChoosePage(h)->List_Activities;
+        QCOMPARE(list->font().pixelSize(), kLargePixels);
+        const QSize cell = list->gridSize();
+        const int tickBox = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+        QVERIFY2(cell.height() >= list->fontMetrics().height() + 2, qPrintable(QString::number(cell.height())));
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(cell.width() >= list->fontMetrics().horizontalAdvance(list->item(row)->text()) + tickBox,
+                     qPrintable(list->item(row)->text()));
+        QTRY_VERIFY(list->viewport()->height() >= 3 * cell.height());  // once the page is laid out anew
     }
 
     // The facts keep the form's type, so that their lines fit the panel's width.
