@@ -15,6 +15,8 @@
 #include "SavePlace.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
+#include "TableFit.h"
+#include "TextLines.h"
 #include "Today.h"
 
 #include <QAbstractTableModel>
@@ -46,10 +48,16 @@ using namespace std::chrono;
 
 constexpr int kActivityRows = 3;  // rows of the list in view
 constexpr int kFilterWidth = 150;
-constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick
+constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick, at the least
+constexpr int kTickRoom = 26;  // of a cell's width, beside the name: the box to tick and the gaps around it
 constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
 constexpr int kFactsPanelWidth = 216;
 constexpr int kDayEntryHeight = 178;  // the eleven lines
+constexpr int kRowHeight = 20;
+// However low the window, the days show their titles and this many rows, and
+// the entry this many lines.
+constexpr int kDaysAtLeast = 3;
+constexpr int kEntryLinesAtLeast = 4;
 
 const QString kStartHint = QStringLiteral("选好事项和条件，按“查找”");
 const QString kNothingFound = QStringLiteral("没有找到合适的日子");
@@ -102,8 +110,8 @@ QPushButton* PushButton(const QString& caption, QWidget* parent, const char* nam
 // Columns of the days found.
 enum DayColumn { kDateColumn, kWeekdayColumn, kLunarColumn, kDayGodColumn, kFestivalsColumn, kLuckyHoursColumn, kColumnCount };
 
-// The last column takes the width that is left.
-constexpr std::array<int, kColumnCount - 1> kColumnWidths = {80, 54, 72, 80, 90};
+// The least widths of the columns but the last, which takes the width that is left.
+const QList<int> kColumnWidths = {80, 54, 72, 80, 90};
 
 const std::array<QString, kColumnCount> kColumnTitles = {
     QStringLiteral("公历"), QStringLiteral("星期"), QStringLiteral("农历"),
@@ -164,11 +172,11 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     // Three bands: the choice, the days found with the current one's facts,
     // and its entry at the page's whole width, so that its rules of 76 equals
     // signs stay whole as on the first page. Like the other pages, the page
-    // gives way when the window is smaller than designed.
+    // gives way when the window is smaller than designed, down to what each
+    // band needs to stay readable.
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
     page->setSpacing(4);
-    page->setSizeConstraint(QLayout::SetNoConstraint);
     page->addWidget(BuildChoice());
     page->addLayout(BuildResults(), 1);
     page->addWidget(BuildDayEntry());
@@ -236,16 +244,27 @@ QLayout* ChooseDayPage::BuildActivities() {
     List_Activities->setFlow(QListView::LeftToRight);
     List_Activities->setWrapping(true);
     List_Activities->setResizeMode(QListView::Adjust);
-    List_Activities->setGridSize(kActivityCell);
     for (const std::string_view name : calendar::KnownActivities()) {
         auto* item = new QListWidgetItem(Q(name), List_Activities);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
+    FitActivityCells();
     column->addWidget(List_Activities);
     column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
+}
+
+// Each cell holds the longest name and its box in the list's font, never less
+// than designed, and the list shows its rows of them: again when the font changes.
+void ChooseDayPage::FitActivityCells() {
+    const QFontMetrics metrics = List_Activities->fontMetrics();
+    int longest = 0;
+    for (int row = 0; row < List_Activities->count(); ++row)
+        longest = std::max(longest, metrics.horizontalAdvance(List_Activities->item(row)->text()));
+    const QSize cell = QSize(longest + kTickRoom, metrics.height() + 4).expandedTo(kActivityCell);
+    List_Activities->setGridSize(cell);
+    List_Activities->setFixedHeight(kActivityRows * cell.height() + 2 * List_Activities->frameWidth());
 }
 
 QLayout* ChooseDayPage::BuildPeople() {
@@ -313,10 +332,8 @@ QLayout* ChooseDayPage::BuildResults() {
     Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
     Grid_Days->verticalHeader()->hide();
-    Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid_Days->verticalHeader()->setDefaultSectionSize(20);
-    for (int column = 0; column < kColumnCount - 1; ++column)
-        Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+    Fit_Days = new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
+    Fit_Days->FitColumnsToContents(kColumnWidths);
 
     auto* days = new QVBoxLayout;
     days->setSpacing(4);
@@ -337,12 +354,11 @@ QWidget* ChooseDayPage::BuildDayEntry() {
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     Memo_Day = Named(new QPlainTextEdit(group), "Memo_Day");
     Memo_Day->setReadOnly(true);
     Memo_Day->setFrameShape(QFrame::NoFrame);
     Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Day->setMinimumHeight(kDayEntryHeight - 4);  // its hint, which the group's Maximum policy keeps
+    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
     layout->addWidget(Memo_Day);
     return group;
 }
@@ -384,6 +400,7 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
     for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) picker->installEventFilter(this);
+    List_Activities->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
@@ -391,7 +408,8 @@ void ChooseDayPage::ConnectHandlers() {
 // A picker changes its date under the wheel only once the user has given it
 // the focus; otherwise a turn meant for the page would change the range.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
-    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;  // the filter watches only pickers
+    if (watched == List_Activities && event->type() == QEvent::FontChange) FitActivityCells();
+    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;
     if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -504,6 +522,7 @@ void ChooseDayPage::Button_FindClick() {
 // Lists the days, the first one current with its entry shown; no days, no entry.
 void ChooseDayPage::ListDays(std::vector<calendar::ChosenDay> days, const QString& status) {
     Model_Days->SetDays(std::move(days));
+    Fit_Days->FitColumns();
     Label_Status->setText(status);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {

@@ -2,12 +2,13 @@
 // the solar term and festivals, the officer god, mansion and fetal god, the
 // directions of the gods of joy, fortune and wealth, and the twelve double
 // hours as a strip in which the 吉 hours stand out at a glance. Narrow, so that
-// the detail beside it keeps its lines whole.
+// the detail beside it keeps its lines whole. Its lines keep their natural
+// height: when the window is too low for them all, the panel scrolls.
 #pragma once
 
 #include "DayFacts.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
 #include <array>
 #include <optional>
@@ -16,13 +17,13 @@ class QLabel;
 
 namespace lunova::app {
 
-class FactsPanel : public QWidget {
+class FactsPanel : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit FactsPanel(QWidget* parent = nullptr);
 
-    // Shows the day's facts; nothing empties the panel.
+    // Shows the day's facts; nothing empties the panel and takes the hours' colours away.
     void ShowFacts(const std::optional<calendar::DayFacts>& facts);
 
     QLabel* Label_Ganzhi;      // the stem-branches of year, month and day
@@ -37,8 +38,11 @@ public:
     QLabel* Label_Wealth;      // 财神
     std::array<QLabel*, 12> Label_Hours;  // 子 first
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QLabel* FactLabel(const char* name, const QString& caption);
+    QLabel* FactLabel(QWidget* content, const char* name, const QString& caption);
     QList<QLabel*> FactLabels() const;
 };
 
