@@ -1,5 +1,7 @@
 #include "BirthDates.h"
 
+#include "Widgets.h"
+
 #include "DayChooser.h"
 #include "QtDates.h"
 #include "Sexagenary.h"
@@ -19,8 +21,7 @@ const QDate kFirstBirthDate(1990, 1, 1);
 enum Column { kCheckColumn, kPickerColumn, kAnimalColumn, kButtonColumn };
 
 QPushButton* SmallButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(true);  // Enter on it presses it, as on the page's other buttons
+    QPushButton* button = PushButton(caption, parent);
     const int side = button->fontMetrics().height() + 6;
     button->setFixedSize(side, side);
     return button;

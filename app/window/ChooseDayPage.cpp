@@ -1,7 +1,7 @@
 #include "ChooseDayPage.h"
 
 #include "BirthDates.h"
-#include "CutTextTips.h"
+#include "DayGrid.h"
 #include "DateCn.h"
 #include "DatePicker.h"
 #include "DayDetail.h"
@@ -18,6 +18,8 @@
 #include "TableFit.h"
 #include "TextLines.h"
 #include "Today.h"
+#include "WheelGuard.h"
+#include "Widgets.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -51,7 +53,6 @@ constexpr int kFilterWidth = 150;
 constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick, at the least
 constexpr int kTickRoom = 26;  // of a cell's width, beside the name: the box to tick and the gaps around it
 constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
-constexpr int kFactsPanelWidth = 216;
 constexpr int kDayEntryHeight = 178;  // the eleven lines
 constexpr int kRowHeight = 20;
 // However low the window, the days show their titles and this many rows, and
@@ -86,25 +87,12 @@ std::optional<StoredDay> StoredDayOf(sys_days day) {
     return StoredDay{calendar::IsoDateText(year_month_day{day}), std::move(*entry)};
 }
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* Header(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-// Enter on a focused button presses it, as Space does.
-QPushButton* PushButton(const QString& caption, QWidget* parent, const char* name) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(true);
-    return button;
 }
 
 // Columns of the days found.
@@ -281,7 +269,7 @@ QLayout* ChooseDayPage::BuildPeople() {
     Births = new BirthDates(
         [this](QDate date) {
             QDateEdit* picker = Named(new DatePicker(date, this), "DateEdit_Birth");
-            picker->installEventFilter(this);
+            WheelGuard::Guard(picker);
             return picker;
         },
         this);
@@ -310,10 +298,10 @@ QLayout* ChooseDayPage::BuildOptions() {
 QLayout* ChooseDayPage::BuildResults() {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    Button_Find = PushButton(QStringLiteral("查找"), this, "Button_Find");
+    Button_Find = Named(PushButton(QStringLiteral("查找"), this), "Button_Find");
     Label_Status = Named(new QLabel(this), "Label_Status");
     Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Button_Save = PushButton(QStringLiteral("保存为日历…"), this, "Button_Save");
+    Button_Save = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
     for (QPushButton* button : {Button_Find, Button_Save}) button->setMinimumSize(kButtonSize);
     actions->addWidget(Button_Find);
     actions->addWidget(Label_Status, 1);
@@ -321,15 +309,8 @@ QLayout* ChooseDayPage::BuildResults() {
 
     Grid_Days = Named(new QTableView(this), "Grid_Days");
     Grid_Days->setModel(Model_Days);
-    Grid_Days->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Days->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid_Days->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Days->setWordWrap(false);
-    Grid_Days->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
-    Grid_Days->setItemDelegate(new CutTextTips(Grid_Days));
+    SetUpDayGrid(Grid_Days);
     new RowWheel(Grid_Days);
-    Grid_Days->horizontalHeader()->setHighlightSections(false);
-    Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
     Grid_Days->verticalHeader()->hide();
     Fit_Days = new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
@@ -399,18 +380,15 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Births, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
-    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) picker->installEventFilter(this);
+    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) WheelGuard::Guard(picker);
     List_Activities->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
 
-// A picker changes its date under the wheel only once the user has given it
-// the focus; otherwise a turn meant for the page would change the range.
+// The activities' cells follow the font, as the lists' rows do.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == List_Activities && event->type() == QEvent::FontChange) FitActivityCells();
-    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;
-    if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
     return QWidget::eventFilter(watched, event);
 }
 

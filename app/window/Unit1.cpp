@@ -298,7 +298,6 @@ void TForm1::InstallGridWndProc() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (IsWheelOverUnfocusedInput(watched, event)) return true;
     const bool overGrid = watched == DBGrid1 || watched == DBGrid1->viewport() || watched == DBGrid1->verticalScrollBar();
     if (gridWndProcInstalled_ && overGrid && event->type() == QEvent::Wheel)
         return GridWndProc(static_cast<QWheelEvent*>(event));
@@ -306,15 +305,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::GridWndProc(QWheelEvent* event) { return MoveCurrentRowByWheel(DBGrid1, event); }
-
-// A picker or list changes its value under the wheel only once the user has
-// given it the focus; otherwise a turn of the wheel meant for the page would
-// change the date or the year and run queries.
-bool TForm1::IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const {
-    if (event->type() != QEvent::Wheel) return false;
-    const QList<QObject*> inputs = {DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ};
-    return inputs.contains(watched) && !static_cast<QWidget*>(watched)->hasFocus();
-}
 
 // ---- Day detail -------------------------------------------------------------
 

@@ -149,7 +149,6 @@ private:
     void CurrentRowChanged(const QModelIndex& current);
     void ShowQueryRow();
     void ScrollCurrentRowIntoView();
-    bool IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const;
 
     // FormSettings.cpp: what the window remembers between runs.
     void RestoreSettings();

@@ -5,7 +5,7 @@
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
-#include "CutTextTips.h"
+#include "DayGrid.h"
 #include "DatePicker.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
@@ -19,6 +19,8 @@
 #include "TextLines.h"
 #include "Version.h"
 #include "WebLinks.h"
+#include "WheelGuard.h"
+#include "Widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,7 +47,6 @@ constexpr int kDesignWidth = 845;
 constexpr int kDesignHeight = 680;
 // At the design size the grid's group is 273 high and the detail below it gets the rest.
 constexpr int kDetailGroupHeight = 196;
-constexpr int kFactsPanelWidth = 216;
 constexpr int kRowHeight = 20;
 // However low the window, the grid shows its titles and this many days, and
 // the detail this many lines.
@@ -57,12 +58,6 @@ const QString kSupportSiteName = QStringLiteral("Lunova技术支持");
 const QString kContactAddress = QStringLiteral("lunova@example.com");
 
 template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-template <class Widget>
 Widget* Placed(Widget* widget, const char* name, int left, int top, int width = -1, int height = -1) {
     Named(widget, name);
     if (width < 0) {
@@ -72,13 +67,6 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width = 
         widget->setGeometry(left, top, width, height);
     }
     return widget;
-}
-
-// Enter on a focused button presses it, as Space does.
-QPushButton* PushButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(true);
-    return button;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
@@ -191,16 +179,9 @@ QWidget* TForm1::BuildQueryPage() {
     DBGrid1 = Named(new QTableView(GroupBox1), "DBGrid1");
     ADOQuery1 = Named(new AlmanacResultModel(this), "ADOQuery1");
     DBGrid1->setModel(ADOQuery1);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpDayGrid(DBGrid1);
     DBGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
-    DBGrid1->setItemDelegate(new CutTextTips(DBGrid1));
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->horizontalHeader()->setFont(SongTiFont(13));
     DBGrid1->verticalHeader()->setFixedWidth(14);
     new TableFit(DBGrid1, kRowHeight, kGridRowsAtLeast);
@@ -362,7 +343,7 @@ void TForm1::ConnectKeyboard() {
     connect(ComboBox_M->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
     for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
-        input->installEventFilter(this);
+        WheelGuard::Guard(input);
 }
 
 void TForm1::ConnectHandlers() {
