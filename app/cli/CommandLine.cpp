@@ -14,7 +14,9 @@
 #include "Almanac.h"
 #include "DayChooser.h"
 #include "EverydayWords.h"
+#include "KnownActivities.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

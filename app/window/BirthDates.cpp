@@ -1,8 +1,8 @@
 #include "BirthDates.h"
 
-#include "DayChooser.h"
 #include "QtDates.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
