@@ -2,10 +2,9 @@
 
 #include "AlmanacSchema.h"
 #include "ShortDate.h"
+#include "StoreFailure.h"
 
 #include <QSqlError>
-
-#include <stdexcept>
 
 namespace lunova::store {
 
@@ -58,7 +57,7 @@ QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase
     QSqlQuery query(db);
     query.setForwardOnly(false);
     if (!query.prepare(statement.sql))
-        throw std::runtime_error((statement.sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
+        Fail(statement.sql + QStringLiteral(": ") + query.lastError().text());
     for (int i = 0; i < statement.values.size(); ++i) query.bindValue(i, statement.values[i]);
     return query;
 }

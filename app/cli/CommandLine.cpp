@@ -14,7 +14,9 @@
 #include "Almanac.h"
 #include "DayChooser.h"
 #include "EverydayWords.h"
+#include "KnownActivities.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -212,7 +214,7 @@ struct Command {
     bool tellsCount = false;
 };
 
-const Command* FindCommand(const QString& name) {
+const Command* CommandNamed(const QString& name) {
     static const Command commands[] = {
         {QStringLiteral("day"), {ValueOption(QStringLiteral("format"), QStringLiteral("FORMAT"))}, DayHelp, Day},
         {QStringLiteral("month"),
@@ -263,7 +265,7 @@ Outcome RunCommand(const QStringList& args) {
         return {};
     }
     if (rest.isEmpty()) throw UsageError{QStringLiteral("a command is needed: day, month, export or find")};
-    const Command* command = FindCommand(rest[0]);
+    const Command* command = CommandNamed(rest[0]);
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
     QCommandLineParser commandParser;

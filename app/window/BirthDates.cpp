@@ -1,10 +1,9 @@
 #include "BirthDates.h"
 
 #include "Widgets.h"
-
-#include "DayChooser.h"
 #include "QtDates.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

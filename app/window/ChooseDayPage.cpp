@@ -1,5 +1,6 @@
 #include "ChooseDayPage.h"
 
+#include "Almanac.h"
 #include "BirthDates.h"
 #include "DayGrid.h"
 #include "DateCn.h"
@@ -10,6 +11,7 @@
 #include "FactsText.h"
 #include "QtDates.h"
 #include "IcsDays.h"
+#include "KnownActivities.h"
 #include "RowWheel.h"
 #include "ScreenReaderNames.h"
 #include "SavePlace.h"
