@@ -3,6 +3,7 @@
 #include "AlmanacQueries.h"
 #include "AlmanacResultModel.h"
 #include "AlmanacSchema.h"
+#include "CarriedAlmanac.h"
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "NearestActivities.h"
@@ -30,6 +31,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 
 namespace lunova::app {
@@ -52,15 +54,22 @@ using present::ToYearMonthDay;
 
 TForm1::TForm1(QString workingFolder, UserOutlets outlets, QWidget* parent)
     : QWidget(parent), outlets_(std::move(outlets)), database_(std::move(workingFolder)) {
+    // The working file is written while the form is built: neither needs the
+    // other, and the write is most of start-up's waiting. The copy brought the
+    // carried bytes into memory; from then on the file is what is read.
+    std::future<void> deployed = std::async(std::launch::async, [this] {
+        database_.Deploy();
+        store::ReleaseCarriedAlmanacPages();
+    });
     BuildForm();
-    FormCreate();
+    FormCreate(deployed);
 }
 
 TForm1::~TForm1() { FormClose(); }
 
 // ---- Start-up and shutdown ------------------------------------------------
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(std::future<void>& deployed) {
     setWindowTitle(windowTitle() + Edit_SoftVer->text());
     {
         const QSignalBlocker fromCode(ComboBox_Y);
@@ -80,7 +89,7 @@ void TForm1::FormCreate() {
     // The guarded block: whatever fails here ends it with the one start-up message.
     std::exception_ptr queryFailure;
     try {
-        database_.Deploy();
+        deployed.get();
         handlerFailure_ = &queryFailure;
         Button_Search->click();
         handlerFailure_ = nullptr;
