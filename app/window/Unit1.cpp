@@ -151,9 +151,9 @@ void TForm1::SetPickerToToday() {
 
 void TForm1::FormClose() {
     SaveSettings();
-    // The result set lets go of the connection before it goes; an empty query
-    // belongs to no connection, so the model stays safe to use afterwards.
-    ADOQuery1->setQuery(QSqlQuery());
+    // The result set lets go of the connection before it goes, and stays safe
+    // to use afterwards.
+    ADOQuery1->clear();
     database_.Remove();
 }
 
@@ -270,10 +270,7 @@ void TForm1::OpenResult(const store::AlmanacStatement& statement) {
     // The row the query settles on shows its detail once, when the query is done.
     const QScopedValueRollback opening(openingResult_, true);
     try {
-        QSqlQuery query = store::PrepareStatement(statement, database_.Connection());
-        if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-        ADOQuery1->setQuery(std::move(query));
-        if (ADOQuery1->lastError().isValid()) throw std::runtime_error(ADOQuery1->lastError().text().toStdString());
+        ADOQuery1->Open(statement, database_.Connection());
     } catch (...) {
         ADOQuery1->clear();
         throw;
