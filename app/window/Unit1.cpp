@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -133,8 +134,14 @@ void TForm1::ScrollCurrentRowIntoView() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Only once the window is laid out does the grid know its height.
-    if (!shownOnce_) QMetaObject::invokeMethod(this, &TForm1::ScrollCurrentRowIntoView, Qt::QueuedConnection);
+    if (!shownOnce_) {
+        // Only once the window is laid out does the grid know its height.
+        QMetaObject::invokeMethod(this, &TForm1::ScrollCurrentRowIntoView, Qt::QueuedConnection);
+        // Reading the icon loads every image format plugin; it can come a moment
+        // after the window, which it keeps from showing meanwhile.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png"))); }, Qt::QueuedConnection);
+    }
     shownOnce_ = true;
 }
 

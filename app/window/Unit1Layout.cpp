@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,7 +123,6 @@ QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
 void TForm1::BuildForm() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dayvora"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png")));
     setFont(SongTiFont(13));
     setLocale(QLocale(QLocale::Chinese, QLocale::China));
     resize(kDesignWidth, kDesignHeight);
