@@ -53,6 +53,21 @@ AlmanacStatement RangeStatement(year_month_day first, year_month_day last) {
     return {SelectAll() + QStringLiteral(" WHERE ") + kBetween, {IsoText(first), IsoText(last)}};
 }
 
+AlmanacStatement NumbersStatement(const AlmanacStatement& statement) {
+    return {QStringLiteral("SELECT %1 FROM (%2)").arg(AlmanacColumnName(kNumberColumn), statement.sql), statement.values};
+}
+
+AlmanacStatement NumberedRowsStatement(const QList<qint64>& numbers) {
+    QStringList placeholders;
+    QVariantList values;
+    for (const qint64 number : numbers) {
+        placeholders << QStringLiteral("?");
+        values << number;
+    }
+    return {SelectAll() + QStringLiteral(" WHERE %1 IN (%2)").arg(AlmanacColumnName(kNumberColumn), placeholders.join(QLatin1Char(','))),
+            values};
+}
+
 QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(false);

@@ -17,7 +17,41 @@ AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent)
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
 }
 
+AlmanacResultModel::~AlmanacResultModel() = default;
+
+void AlmanacResultModel::Open(const store::AlmanacStatement& statement, const QSqlDatabase& db) {
+    auto rows = std::make_unique<LazyAlmanacRows>(statement, db);
+    QSqlQueryModel::clear();
+    beginResetModel();
+    lazy_ = std::move(rows);
+    endResetModel();
+}
+
+void AlmanacResultModel::clear() {
+    lazy_.reset();
+    QSqlQueryModel::clear();
+}
+
+// setQuery() puts its own query in place of Open()'s rows.
+void AlmanacResultModel::queryChange() { lazy_.reset(); }
+
+int AlmanacResultModel::rowCount(const QModelIndex& parent) const {
+    if (lazy_) return parent.isValid() ? 0 : lazy_->Count();
+    return QSqlQueryModel::rowCount(parent);
+}
+
+QSqlRecord AlmanacResultModel::record(int row) const {
+    return lazy_ ? lazy_->Record(row) : QSqlQueryModel::record(row);
+}
+
+QVariant AlmanacResultModel::StoredData(const QModelIndex& item, int role) const {
+    if (!lazy_) return QSqlQueryModel::data(item, role);
+    if (!item.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return lazy_->Record(item.row()).value(item.column());
+}
+
 int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
+    if (lazy_) return parent.isValid() ? 0 : int{kResultColumnCount};
     const int stored = QSqlQueryModel::columnCount(parent);
     return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
 }
@@ -25,7 +59,7 @@ int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
 // The stored 公历 of the row, read as the grid reads its cell: without building
 // the row's whole record, since the computed cells ask for it at every paint.
 std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
-    const QString stored = QSqlQueryModel::data(index(row, store::kDateColumn)).toString();
+    const QString stored = StoredData(index(row, store::kDateColumn), Qt::DisplayRole).toString();
     const auto date = calendar::ParseIsoDate(stored.toStdString());
     if (!date) return std::nullopt;
     return std::chrono::sys_days{*date};
@@ -72,7 +106,7 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
         if (role != Qt::DisplayRole || item.row() >= rowCount()) return {};
         return ComputedData(item.row(), item.column());
     }
-    const QVariant value = QSqlQueryModel::data(item, role);
+    const QVariant value = StoredData(item, role);
     if (item.column() == store::kDateColumn && role == Qt::DisplayRole)
         return present::ShortDateOfStored(value.toString());
     return value;
@@ -82,6 +116,10 @@ QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation
     if (orientation == Qt::Horizontal && section >= store::kAlmanacColumnCount) {
         if (role != Qt::DisplayRole) return {};
         return section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令");
+    }
+    if (lazy_ && orientation == Qt::Horizontal) {
+        if (role != Qt::DisplayRole || section < 0 || section >= store::kAlmanacColumnCount) return {};
+        return store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section));
     }
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();

@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,7 +114,6 @@ QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
 void TForm1::BuildForm() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dayvora"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png")));
     setFont(SongTiFont(13));
     setLocale(QLocale(QLocale::Chinese, QLocale::China));
     resize(kDesignWidth, kDesignHeight);
