@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace std::chrono;
-using lunova::calendar::Almanac;
+using lunova::calendar::EntryOfDay;
 using lunova::calendar::kFirstAlmanacDay;
 using lunova::calendar::kLastAlmanacDay;
 
@@ -13,9 +13,8 @@ namespace {
 
 void EveryAlmanacEntry(benchmark::State& state) {
     for (auto _ : state) {
-        const Almanac almanac;
         for (sys_days d = kFirstAlmanacDay; d <= kLastAlmanacDay; d += days{1})
-            benchmark::DoNotOptimize(almanac.EntryFor(d));
+            benchmark::DoNotOptimize(EntryOfDay(d));
     }
     state.SetItemsProcessed(state.iterations() * ((kLastAlmanacDay - kFirstAlmanacDay).count() + 1));
 }

@@ -1,5 +1,6 @@
 // The lunar calendar over every day of its range.
 #include "DateCn.h"
+#include "LunarDate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,13 @@ namespace {
 constexpr sys_days kFirst{1901y / 1 / 1};
 constexpr sys_days kLast{2050y / 12 / 31};
 
-void LunarDateCodeEveryDay(benchmark::State& state) {
+void LunarDateOfEveryDay(benchmark::State& state) {
     for (auto _ : state) {
-        for (sys_days d = kFirst; d <= kLast; d += days{1}) benchmark::DoNotOptimize(lunova::calendar::LunarDateCode(d));
+        for (sys_days d = kFirst; d <= kLast; d += days{1}) benchmark::DoNotOptimize(lunova::calendar::LunarDateOf(d));
     }
     state.SetItemsProcessed(state.iterations() * ((kLast - kFirst).count() + 1));
 }
-BENCHMARK(LunarDateCodeEveryDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(LunarDateOfEveryDay)->Unit(benchmark::kMillisecond);
 
 void LunarDateTextEveryDay(benchmark::State& state) {
     for (auto _ : state) {

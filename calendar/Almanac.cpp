@@ -4,7 +4,6 @@
 #include "MonthTable.h"
 #include "Sexagenary.h"
 #include "SolarMonth.h"
-#include "SolarTermTable.h"
 
 #include <array>
 
@@ -41,40 +40,15 @@ std::string ChongText(StemBranch day) { return Join({ClashText(day), "煞", ShaD
 
 std::string PengzuText(StemBranch day) { return Join({kStemTaboos[day.Stem()], " ", kBranchTaboos[day.Branch()]}); }
 
-constexpr int kDaXue = 22;
-
-sys_days FirstDayCovered(int firstYear) {
-    // The month in progress on 1 January opened at 大雪 of the year before.
-    const auto opening = FindTabulatedTerm(firstYear - 1, kDaXue);
-    // Before the table there are no months to read.
-    return opening ? opening->day : sys_days{year{kFirstTabulatedTermYear} / January / 1};
-}
-
 }  // namespace
 
-SolarMonths::SolarMonths(int firstYear, int lastYear)
-    : first_(FirstDayCovered(firstYear)), last_(year{lastYear} / December / 31) {}
-
-std::optional<int> SolarMonths::MonthBranch(sys_days day) const {
-    if (day < first_ || day > last_) return std::nullopt;
+std::optional<AlmanacEntry> EntryOfDay(sys_days day) {
+    if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
     const auto month = SolarMonthOf(day);
     if (!month) return std::nullopt;
-    return month->branch;
-}
-
-Almanac::Almanac()
-    : months_(static_cast<int>(year_month_day{kFirstAlmanacDay}.year()),
-              static_cast<int>(year_month_day{kLastAlmanacDay}.year())) {}
-
-std::optional<int> Almanac::MonthBranch(sys_days day) const { return months_.MonthBranch(day); }
-
-std::optional<AlmanacEntry> Almanac::EntryFor(sys_days day) const {
-    if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
-    const auto monthBranch = months_.MonthBranch(day);
-    if (!monthBranch) return std::nullopt;
     const StemBranch sb = DayStemBranch(day);
-    const MonthTableEntry& texts = MonthTableLookup(*monthBranch, sb);
-    return AlmanacEntry{WuxingText(sb, *monthBranch),
+    const MonthTableEntry& texts = MonthTableLookup(month->branch, sb);
+    return AlmanacEntry{WuxingText(sb, month->branch),
                         ChongText(sb),
                         std::string(texts.yi),
                         std::string(texts.ji),

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lunova::calendar {
 
@@ -24,32 +23,8 @@ struct AlmanacEntry {
     bool operator==(const AlmanacEntry&) const = default;
 };
 
-// The solar months of the almanac: each opens on the calendar day, in China
-// Standard Time, on which its solar term (立春 for 寅, 惊蛰 for 卯, …) falls.
-// They are read from the solar-term table (SolarMonth.h); an instance only
-// bounds them to the Gregorian years it was made for.
-class SolarMonths {
-public:
-    SolarMonths(int firstYear, int lastYear);  // the Gregorian years to cover
-
-    // 0 子 … 11 亥; nothing outside the years covered.
-    std::optional<int> MonthBranch(std::chrono::sys_days day) const;
-
-private:
-    std::chrono::sys_days first_;  // the day 子 opened in the year before firstYear
-    std::chrono::sys_days last_;   // 31 December of lastYear
-};
-
-class Almanac {
-public:
-    Almanac();  // covers the whole almanac range
-
-    // Nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay.
-    std::optional<AlmanacEntry> EntryFor(std::chrono::sys_days day) const;
-    std::optional<int> MonthBranch(std::chrono::sys_days day) const;
-
-private:
-    SolarMonths months_;
-};
+// The entry of a day, its month read from the solar months (SolarMonth.h);
+// nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay.
+std::optional<AlmanacEntry> EntryOfDay(std::chrono::sys_days day);
 
 }  // namespace lunova::calendar

@@ -2,6 +2,8 @@
 
 #include "LunarDate.h"
 
+#include <array>
+
 namespace lunova::calendar {
 
 namespace {
@@ -34,38 +36,12 @@ std::string CustomaryMonthText(const LunarDate& lunar) {
 
 }  // namespace
 
-int DayOfYearNumber(year_month_day date) {
-    return (sys_days{date} - sys_days{date.year() / January / 1}).count() + 1;
-}
-
-int LunarDateCode(sys_days date) {
-    const auto lunar = LunarDateOf(date);
-    if (!lunar) return 0;
-    const int code = lunar->month * 100 + lunar->day;
-    return lunar->leap ? -code : code;
-}
-
-std::string LunarMonthText(sys_days date) {
-    const auto lunar = LunarDateOf(date);
-    return lunar ? MonthText(*lunar) : std::string();
-}
-
-std::string LunarDayText(sys_days date) {
-    const auto lunar = LunarDateOf(date);
-    return lunar ? kLunarDayNames[lunar->day] : std::string();
-}
-
 std::string LunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);
     return lunar ? LunarDateText(*lunar) : std::string();
 }
 
 std::string LunarDateText(const LunarDate& lunar) { return MonthText(lunar) + kLunarDayNames[lunar.day]; }
-
-std::string CustomaryLunarMonthText(sys_days date) {
-    const auto lunar = LunarDateOf(date);
-    return lunar ? CustomaryMonthText(*lunar) : std::string();
-}
 
 std::string CustomaryLunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);

@@ -1,8 +1,8 @@
 #include "DayFacts.h"
 
 #include "Almanac.h"
+#include "ChinaStandardTime.h"
 #include "DayGods.h"
-#include "DoubleHours.h"
 #include "Festivals.h"
 #include "Mansions.h"
 #include "OfficerGods.h"
@@ -13,13 +13,7 @@
 
 namespace lunova::calendar {
 
-namespace {
-
 using namespace std::chrono;
-
-constexpr hours kChinaStandardTime{8};
-
-}  // namespace
 
 std::optional<DayFacts> FactsOf(sys_days day) {
     if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "EverydayWords.h"
 
-#include "DayChooser.h"
+#include "KnownActivities.h"
 #include "NameList.h"
 
 #include <algorithm>

@@ -1,15 +1,35 @@
 #include "LunarDate.h"
 
-#include "DateCn.h"
-
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 
 namespace lunova::calendar {
 
 namespace {
 
 using namespace std::chrono;
+
+// One year's description of the lunar months that run through it, in its
+// four stored bytes (byte 0 first).
+struct LunarYearRecord {
+    std::array<std::uint8_t, 4> bytes;
+
+    // Set: the month in progress on 1 January is month 12; clear: month 11.
+    constexpr bool StartMonthFlag() const { return (bytes[0] & 0x80) != 0; }
+    // The lunar day that 1 January is within that month.
+    constexpr int StartDay() const { return bytes[0] & 0x7F; }
+    // Bit 15 - j: position j of the year's month run has 30 days (else 29).
+    constexpr std::uint16_t MonthSizeMask() const {
+        return static_cast<std::uint16_t>((bytes[1] << 8) | bytes[2]);
+    }
+    // 0, or the number of the month that a leap month follows.
+    constexpr int LeapMonth() const { return bytes[3]; }
+};
+
+constexpr int kFirstLunarYear = 1901;
+constexpr int kLastLunarYear = 2050;
 
 constexpr LunarYearRecord R(std::uint32_t stored) {
     return LunarYearRecord{{static_cast<std::uint8_t>(stored >> 24), static_cast<std::uint8_t>(stored >> 16),
@@ -127,8 +147,6 @@ constexpr auto kMonths = [] {
 }();
 
 }  // namespace
-
-const std::array<LunarYearRecord, kLastLunarYear - kFirstLunarYear + 1> LunarYearTable = kYearRecords;
 
 std::optional<LunarDate> LunarDateOf(sys_days date) {
     const int y = static_cast<int>(year_month_day{date}.year());

@@ -37,6 +37,12 @@ std::string_view StemName(int stem) { return kStems.at(stem); }
 std::string_view BranchName(int branch) { return kBranches.at(branch); }
 std::string_view ZodiacAnimal(int branch) { return kAnimals.at(branch); }
 
+std::optional<int> ZodiacBranchNamed(std::string_view animal) {
+    for (int branch = 0; branch < 12; ++branch)
+        if (kAnimals[static_cast<std::size_t>(branch)] == animal) return branch;
+    return std::nullopt;
+}
+
 StemBranch DayStemBranch(sys_days day) {
     const auto offset = (day - kKnownDay).count() + kKnownCycle;
     return StemBranch{static_cast<int>(((offset % 60) + 60) % 60)};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 namespace lunova::calendar {
@@ -12,6 +13,8 @@ std::string_view StemName(int stem);
 std::string_view BranchName(int branch);
 // The zodiac animal of a branch: 0 鼠 … 11 猪
 std::string_view ZodiacAnimal(int branch);
+// The animal's branch for one of 鼠牛虎兔龙蛇马羊猴鸡狗猪; nothing for any other text.
+std::optional<int> ZodiacBranchNamed(std::string_view animal);
 
 // A place in the sixty-day cycle, 0 甲子 … 59 癸亥.
 struct StemBranch {

@@ -15,12 +15,11 @@ struct SolarMonth {
     int solarYear = 0;             // the Gregorian year whose 立春 began the solar year
     StemBranch stemBranch{0};      // the month's stem by the stem of its solar year
     std::chrono::sys_days opened;  // the day of its opening term
+    std::chrono::sys_days next;    // the day the month after it opens
 };
 
-// termIndex: an even term, 0 小寒 … 22 大雪.
-constexpr int MonthBranchOpenedBy(int termIndex) { return (termIndex / 2 + 1) % 12; }
-
-// Nothing outside the solar-term table.
+// Nothing outside the solar-term table, nor in its last month, whose end the
+// table cannot tell.
 std::optional<SolarMonth> SolarMonthOf(std::chrono::sys_days day);
 
 }  // namespace lunova::calendar

@@ -1,5 +1,7 @@
 #include "SolarTermTable.h"
 
+#include "ChinaStandardTime.h"
+
 #include <algorithm>
 
 namespace lunova::calendar {
@@ -7,8 +9,6 @@ namespace lunova::calendar {
 namespace {
 
 using namespace std::chrono;
-
-constexpr hours kChinaStandardTime{8};
 
 sys_seconds InstantAt(int position) {
     return sys_seconds{seconds{kSolarTermInstants[static_cast<std::size_t>(position)]}};
@@ -21,8 +21,6 @@ TabulatedTerm TermAt(int position) {
 }
 
 }  // namespace
-
-sys_days ChinaStandardDay(sys_seconds instant) { return floor<days>(instant + kChinaStandardTime); }
 
 std::optional<TabulatedTerm> FindTabulatedTerm(int year, int index) {
     // Counting terms from 小寒 of the first year folds the index into the year.

@@ -30,9 +30,6 @@ struct TabulatedTerm {
     std::chrono::sys_days day;          // the calendar day it falls on, China Standard Time
 };
 
-// The calendar day, China Standard Time (UTC+8), on which an instant falls.
-std::chrono::sys_days ChinaStandardDay(std::chrono::sys_seconds instant);
-
 // As SolarTermInstant, the index may count on into the neighbouring years;
 // nothing outside the table.
 std::optional<TabulatedTerm> FindTabulatedTerm(int year, int index);

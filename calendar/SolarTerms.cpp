@@ -1,5 +1,6 @@
 #include "SolarTerms.h"
 
+#include "ChinaStandardTime.h"
 #include "DeltaT.h"
 
 #include <erfa.h>
@@ -177,10 +178,6 @@ duration<double> UtcSinceEpoch(double tt) {
 
 sys_seconds ToSysSeconds(double tt) { return sys_seconds{round<seconds>(UtcSinceEpoch(tt))}; }
 
-constexpr hours kChinaStandardTime{8};
-
-sys_days ChinaDay(sys_seconds instant) { return floor<days>(instant + kChinaStandardTime); }
-
 }  // namespace
 
 std::string_view SolarTermName(int index) { return kNames[static_cast<std::size_t>(Normalise(0, index).index)]; }
@@ -201,10 +198,10 @@ sys_days SolarTermDay(int year, int index) {
     const Term term = Normalise(year, index);
     const Estimate estimate = EstimateInstant(term);
     const sys_seconds rough = ToSysSeconds(estimate.t);
-    const sys_days day = ChinaDay(rough);
+    const sys_days day = ChinaStandardDay(rough);
     const auto sinceMidnight = rough + kChinaStandardTime - day;
     if (sinceMidnight > kMargin && sinceMidnight < days{1} - kMargin) return day;
-    return ChinaDay(ToSysSeconds(RefineOnEpv00(term, estimate)));
+    return ChinaStandardDay(ToSysSeconds(RefineOnEpv00(term, estimate)));
 }
 
 }  // namespace lunova::calendar

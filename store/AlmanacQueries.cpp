@@ -2,10 +2,9 @@
 
 #include "AlmanacSchema.h"
 #include "ShortDate.h"
+#include "StoreFailure.h"
 
 #include <QSqlError>
-
-#include <stdexcept>
 
 namespace lunova::store {
 
@@ -54,11 +53,26 @@ AlmanacStatement RangeStatement(year_month_day first, year_month_day last) {
     return {SelectAll() + QStringLiteral(" WHERE ") + kBetween, {IsoText(first), IsoText(last)}};
 }
 
+AlmanacStatement NumbersStatement(const AlmanacStatement& statement) {
+    return {QStringLiteral("SELECT %1 FROM (%2)").arg(AlmanacColumnName(kNumberColumn), statement.sql), statement.values};
+}
+
+AlmanacStatement NumberedRowsStatement(const QList<qint64>& numbers) {
+    QStringList placeholders;
+    QVariantList values;
+    for (const qint64 number : numbers) {
+        placeholders << QStringLiteral("?");
+        values << number;
+    }
+    return {SelectAll() + QStringLiteral(" WHERE %1 IN (%2)").arg(AlmanacColumnName(kNumberColumn), placeholders.join(QLatin1Char(','))),
+            values};
+}
+
 QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(false);
     if (!query.prepare(statement.sql))
-        throw std::runtime_error((statement.sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
+        Fail(statement.sql + QStringLiteral(": ") + query.lastError().text());
     for (int i = 0; i < statement.values.size(); ++i) query.bindValue(i, statement.values[i]);
     return query;
 }

@@ -41,6 +41,12 @@ AlmanacStatement ActivityStatement(std::chrono::year_month month, ActivityColumn
 // The days from `first` to `last`, both included, in date order.
 AlmanacStatement RangeStatement(std::chrono::year_month_day first, std::chrono::year_month_day last);
 
+// The 编号 of each row that `statement` lists, in its order.
+AlmanacStatement NumbersStatement(const AlmanacStatement& statement);
+
+// The rows whose 编号 is among `numbers`, in no set order.
+AlmanacStatement NumberedRowsStatement(const QList<qint64>& numbers);
+
 // Prepares the statement on `db` and binds its values; the query is ready to exec().
 // Throws std::runtime_error when the statement cannot be prepared.
 QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db);

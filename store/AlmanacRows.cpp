@@ -2,13 +2,13 @@
 
 #include "ShortDate.h"
 #include "SqliteHandle.h"
+#include "StoreFailure.h"
 
 #include <QVariant>
 
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace lunova::store {
@@ -17,12 +17,12 @@ namespace {
 
 sqlite3* Handle(const QSqlDatabase& db) {
     sqlite3* connection = SqliteHandle(db);
-    if (!connection) throw std::runtime_error("the almanac is not an open SQLite database");
+    if (!connection) Fail(QStringLiteral("the almanac is not an open SQLite database"));
     return connection;
 }
 
-[[noreturn]] void Fail(sqlite3* connection, const std::string& what) {
-    throw std::runtime_error(what + ": " + sqlite3_errmsg(connection));
+[[noreturn]] void Fail(sqlite3* connection, const QString& what) {
+    store::Fail(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -35,7 +35,7 @@ void Bind(sqlite3* connection, sqlite3_stmt* statement, int place, const QVarian
         const QByteArray text = value.toString().toUtf8();
         result = sqlite3_bind_text(statement, place, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    if (result != SQLITE_OK) Fail(connection, "bind");
+    if (result != SQLITE_OK) Fail(connection, QStringLiteral("bind"));
 }
 
 // Where each column of table `data` stands in the statement's result; -1 for one it does not hold.
@@ -70,7 +70,7 @@ void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
     const QByteArray sql = statement.sql.toUtf8();
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection, sql.constData(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK)
-        Fail(connection, sql.toStdString());
+        Fail(connection, statement.sql);
     const Statement owned(prepared, &sqlite3_finalize);
     for (int i = 0; i < statement.values.size(); ++i) Bind(connection, prepared, i + 1, statement.values[i]);
 
@@ -82,7 +82,7 @@ void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
         row.day_ = DayOfStoredDate(row.texts_[kDateColumn]);
         each(row);
     }
-    if (result != SQLITE_DONE) Fail(connection, "step");
+    if (result != SQLITE_DONE) Fail(connection, QStringLiteral("step"));
 }
 
 }  // namespace lunova::store

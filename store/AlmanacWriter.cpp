@@ -1,18 +1,18 @@
 #include "AlmanacWriter.h"
 
+#include "StoreFailure.h"
+
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-
-#include <stdexcept>
 
 namespace lunova::store {
 
 namespace {
 
 [[noreturn]] void Fail(const QString& what, const QSqlError& error) {
-    throw std::runtime_error((what + QStringLiteral(": ") + error.text()).toStdString());
+    store::Fail(what + QStringLiteral(": ") + error.text());
 }
 
 void Exec(QSqlDatabase& db, const QString& sql) {

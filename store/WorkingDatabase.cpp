@@ -235,14 +235,17 @@ void WorkingDatabase::Deploy() {
         }
     }
     if (!deployment_) throw NoWorkingFolder(failures.join(QStringLiteral("; ")).toStdString());
-
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setDatabaseName(deployment_->OpenName());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
 }
 
 QSqlDatabase WorkingDatabase::Connection() const {
     if (!deployment_) Fail(QStringLiteral("the working database is not deployed"));
+    // Added here, not by Deploy(): a connection belongs to the thread that adds
+    // it, and the file may well have been written on another.
+    if (!QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase added = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        added.setDatabaseName(deployment_->OpenName());
+        added.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) return db;
     if (!db.open()) Fail(QStringLiteral("cannot open %1: %2").arg(FilePath(), db.lastError().text()));

@@ -47,8 +47,9 @@ public:
     // empty when there is no temporary directory.
     static QString FallbackFolder();
 
-    // Writes a fresh working file and sets up its connection, without opening
-    // it yet. The folder must be the user's own and no one else's to write to
+    // Writes a fresh working file; its connection is added by the first
+    // Connection(), in that caller's thread, so Deploy() may run on another
+    // while nothing else uses this object. The folder must be the user's own and no one else's to write to
     // (see MakePrivateFolder); when it is not, or the file cannot be written
     // there, the fallback folder is used. Throws NoWorkingFolder when neither
     // works.

@@ -4,6 +4,7 @@
 #include "UniqueFd.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <cerrno>
 
@@ -27,25 +28,22 @@ bool WriteAll(int fd, const char* bytes, qint64 size) {
 }  // namespace
 
 void ExtractRes(const QString& name, const QString& type, const QString& fileName, int folder) {
-    QFile resource(QStringLiteral(":/%1/%2").arg(type, name));
-    if (!resource.open(QIODevice::ReadOnly)) Fail(QStringLiteral("resource %1 of type %2 not found").arg(name, type));
+    const QResource resource(QStringLiteral(":/%1/%2").arg(type, name));
+    if (!resource.isValid()) Fail(QStringLiteral("resource %1 of type %2 not found").arg(name, type));
+    // Uncompressed, these are the executable's own bytes where they lie: written
+    // from there, with no copy in between.
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() != resource.uncompressedSize()) Fail(QStringLiteral("cannot read resource %1").arg(name));
 
     const QByteArray native = QFile::encodeName(fileName);
     // O_EXCL also refuses a link at the name, even a dangling one.
     UniqueFd file(::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.valid()) Fail(QStringLiteral("cannot create %1: %2").arg(fileName, qt_error_string(errno)));
-    auto failWith = [&](const QString& what) {
+    if (!WriteAll(file.get(), bytes.constData(), bytes.size())) {
+        const int error = errno;
         file.Reset();
         ::unlinkat(folder, native.constData(), 0);
-        Fail(what);
-    };
-    constexpr qint64 kChunk = 1 << 20;
-    while (!resource.atEnd()) {
-        const QByteArray bytes = resource.read(kChunk);
-        if (bytes.isEmpty() && resource.error() != QFileDevice::NoError)
-            failWith(QStringLiteral("cannot read resource %1: %2").arg(name, resource.errorString()));
-        if (!WriteAll(file.get(), bytes.constData(), bytes.size()))
-            failWith(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(errno)));
+        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(error)));
     }
     if (!file.Close()) {
         const int error = errno;

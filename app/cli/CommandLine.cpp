@@ -15,7 +15,9 @@
 #include "Almanac.h"
 #include "DayChooser.h"
 #include "EverydayWords.h"
+#include "KnownActivities.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -198,7 +200,7 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     return RunFind(request, WriteBytes);
 }
 
-const Command* FindCommand(const QString& name) {
+const Command* CommandNamed(const QString& name) {
     for (const Command& command : Commands())
         if (command.name == name) return &command;
     return nullptr;
@@ -235,7 +237,7 @@ Outcome RunCommand(const QStringList& args) {
         for (const Command& command : Commands()) names << command.name;
         throw UsageError{QStringLiteral("a command is needed: %1").arg(OneOf(names))};
     }
-    const Command* command = FindCommand(rest[0]);
+    const Command* command = CommandNamed(rest[0]);
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
 
     QCommandLineParser commandParser;

@@ -8,17 +8,7 @@
 
 namespace lunova::present {
 
-namespace {
-
 using namespace std::chrono;
-
-// The engine covers the whole almanac; it is a constant once made.
-const calendar::Almanac& Engine() {
-    static const calendar::Almanac almanac;
-    return almanac;
-}
-
-}  // namespace
 
 DayRecord::DayRecord(sys_days day) : day_(day) {}
 
@@ -37,7 +27,7 @@ void DayRecord::Assign(sys_days day, const store::DayTexts& texts) {
 // The engine's texts in the table's order of columns.
 void DayRecord::ReadEntry() const {
     entryRead_ = true;
-    auto entry = Engine().EntryFor(day_);
+    auto entry = calendar::EntryOfDay(day_);
     if (!entry) return;
     std::string* const columns[kTextCount] = {&entry->wuxing, &entry->chong,  &entry->yi,       &entry->ji,
                                               &entry->pengzu, &entry->jishen, &entry->xiongshen};

@@ -1,7 +1,7 @@
 #include "NearestActivities.h"
 
-#include "DayChooser.h"
 #include "DayDetail.h"
+#include "KnownActivities.h"
 
 #include <algorithm>
 

@@ -5,8 +5,6 @@
 #include "ShortDate.h"
 #include "SolarTerms.h"
 
-#include <QSqlRecord>
-
 namespace lunova::app {
 
 namespace {
@@ -17,17 +15,56 @@ AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent)
     // A new result set has no current row until the grid gives it one.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
     // Connected before any view's, so that the days are the new rows' by the time a view asks.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] {
-        days_.assign(static_cast<std::size_t>(rowCount()), kUnread);
-        cellRow_ = -1;
-        cellRecord_.reset();
-    });
+    connect(this, &QAbstractItemModel::modelReset, this, &AlmanacResultModel::ForgetDays);
     // Rows fetched later, after those of the reset.
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this] { days_.resize(static_cast<std::size_t>(rowCount()), kUnread); });
 }
 
+AlmanacResultModel::~AlmanacResultModel() = default;
+
+void AlmanacResultModel::Open(const store::AlmanacStatement& statement, const QSqlDatabase& db) {
+    auto rows = std::make_unique<LazyAlmanacRows>(statement, db);
+    QSqlQueryModel::clear();
+    beginResetModel();
+    lazy_ = std::move(rows);
+    endResetModel();
+}
+
+void AlmanacResultModel::clear() {
+    lazy_.reset();
+    QSqlQueryModel::clear();
+}
+
+// setQuery() puts its own query in place of Open()'s rows.
+void AlmanacResultModel::queryChange() {
+    lazy_.reset();
+    ForgetDays();
+}
+
+void AlmanacResultModel::ForgetDays() {
+    days_.assign(static_cast<std::size_t>(rowCount()), kUnread);
+    cellRow_ = -1;
+    cellRecord_.reset();
+}
+
+int AlmanacResultModel::rowCount(const QModelIndex& parent) const {
+    if (lazy_) return parent.isValid() ? 0 : lazy_->Count();
+    return QSqlQueryModel::rowCount(parent);
+}
+
+QSqlRecord AlmanacResultModel::record(int row) const {
+    return lazy_ ? lazy_->Record(row) : QSqlQueryModel::record(row);
+}
+
+QVariant AlmanacResultModel::StoredData(const QModelIndex& item, int role) const {
+    if (!lazy_) return QSqlQueryModel::data(item, role);
+    if (!item.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return lazy_->Record(item.row()).value(item.column());
+}
+
 int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
+    if (lazy_) return parent.isValid() ? 0 : int{kResultColumnCount};
     const int stored = QSqlQueryModel::columnCount(parent);
     return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
 }
@@ -38,7 +75,7 @@ std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= days_.size()) return std::nullopt;
     std::int32_t& day = days_[static_cast<std::size_t>(row)];
     if (day == kUnread) {
-        const QByteArray stored = QSqlQueryModel::data(index(row, store::kDateColumn)).toString().toUtf8();
+        const QByteArray stored = StoredData(index(row, store::kDateColumn), Qt::DisplayRole).toString().toUtf8();
         const auto read = store::DayOfStoredDate(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
         day = read ? static_cast<std::int32_t>(read->time_since_epoch().count()) : kNoDay;
     }
@@ -101,13 +138,17 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
         if (const auto day = DayAt(item.row()))
             return QString::fromStdString(calendar::ShortDateText(std::chrono::year_month_day{*day}));
     }
-    return QSqlQueryModel::data(item, role);
+    return StoredData(item, role);
 }
 
 QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= store::kAlmanacColumnCount) {
         if (role != Qt::DisplayRole) return {};
         return section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令");
+    }
+    if (lazy_ && orientation == Qt::Horizontal) {
+        if (role != Qt::DisplayRole || section < 0 || section >= store::kAlmanacColumnCount) return {};
+        return store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section));
     }
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();

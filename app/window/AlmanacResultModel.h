@@ -2,20 +2,24 @@
 // with 公历 written as short date text and the current row marked in the row
 // header. After the nine columns of table `data` come two that the calendar
 // computes for each day: its lunar date, and the solar term or festivals that
-// fall on it. Every row is fetched when the query opens, so the grid's scroll
-// bar and Ctrl+End reach the last of them. A row's day is read from its 公历
-// once, when it is first wanted; the computed cells, the detail and the facts
-// read that day's record.
+// fall on it. The grid's scroll bar and Ctrl+End reach the last row from the
+// start: a statement opened with Open() knows its row count and reads rows as
+// they are asked for; a query given to setQuery() is fetched whole. A row's
+// day is read from its 公历 once, when it is first wanted; the computed cells,
+// the detail and the facts read that day's record.
 #pragma once
 
+#include "AlmanacQueries.h"
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
+#include "LazyAlmanacRows.h"
 
 #include <QSqlQueryModel>
 
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +37,15 @@ class AlmanacResultModel : public QSqlQueryModel {
 
 public:
     explicit AlmanacResultModel(QObject* parent = nullptr);
+    ~AlmanacResultModel() override;
+
+    // Lists the statement's rows from `db`. Throws std::runtime_error when it fails.
+    void Open(const store::AlmanacStatement& statement, const QSqlDatabase& db);
+    void clear() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The row's fields, by their place in table `data`.
+    QSqlRecord record(int row) const;
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
@@ -49,12 +62,18 @@ public:
     // The row of `day`, found among the rows in date order; -1 when it is not listed.
     int RowOf(std::chrono::sys_days day) const;
 
+protected:
+    void queryChange() override;
+
 private:
+    void ForgetDays();
     std::optional<std::chrono::sys_days> DayAt(int row) const;
     const present::DayRecord* CellRecord(int row) const;
+    QVariant StoredData(const QModelIndex& item, int role) const;
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;
+    std::unique_ptr<LazyAlmanacRows> lazy_;  // the rows of Open()'s statement; none after setQuery()
     // Each row's day as days since 1970, read when first wanted: kUnread until then, kNoDay when it names none.
     static constexpr std::int32_t kUnread = INT32_MIN;
     static constexpr std::int32_t kNoDay = INT32_MIN + 1;

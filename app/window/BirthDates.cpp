@@ -1,8 +1,9 @@
 #include "BirthDates.h"
 
-#include "DayChooser.h"
+#include "Widgets.h"
 #include "QtDates.h"
 #include "Sexagenary.h"
+#include "ZodiacOfBirth.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,8 +20,7 @@ const QDate kFirstBirthDate(1990, 1, 1);
 enum Column { kCheckColumn, kPickerColumn, kAnimalColumn, kButtonColumn };
 
 QPushButton* SmallButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(true);  // Enter on it presses it, as on the page's other buttons
+    QPushButton* button = PushButton(caption, parent);
     const int side = button->fontMetrics().height() + 6;
     button->setFixedSize(side, side);
     return button;

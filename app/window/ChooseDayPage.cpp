@@ -1,19 +1,25 @@
 #include "ChooseDayPage.h"
 
+#include "Almanac.h"
 #include "BirthDates.h"
 #include "ChosenDayColumns.h"
-#include "CutTextTips.h"
+#include "DayGrid.h"
 #include "DatePicker.h"
 #include "DayDetail.h"
 #include "EverydayWords.h"
 #include "FactsPanel.h"
 #include "QtDates.h"
 #include "IcsDays.h"
+#include "KnownActivities.h"
 #include "RowWheel.h"
 #include "ScreenReaderNames.h"
 #include "SavePlace.h"
 #include "Sexagenary.h"
+#include "TableFit.h"
+#include "TextLines.h"
 #include "Today.h"
+#include "WheelGuard.h"
+#include "Widgets.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -44,10 +50,15 @@ using namespace std::chrono;
 
 constexpr int kActivityRows = 3;  // rows of the list in view
 constexpr int kFilterWidth = 150;
-constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick
+constexpr QSize kActivityCell(78, 19);  // four characters and the box to tick, at the least
+constexpr int kTickRoom = 26;  // of a cell's width, beside the name: the box to tick and the gaps around it
 constexpr QSize kButtonSize(75, 25);  // as the window's other buttons
-constexpr int kFactsPanelWidth = 216;
 constexpr int kDayEntryHeight = 178;  // the eleven lines
+constexpr int kRowHeight = 20;
+// However low the window, the days show their titles and this many rows, and
+// the entry this many lines.
+constexpr int kDaysAtLeast = 3;
+constexpr int kEntryLinesAtLeast = 4;
 
 const QString kStartHint = QStringLiteral("选好事项和条件，按“查找”");
 const QString kNothingFound = QStringLiteral("没有找到合适的日子");
@@ -58,12 +69,6 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 using present::ToQDate;
 using present::ToSysDays;
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* Header(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont bold = label->font();
@@ -72,16 +77,9 @@ QLabel* Header(const QString& text, QWidget* parent) {
     return label;
 }
 
-// Enter on a focused button presses it, as Space does.
-QPushButton* PushButton(const QString& caption, QWidget* parent, const char* name) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(true);
-    return button;
-}
-
-// The widths of the days' columns (present::ChosenDayColumns) but the last,
-// which takes the width that is left.
-constexpr std::array<int, 5> kColumnWidths = {80, 54, 72, 80, 90};
+// The least widths of the days' columns (present::ChosenDayColumns) but the
+// last, which takes the width that is left.
+const QList<int> kColumnWidths = {80, 54, 72, 80, 90};
 
 }  // namespace
 
@@ -141,11 +139,11 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     // Three bands: the choice, the days found with the current one's facts,
     // and its entry at the page's whole width, so that its rules of 76 equals
     // signs stay whole as on the first page. Like the other pages, the page
-    // gives way when the window is smaller than designed.
+    // gives way when the window is smaller than designed, down to what each
+    // band needs to stay readable.
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
     page->setSpacing(4);
-    page->setSizeConstraint(QLayout::SetNoConstraint);
     page->addWidget(BuildChoice());
     page->addLayout(BuildResults(), 1);
     page->addWidget(BuildDayEntry());
@@ -213,16 +211,27 @@ QLayout* ChooseDayPage::BuildActivities() {
     List_Activities->setFlow(QListView::LeftToRight);
     List_Activities->setWrapping(true);
     List_Activities->setResizeMode(QListView::Adjust);
-    List_Activities->setGridSize(kActivityCell);
     for (const std::string_view name : calendar::KnownActivities()) {
         auto* item = new QListWidgetItem(Q(name), List_Activities);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    List_Activities->setFixedHeight(kActivityRows * kActivityCell.height() + 2 * List_Activities->frameWidth());
+    FitActivityCells();
     column->addWidget(List_Activities);
     column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
+}
+
+// Each cell holds the longest name and its box in the list's font, never less
+// than designed, and the list shows its rows of them: again when the font changes.
+void ChooseDayPage::FitActivityCells() {
+    const QFontMetrics metrics = List_Activities->fontMetrics();
+    int longest = 0;
+    for (int row = 0; row < List_Activities->count(); ++row)
+        longest = std::max(longest, metrics.horizontalAdvance(List_Activities->item(row)->text()));
+    const QSize cell = QSize(longest + kTickRoom, metrics.height() + 4).expandedTo(kActivityCell);
+    List_Activities->setGridSize(cell);
+    List_Activities->setFixedHeight(kActivityRows * cell.height() + 2 * List_Activities->frameWidth());
 }
 
 QLayout* ChooseDayPage::BuildPeople() {
@@ -239,7 +248,7 @@ QLayout* ChooseDayPage::BuildPeople() {
     Births = new BirthDates(
         [this](QDate date) {
             QDateEdit* picker = Named(new DatePicker(date, this), "DateEdit_Birth");
-            picker->installEventFilter(this);
+            WheelGuard::Guard(picker);
             return picker;
         },
         this);
@@ -268,10 +277,10 @@ QLayout* ChooseDayPage::BuildOptions() {
 QLayout* ChooseDayPage::BuildResults() {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    Button_Find = PushButton(QStringLiteral("查找"), this, "Button_Find");
+    Button_Find = Named(PushButton(QStringLiteral("查找"), this), "Button_Find");
     Label_Status = Named(new QLabel(this), "Label_Status");
     Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Button_Save = PushButton(QStringLiteral("保存为日历…"), this, "Button_Save");
+    Button_Save = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
     for (QPushButton* button : {Button_Find, Button_Save}) button->setMinimumSize(kButtonSize);
     actions->addWidget(Button_Find);
     actions->addWidget(Label_Status, 1);
@@ -279,21 +288,12 @@ QLayout* ChooseDayPage::BuildResults() {
 
     Grid_Days = Named(new QTableView(this), "Grid_Days");
     Grid_Days->setModel(Model_Days);
-    Grid_Days->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Days->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid_Days->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Days->setWordWrap(false);
-    Grid_Days->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
-    Grid_Days->setItemDelegate(new CutTextTips(Grid_Days));
+    SetUpDayGrid(Grid_Days);
     new RowWheel(Grid_Days);
-    Grid_Days->horizontalHeader()->setHighlightSections(false);
-    Grid_Days->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
     Grid_Days->verticalHeader()->hide();
-    Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid_Days->verticalHeader()->setDefaultSectionSize(20);
-    for (int column = 0; column < std::min<int>(Model_Days->columnCount() - 1, kColumnWidths.size()); ++column)
-        Grid_Days->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+    Fit_Days = new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
+    Fit_Days->FitColumnsToContents(kColumnWidths);
 
     auto* days = new QVBoxLayout;
     days->setSpacing(4);
@@ -314,12 +314,11 @@ QWidget* ChooseDayPage::BuildDayEntry() {
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     Memo_Day = Named(new QPlainTextEdit(group), "Memo_Day");
     Memo_Day->setReadOnly(true);
     Memo_Day->setFrameShape(QFrame::NoFrame);
     Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Day->setMinimumHeight(kDayEntryHeight - 4);  // its hint, which the group's Maximum policy keeps
+    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
     layout->addWidget(Memo_Day);
     return group;
 }
@@ -360,16 +359,15 @@ void ChooseDayPage::ConnectHandlers() {
     connect(Births, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
     connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
-    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) picker->installEventFilter(this);
+    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) WheelGuard::Guard(picker);
+    List_Activities->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
 
-// A picker changes its date under the wheel only once the user has given it
-// the focus; otherwise a turn meant for the page would change the range.
+// The activities' cells follow the font, as the lists' rows do.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
-    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;  // the filter watches only pickers
-    if (picker && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) return true;
+    if (watched == List_Activities && event->type() == QEvent::FontChange) FitActivityCells();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -481,6 +479,7 @@ void ChooseDayPage::Button_FindClick() {
 // Lists the days, the first one current with its entry shown; no days, no entry.
 void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) {
     Model_Days->SetDays(std::move(days));
+    Fit_Days->FitColumns();
     Label_Status->setText(status);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {

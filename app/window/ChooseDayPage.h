@@ -32,6 +32,7 @@ namespace lunova::app {
 class BirthDates;
 class ChosenDaysModel;
 class FactsPanel;
+class TableFit;
 
 class ChooseDayPage : public QWidget {
     Q_OBJECT
@@ -90,6 +91,7 @@ private:
     void NameForScreenReaders();
     void ConnectHandlers();
 
+    void FitActivityCells();
     void FilterActivities(const QString& typed);
     QList<QListWidgetItem*> ActivitiesTyped(const QString& typed) const;
     bool TickTypedActivity();
@@ -104,6 +106,7 @@ private:
 
     UserOutlets outlets_;
     ChosenDaysModel* Model_Days;
+    TableFit* Fit_Days;  // the days' rows and columns to the font
     calendar::DayChoice lastChoice_;  // the choice whose days are listed
 };
 

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -15,19 +16,38 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Every line keeps the form's type, whatever the desktop's, so that it fits the
+// panel's width. Set on each label: within a scroll area under a style sheet,
+// a font set on the panel does not reach them.
+QLabel* FactLine(QWidget* content) {
+    auto* label = new QLabel(content);
+    label->setFont(SongTiFont(13));
+    return label;
+}
+
+// The style sheet colours the hours by this property, and reads it again only
+// when the label is polished anew.
+void ShowLuck(QLabel* hour, const QVariant& luck) {
+    hour->setProperty("luck", luck);
+    hour->style()->unpolish(hour);
+    hour->style()->polish(hour);
+}
+
 }  // namespace
 
-FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
+FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("FactsPanel"));
-    setFont(SongTiFont(13));
-    auto* layout = new QVBoxLayout(this);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the wheel scrolls it; Tab passes it by, as before it scrolled
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("FactsPanel_Content"));
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 2, 2, 2);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     // One line each, unwrapped: a wrapping label asks its height of its width,
-    // and that would keep the whole page from giving way when the window is low.
+    // which the scrolling would have to follow.
     for (const present::PanelFact& fact : present::PanelFacts(nullptr)) {
-        auto* label = new QLabel(this);
+        auto* label = FactLine(content);
         label->setObjectName(QStringLiteral("Label_") + Q(fact.name));
         // Its text, which starts with the caption, is what a screen reader reads.
         label->setAccessibleDescription(Q(fact.caption));
@@ -40,16 +60,29 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
     auto* strip = new QGridLayout;
     strip->setSpacing(1);
     for (int h = 0; h < 12; ++h) {
-        auto* hour = new QLabel(this);
+        auto* hour = FactLine(content);
         hour->setObjectName(QStringLiteral("Label_Hour%1").arg(h));
         hour->setAlignment(Qt::AlignCenter);
-        hour->setMinimumHeight(30);
         Label_Hours[static_cast<std::size_t>(h)] = hour;
         strip->addWidget(hour, 0, h);
     }
     layout->addSpacing(3);
     layout->addLayout(strip);
     layout->addStretch(1);
+
+    // The content fills the panel's width and its height, down to its natural
+    // height; lower, the panel scrolls. Panel and content show what lies behind.
+    setWidget(content);
+    setWidgetResizable(true);
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+}
+
+// Filled or styled while hidden, the lines change their heights unbeknown to
+// the layout, which measured them empty when the panel was made.
+void FactsPanel::showEvent(QShowEvent* event) {
+    for (QLayout* layout : widget()->findChildren<QLayout*>()) layout->invalidate();
+    QScrollArea::showEvent(event);
 }
 
 QLabel* FactsPanel::FactLabel(QStringView name) const {
@@ -66,7 +99,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
         for (QLabel* hour : Label_Hours) {
             hour->clear();
             hour->setToolTip(QString());
-            hour->setProperty("luck", QVariant());
+            ShowLuck(hour, QVariant());
         }
         return;
     }
@@ -80,10 +113,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
         const QString line = Q(present::HourLine(hour));
         label->setToolTip(line);
         label->setAccessibleName(line);
-        // The style sheet colours the hours by this property.
-        label->setProperty("luck", hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
-        label->style()->unpolish(label);
-        label->style()->polish(label);
+        ShowLuck(label, hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
     }
 }
 

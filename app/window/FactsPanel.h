@@ -3,13 +3,14 @@
 // solar term and festivals, the officer god, mansion and fetal god, the
 // directions of the gods of joy, fortune and wealth), and the twelve double
 // hours as a strip in which the 吉 hours stand out at a glance. Narrow, so that
-// the detail beside it keeps its lines whole.
+// the detail beside it keeps its lines whole. Its lines keep their natural
+// height: when the window is too low for them all, the panel scrolls.
 #pragma once
 
 #include "DayRecord.h"
 
 #include <QList>
-#include <QWidget>
+#include <QScrollArea>
 
 #include <array>
 
@@ -17,13 +18,14 @@ class QLabel;
 
 namespace lunova::app {
 
-class FactsPanel : public QWidget {
+class FactsPanel : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit FactsPanel(QWidget* parent = nullptr);
 
-    // Shows the day's facts; no day, or a day without facts, empties the panel.
+    // Shows the day's facts; no day, or a day without facts, empties the panel
+    // and takes the hours' colours away.
     void ShowDay(const present::DayRecord* day);
 
     // The label of a fact by its name in the table: Label_<name>, such as
@@ -31,6 +33,9 @@ public:
     QLabel* FactLabel(QStringView name) const;
 
     std::array<QLabel*, 12> Label_Hours;  // 子 first
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QList<QLabel*> facts_;  // in the table's order

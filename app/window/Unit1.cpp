@@ -3,6 +3,7 @@
 #include "AlmanacQueries.h"
 #include "AlmanacResultModel.h"
 #include "AlmanacSchema.h"
+#include "CarriedAlmanac.h"
 #include "DayDetail.h"
 #include "FactsPanel.h"
 #include "NearestActivities.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -30,6 +32,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 
 namespace lunova::app {
@@ -52,15 +55,22 @@ using present::ToYearMonthDay;
 
 TForm1::TForm1(QString workingFolder, UserOutlets outlets, QWidget* parent)
     : QWidget(parent), outlets_(std::move(outlets)), database_(std::move(workingFolder)) {
+    // The working file is written while the form is built: neither needs the
+    // other, and the write is most of start-up's waiting. The copy brought the
+    // carried bytes into memory; from then on the file is what is read.
+    std::future<void> deployed = std::async(std::launch::async, [this] {
+        database_.Deploy();
+        store::ReleaseCarriedAlmanacPages();
+    });
     BuildForm();
-    FormCreate();
+    FormCreate(deployed);
 }
 
 TForm1::~TForm1() { FormClose(); }
 
 // ---- Start-up and shutdown ------------------------------------------------
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(std::future<void>& deployed) {
     setWindowTitle(windowTitle() + Edit_SoftVer->text());
     {
         const QSignalBlocker fromCode(ComboBox_Y);
@@ -80,7 +90,7 @@ void TForm1::FormCreate() {
     // The guarded block: whatever fails here ends it with the one start-up message.
     std::exception_ptr queryFailure;
     try {
-        database_.Deploy();
+        deployed.get();
         handlerFailure_ = &queryFailure;
         Button_Search->click();
         handlerFailure_ = nullptr;
@@ -124,8 +134,14 @@ void TForm1::ScrollCurrentRowIntoView() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Only once the window is laid out does the grid know its height.
-    if (!shownOnce_) QMetaObject::invokeMethod(this, &TForm1::ScrollCurrentRowIntoView, Qt::QueuedConnection);
+    if (!shownOnce_) {
+        // Only once the window is laid out does the grid know its height.
+        QMetaObject::invokeMethod(this, &TForm1::ScrollCurrentRowIntoView, Qt::QueuedConnection);
+        // Reading the icon loads every image format plugin; it can come a moment
+        // after the window, which it keeps from showing meanwhile.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png"))); }, Qt::QueuedConnection);
+    }
     shownOnce_ = true;
 }
 
@@ -142,9 +158,9 @@ void TForm1::SetPickerToToday() {
 
 void TForm1::FormClose() {
     SaveSettings();
-    // The result set lets go of the connection before it goes; an empty query
-    // belongs to no connection, so the model stays safe to use afterwards.
-    ADOQuery1->setQuery(QSqlQuery());
+    // The result set lets go of the connection before it goes, and stays safe
+    // to use afterwards.
+    ADOQuery1->clear();
     database_.Remove();
 }
 
@@ -261,10 +277,7 @@ void TForm1::OpenResult(const store::AlmanacStatement& statement) {
     // The row the query settles on shows its detail once, when the query is done.
     const QScopedValueRollback opening(openingResult_, true);
     try {
-        QSqlQuery query = store::PrepareStatement(statement, database_.Connection());
-        if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-        ADOQuery1->setQuery(std::move(query));
-        if (ADOQuery1->lastError().isValid()) throw std::runtime_error(ADOQuery1->lastError().text().toStdString());
+        ADOQuery1->Open(statement, database_.Connection());
     } catch (...) {
         ADOQuery1->clear();
         throw;
@@ -298,7 +311,6 @@ void TForm1::InstallGridWndProc() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (IsWheelOverUnfocusedInput(watched, event)) return true;
     const bool overGrid = watched == DBGrid1 || watched == DBGrid1->viewport() || watched == DBGrid1->verticalScrollBar();
     if (gridWndProcInstalled_ && overGrid && event->type() == QEvent::Wheel)
         return GridWndProc(static_cast<QWheelEvent*>(event));
@@ -306,15 +318,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::GridWndProc(QWheelEvent* event) { return MoveCurrentRowByWheel(DBGrid1, event); }
-
-// A picker or list changes its value under the wheel only once the user has
-// given it the focus; otherwise a turn of the wheel meant for the page would
-// change the date or the year and run queries.
-bool TForm1::IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const {
-    if (event->type() != QEvent::Wheel) return false;
-    const QList<QObject*> inputs = {DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ};
-    return inputs.contains(watched) && !static_cast<QWidget*>(watched)->hasFocus();
-}
 
 // ---- Day detail -------------------------------------------------------------
 

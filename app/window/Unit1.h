@@ -13,6 +13,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 
 class QComboBox;
@@ -133,7 +134,7 @@ private:
     void ConnectKeyboard();
 
     // Unit1.cpp.
-    void FormCreate();
+    void FormCreate(std::future<void>& deployed);  // `deployed`: the working file's writing
     void SetPickerToToday();
     void InstallGridWndProc();
     void RunHandler(const std::function<void()>& work);
@@ -149,7 +150,6 @@ private:
     void CurrentRowChanged(const QModelIndex& current);
     void ShowQueryRow();
     void ScrollCurrentRowIntoView();
-    bool IsWheelOverUnfocusedInput(QObject* watched, QEvent* event) const;
 
     // FormSettings.cpp: what the window remembers between runs.
     void RestoreSettings();

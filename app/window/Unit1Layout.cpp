@@ -5,7 +5,7 @@
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
-#include "CutTextTips.h"
+#include "DayGrid.h"
 #include "DatePicker.h"
 #include "FixedPitchLabel.h"
 #include "Almanac.h"
@@ -15,8 +15,12 @@
 #include "GlossaryText.h"
 #include "RightAnchor.h"
 #include "ScreenReaderNames.h"
+#include "TableFit.h"
+#include "TextLines.h"
 #include "Version.h"
 #include "WebLinks.h"
+#include "WheelGuard.h"
+#include "Widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,20 +44,17 @@ namespace {
 
 constexpr int kDesignWidth = 845;
 constexpr int kDesignHeight = 680;
-constexpr int kMinimumWidth = 270;
 // At the design size the grid's group is 273 high and the detail below it gets the rest.
 constexpr int kDetailGroupHeight = 196;
-constexpr int kFactsPanelWidth = 216;
+constexpr int kRowHeight = 20;
+// However low the window, the grid shows its titles and this many days, and
+// the detail this many lines.
+constexpr int kGridRowsAtLeast = 3;
+constexpr int kDetailLinesAtLeast = 4;
 
 const QString kOfficialSiteName = QStringLiteral("Lunova官方网站");
 const QString kSupportSiteName = QStringLiteral("Lunova技术支持");
 const QString kContactAddress = QStringLiteral("lunova@example.com");
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 template <class Widget>
 Widget* Placed(Widget* widget, const char* name, int left, int top, int width = -1, int height = -1) {
@@ -66,13 +66,6 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width = 
         widget->setGeometry(left, top, width, height);
     }
     return widget;
-}
-
-// Enter on a focused button presses it, as Space does.
-QPushButton* PushButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(true);
-    return button;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
@@ -109,13 +102,10 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name) {
 
 QGroupBox* GroupBox(QWidget* parent, const char* name) { return Named(new QGroupBox(parent), name); }
 
-// The form's bands keep no minimum height of their own: when the window is
-// lower than its design, each gives way instead of being drawn over the next.
 QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     return layout;
 }
 
@@ -124,25 +114,21 @@ QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
 void TForm1::BuildForm() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dayvora"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png")));
     setFont(SongTiFont(13));
     setLocale(QLocale(QLocale::Chinese, QLocale::China));
     resize(kDesignWidth, kDesignHeight);
-    setMinimumWidth(kMinimumWidth);
     if (const QScreen* screen = QGuiApplication::primaryScreen())  // opens centred on the screen
         move(screen->availableGeometry().center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
 
+    // Lower than designed, the bands give way down to what each needs to stay
+    // readable; that sets the window's minimum size, which follows the fonts.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The form sets its own minimum (270 wide, any height), not its contents.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     layout->addWidget(BuildBanner());
 
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    // It takes what height the bands above and below leave, down to none.
-    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     PageControl1->addTab(BuildQueryPage(), QStringLiteral("黄历查询"));
     PageControl1->addTab(BuildGlossaryPage(), QStringLiteral("黄历解释"));
     PageControl1->addTab(BuildAboutPage(), QStringLiteral("关于我们"));
@@ -191,20 +177,12 @@ QWidget* TForm1::BuildQueryPage() {
     DBGrid1 = Named(new QTableView(GroupBox1), "DBGrid1");
     ADOQuery1 = Named(new AlmanacResultModel(this), "ADOQuery1");
     DBGrid1->setModel(ADOQuery1);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpDayGrid(DBGrid1);
     DBGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->setTabKeyNavigation(false);  // a row is one day: Tab leaves the days for the next control
-    DBGrid1->setItemDelegate(new CutTextTips(DBGrid1));
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->horizontalHeader()->setFont(SongTiFont(13));
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->verticalHeader()->setFixedWidth(14);
+    new TableFit(DBGrid1, kRowHeight, kGridRowsAtLeast);
     // The selected day's further facts stand beside the days, where the grid's
     // columns scroll sideways anyway; the detail below keeps its whole width,
     // so its lines of 76 equals signs stay whole.
@@ -222,7 +200,9 @@ QWidget* TForm1::BuildQueryPage() {
     GroupBox3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     Memo_Info = Memo(GroupBox3, "Memo_Info");
     Memo_Info->setFrameShape(QFrame::NoFrame);
-    Memo_Info->setMinimumHeight(kDetailGroupHeight - 4);  // its hint, which the group's Maximum policy keeps
+    // As designed it has its hint, the group's height less the margins, which
+    // the group's Maximum policy keeps; lower, it gives way down to a few lines.
+    Memo_Info->setMinimumHeight(HeightOfLines(Memo_Info, kDetailLinesAtLeast));
     FillingLayout(GroupBox3, 2)->addWidget(Memo_Info);
     page->addWidget(GroupBox3);
     return TabSheet1;
@@ -259,6 +239,8 @@ QWidget* TForm1::BuildQueryPanel() {
                                  true),
                         "ComboBoxYJ", 578, 13, 68, 21);
     Button1 = Placed(PushButton(QStringLiteral("查询"), Panel1), "Button1", 651, 11, 46, 25);
+    // Narrower, the last boxes would be cut off: the margin after them as before the first.
+    Panel1->setMinimumWidth(Button1->geometry().right() + 1 + Label7->x());
     return Panel1;
 }
 
@@ -359,7 +341,7 @@ void TForm1::ConnectKeyboard() {
     connect(ComboBox_M->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
     for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
-        input->installEventFilter(this);
+        WheelGuard::Guard(input);
 }
 
 void TForm1::ConnectHandlers() {

@@ -9,23 +9,29 @@
 
 namespace {
 
-QString Executable() {
-    const QString other = qEnvironmentVariable("LUNOVA_BENCHMARK_EXECUTABLE");
-    return other.isEmpty() ? QStringLiteral(LUNOVA_EXECUTABLE) : other;
-}
-
-void RunLunova(benchmark::State& state, const QStringList& args) {
-    const QString executable = Executable();
+void RunProgram(benchmark::State& state, const QString& program, const QStringList& args) {
     for (auto _ : state) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(executable, args);
+        process.start(program, args);
         process.waitForFinished(-1);
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) state.SkipWithError("lunova failed");
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) state.SkipWithError("failed");
     }
 }
 
-// What `lunova day` is held against: the start of the process alone.
+void RunLunova(benchmark::State& state, const QStringList& args) {
+    const QString other = qEnvironmentVariable("LUNOVA_BENCHMARK_EXECUTABLE");
+    RunProgram(state, other.isEmpty() ? QStringLiteral(LUNOVA_EXECUTABLE) : other, args);
+}
+
+// What `lunova day` is held against: a program that starts QtCore and prints
+// a line. Compare them in one run, interleaved:
+//   --benchmark_filter='MinimalCore|DayProcess' --benchmark_repetitions=15
+//   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+void MinimalCoreProcess(benchmark::State& state) { RunProgram(state, QStringLiteral(MINIMAL_CORE_EXECUTABLE), {}); }
+BENCHMARK(MinimalCoreProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The start of the process alone.
 void VersionProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("--version")}); }
 BENCHMARK(VersionProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 

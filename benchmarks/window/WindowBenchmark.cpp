@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -26,6 +27,15 @@ lunova::app::UserOutlets Quiet() {
     outlets.showMessage = [](lunova::app::MessageKind, const QString&) {};
     outlets.openUrl = [](const QUrl&) {};
     return outlets;
+}
+
+// The process's resident memory in MiB, as /proc tells it.
+double ResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 // Draws the grid now, as the event loop would after the query.
@@ -96,6 +106,14 @@ private slots:
     void allRowsFallback() {
         QBENCHMARK { Search(QStringLiteral("1900"), QStringLiteral("1")); }
         QCOMPARE(form_->ResultSet()->rowCount(), 54787);  // every day, fetched at once
+    }
+
+    // The whole process's memory with every day listed and the grid drawn.
+    void allRowsMemory() {
+        Search(QStringLiteral("2013"), QStringLiteral("10"));
+        Search(QStringLiteral("1900"), QStringLiteral("1"));
+        QCOMPARE(form_->ResultSet()->rowCount(), 54787);
+        std::printf("memory with every day listed: %.1f MiB\n", ResidentMiB());
     }
 
     void cleanupTestCase() { form_.reset(); }

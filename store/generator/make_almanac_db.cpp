@@ -4,6 +4,7 @@
 
 #include "Almanac.h"
 #include "ShortDate.h"
+#include "StoreFailure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,11 +20,10 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void WriteAlmanac(const QString& path) {
-    const calendar::Almanac almanac;
     store::AlmanacWriter writer(path);
     for (sys_days day = calendar::kFirstAlmanacDay; day <= calendar::kLastAlmanacDay; day += days{1}) {
-        const auto entry = almanac.EntryFor(day);
-        if (!entry) throw std::runtime_error("no entry for " + calendar::IsoDateText(year_month_day{day}));
+        const auto entry = calendar::EntryOfDay(day);
+        if (!entry) store::Fail(QStringLiteral("no entry for ") + Q(calendar::IsoDateText(year_month_day{day})));
         writer.Add({Q(calendar::IsoDateText(year_month_day{day})), Q(entry->wuxing), Q(entry->chong), Q(entry->yi),
                     Q(entry->ji), Q(entry->pengzu), Q(entry->jishen), Q(entry->xiongshen)});
     }

@@ -8,6 +8,7 @@
 #include "ChooseDayPage.h"
 #include "EnvironmentSetting.h"
 #include "FactsPanel.h"
+#include "KnownActivities.h"
 #include "ReferenceTable.h"
 
 #include <QAccessible>

@@ -1,15 +1,22 @@
 // The selected day's further facts in the window: the panel beside the days,
 // with its strip of twelve hours, and the grid's columns of the lunar date and
-// of the term or festivals, all against the reference tables.
+// of the term or festivals, all against the reference tables; and the panel
+// emptied.
 #include "FormHarness.h"
 
 #include "FactsPanel.h"
 #include "ReferenceTable.h"
+#include "VisualStyle.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <chrono>
 
 using lunova::testing::FormHarness;
 
@@ -88,6 +95,36 @@ private slots:
         QTest::keyClick(h->DBGrid1, Qt::Key_Down);
         QCOMPARE(h->FactsPanel1->FactLabel(u"Term")->text(), QStringLiteral("节气:小寒 12:33:38"));
         QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
+    }
+
+    // Emptied, the strip loses the hours' colours with their texts: each hour
+    // looks as in a panel that never showed a day.
+    void emptiedTheHoursLoseTheirColours() {
+        using namespace std::chrono;
+        QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky")));
+        lunova::app::FactsPanel never;
+        lunova::app::FactsPanel emptied;
+        for (lunova::app::FactsPanel* panel : {&never, &emptied}) {
+            panel->resize(216, 240);
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel));
+        }
+        const auto look = [](const lunova::app::FactsPanel& panel, std::size_t hour) {
+            return panel.Label_Hours[hour]->grab().toImage();
+        };
+        const lunova::present::DayRecord day(sys_days{2013y / 1 / 5});
+        const lunova::calendar::DayFacts* facts = day.Facts();
+        QVERIFY(facts);
+        emptied.ShowDay(&day);
+        const auto lucky = std::find_if(facts->hours.begin(), facts->hours.end(), [](const auto& h) { return h.lucky; });
+        QVERIFY(lucky != facts->hours.end());
+        const auto luckyHour = static_cast<std::size_t>(lucky - facts->hours.begin());
+        emptied.Label_Hours[luckyHour]->clear();  // its colours alone tell it from an empty hour
+        QVERIFY(look(emptied, luckyHour) != look(never, luckyHour));
+
+        emptied.ShowDay(nullptr);
+        for (std::size_t hour = 0; hour < 12; ++hour) QCOMPARE(look(emptied, hour), look(never, hour));
+        qApp->setStyleSheet(QString());
     }
 
     void gridShowsTheLunarDateAndTheDaysTermOrFestivals_data() {

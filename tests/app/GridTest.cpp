@@ -4,6 +4,7 @@
 
 #include "AlmanacQueries.h"
 #include "AlmanacWriter.h"
+#include "FirstOfJanuary2013.h"
 #include "TempPathOverride.h"
 
 #include <QHeaderView>
@@ -287,19 +288,7 @@ private slots:
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         ClickCell(h, 0, 3);
-        const QStringList expected = {
-            QStringLiteral("公历2013/1/1 农历冬月二十"),
-            kSeparator,
-            QStringLiteral("五行:炉中火 平执位"),
-            QStringLiteral("冲:冲鸡(辛酉)煞西"),
-            kSeparator,
-            QStringLiteral("宜:祭祀 平治道涂 除服 成服 安葬 馀事勿取"),
-            QStringLiteral("忌:嫁娶 入宅 纳采 订盟 掘井"),
-            kSeparator,
-            QStringLiteral("彭祖百忌:丁不剃头头必生疮 卯不穿井水泉不香"),
-            QStringLiteral("吉神宜趋:月德合 天恩 民日 不将 五合 玉堂 鸣吠对"),
-            QStringLiteral("凶神宜忌:天罡 死神 致死 天贼"),
-        };
+        const QStringList expected = lunova::testing::DetailOfFirstOfJanuary2013();
         QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
 
         // Another cell of the same row, or the same cell again, shows the same eleven lines.

@@ -3,16 +3,22 @@
 // the fonts and the Sky style.
 #include "FormHarness.h"
 
+#include "ChooseDayPage.h"
+#include "FactsPanel.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +35,21 @@ QStringList Items(const QComboBox* box) {
 }
 
 QStringList Lines(const QPlainTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
+
+// The bands of a page that holds days: the boxes of the query, the days, the
+// current day's facts beside them and its entry below.
+struct PageBands {
+    QWidget* query;
+    QTableView* days;
+    lunova::app::FactsPanel* facts;
+    QPlainTextEdit* entry;
+};
+
+PageBands BandsOfPage(FormHarness& h, int page) {
+    if (page == 0) return {h->Panel1, h->DBGrid1, h->FactsPanel1, h->Memo_Info};
+    const auto* choose = qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(page));
+    return {choose->Panel_Choice, choose->Grid_Days, choose->FactsPanel_Day, choose->Memo_Day};
+}
 
 }  // namespace
 
@@ -192,11 +213,10 @@ private slots:
     void resizing() {
         FormHarness h;
         QVERIFY(h.Show());
-        QCOMPARE(h->minimumWidth(), 270);
         const int gridWidth = h->DBGrid1->width();
         const int memoWidth = h->Memo_Info->width();
         h->resize(200, 150);
-        QCOMPARE(h->size(), QSize(270, 150));  // narrower is refused; lower is not
+        QCOMPARE(h->size(), h->minimumSize());  // smaller than its bands can be read is refused
 
         // Wider: the bottom buttons keep to the right edge, the query controls to the left.
         h->resize(1045, 680);
@@ -229,6 +249,48 @@ private slots:
                                         .arg(height)));
             QVERIFY2(h->GroupBox1->geometry().bottom() < h->GroupBox3->geometry().top(), qPrintable(QString::number(height)));
         }
+    }
+
+    // Lower or narrower than designed, down to the smallest the window allows,
+    // no band is drawn over another: the query boxes stay whole, the days show
+    // a few rows and the entry a few lines, and the facts keep their lines'
+    // height, the panel scrolling to show them all.
+    void everyBandStaysReadable_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QSize>("size");
+        const std::pair<int, const char*> pages[] = {{0, "黄历查询"}, {3, "择日"}};
+        for (const auto& [page, caption] : pages)
+            for (const QSize size : {QSize(845, 680), QSize(845, 600), QSize(640, 480), QSize(1, 1)})
+                QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size;
+    }
+    void everyBandStaysReadable() {
+        QFETCH(int, page);
+        QFETCH(QSize, size);
+        QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky")));  // as the window is seen, with its borders
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        FormHarness h;
+        QVERIFY(h.Show());
+        h->PageControl1->setCurrentIndex(page);
+        h->resize(size);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const PageBands bands = BandsOfPage(h, page);
+
+        // Each box of the query whole: within its band, and no smaller than a layout may make it.
+        for (QWidget* box : bands.query->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!box->isVisible()) continue;
+            const QSize least = QWidgetItem(box).minimumSize();
+            QVERIFY2(bands.query->rect().contains(box->geometry()), qPrintable(box->objectName()));
+            QVERIFY2(box->width() >= least.width() && box->height() >= least.height(), qPrintable(box->objectName()));
+        }
+        QVERIFY(bands.days->viewport()->height() >= 3 * bands.days->verticalHeader()->defaultSectionSize());
+        QVERIFY(bands.entry->viewport()->height() >= 4 * bands.entry->fontMetrics().lineSpacing());
+
+        for (const QLabel* line : bands.facts->findChildren<QLabel*>())
+            QVERIFY2(line->height() >= line->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1 is %2 high").arg(line->objectName()).arg(line->height())));
+        const int hidden = bands.facts->widget()->height() - bands.facts->viewport()->height();
+        QCOMPARE(bands.facts->verticalScrollBar()->maximum(), std::max(0, hidden));
+        if (size == QSize(845, 680)) QCOMPARE(hidden, 0);  // as designed, the facts need no scrolling
     }
 
     void glossaryPage() {

@@ -2,16 +2,17 @@
 #include "ReferenceTable.h"
 #include "Sexagenary.h"
 #include "ShortDate.h"
+#include "SolarMonth.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace std::chrono;
-using lunova::calendar::Almanac;
 using lunova::calendar::AlmanacEntry;
 using lunova::calendar::BranchName;
 using lunova::calendar::DayStemBranch;
+using lunova::calendar::EntryOfDay;
 using lunova::calendar::IsoDateText;
 using lunova::calendar::kFirstAlmanacDay;
 using lunova::calendar::kLastAlmanacDay;
@@ -19,10 +20,11 @@ using lunova::calendar::StemName;
 
 namespace {
 
-// Building the engine computes 150 years of solar terms: once for the suite.
-const Almanac& Engine() {
-    static const Almanac almanac;
-    return almanac;
+// The branch of the solar month whose texts the engine gives a day.
+std::optional<int> MonthBranch(sys_days day) {
+    const auto month = lunova::calendar::SolarMonthOf(day);
+    if (!month) return std::nullopt;
+    return month->branch;
 }
 
 std::string StemBranchText(sys_days day) {
@@ -51,10 +53,10 @@ TEST(Almanac, AgreesWithEveryReferenceDay) {
     for (const auto& row : table.rows) {
         const auto day = lunova::testing::ParseIsoDay(row[date]);
         EXPECT_EQ(StemBranchText(day), row[dayStemBranch]) << row[date];
-        const auto branch = Engine().MonthBranch(day);
+        const auto branch = MonthBranch(day);
         ASSERT_TRUE(branch) << row[date];
         EXPECT_EQ(std::string(BranchName(*branch)), row[monthStemBranch].substr(3)) << row[date];
-        const auto entry = Engine().EntryFor(day);
+        const auto entry = EntryOfDay(day);
         ASSERT_TRUE(entry) << row[date];
         const AlmanacEntry expected{row[wuxing], row[chong],  row[yi],       row[ji],
                                     row[pengzu], row[jishen], row[xiongshen]};
@@ -94,8 +96,8 @@ TEST(Almanac, DaysAcrossTheRangeFollowTheRules) {
     for (const auto& c : cases) {
         const sys_days day{c.day};
         EXPECT_EQ(StemBranchText(day), c.stemBranch) << IsoDateText(c.day);
-        EXPECT_EQ(std::string(BranchName(*Engine().MonthBranch(day))), c.monthBranch) << IsoDateText(c.day);
-        const auto entry = Engine().EntryFor(day);
+        EXPECT_EQ(std::string(BranchName(*MonthBranch(day))), c.monthBranch) << IsoDateText(c.day);
+        const auto entry = EntryOfDay(day);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->wuxing, c.wuxing) << IsoDateText(c.day);
         EXPECT_EQ(entry->chong, c.chong) << IsoDateText(c.day);
@@ -122,30 +124,32 @@ TEST(Almanac, MonthTurnsOnTheDayOfItsTermInChinaStandardTime) {
     };
     for (const auto& c : cases) {
         const sys_days old{c.lastDayOfOld};
-        EXPECT_EQ(std::string(BranchName(*Engine().MonthBranch(old))), c.oldBranch) << IsoDateText(c.lastDayOfOld);
-        EXPECT_EQ(std::string(BranchName(*Engine().MonthBranch(old + days{1}))), c.newBranch)
+        EXPECT_EQ(std::string(BranchName(*MonthBranch(old))), c.oldBranch) << IsoDateText(c.lastDayOfOld);
+        EXPECT_EQ(std::string(BranchName(*MonthBranch(old + days{1}))), c.newBranch)
             << IsoDateText(c.lastDayOfOld);
     }
 }
 
 TEST(Almanac, CoversExactlyItsRange) {
-    EXPECT_FALSE(Engine().EntryFor(kFirstAlmanacDay - days{1}));
-    EXPECT_FALSE(Engine().EntryFor(kLastAlmanacDay + days{1}));
-    EXPECT_FALSE(Engine().EntryFor(sys_days{1800y / 1 / 1}));
-    EXPECT_FALSE(Engine().EntryFor(sys_days{2300y / 1 / 1}));
+    EXPECT_FALSE(EntryOfDay(kFirstAlmanacDay - days{1}));
+    EXPECT_FALSE(EntryOfDay(kLastAlmanacDay + days{1}));
+    EXPECT_FALSE(EntryOfDay(sys_days{1800y / 1 / 1}));
+    EXPECT_FALSE(EntryOfDay(sys_days{2300y / 1 / 1}));
 
     // 1 January 1901 lies in the month 子 that opened at 大雪 1900.
-    const auto first = Engine().EntryFor(kFirstAlmanacDay);
+    const auto first = EntryOfDay(kFirstAlmanacDay);
     ASSERT_TRUE(first);
-    EXPECT_EQ(std::string(BranchName(*Engine().MonthBranch(kFirstAlmanacDay))), "子");
-    const auto last = Engine().EntryFor(kLastAlmanacDay);
+    EXPECT_EQ(first->yi, "祭祀 平治道涂 修坟 除服 成服 馀事勿取");
+    EXPECT_EQ(std::string(BranchName(*MonthBranch(kFirstAlmanacDay))), "子");
+    const auto last = EntryOfDay(kLastAlmanacDay);
     ASSERT_TRUE(last);
-    EXPECT_EQ(std::string(BranchName(*Engine().MonthBranch(kLastAlmanacDay))), "子");
+    EXPECT_EQ(last->yi, "祭祀 沐浴 作灶 纳财 捕捉 畋猎 安床 扫舍");
+    EXPECT_EQ(std::string(BranchName(*MonthBranch(kLastAlmanacDay))), "子");
 }
 
 TEST(Almanac, EveryDayHasTheFixedTextForms) {
     for (sys_days day = kFirstAlmanacDay; day <= kLastAlmanacDay; day += days{1}) {
-        const auto entry = Engine().EntryFor(day);
+        const auto entry = EntryOfDay(day);
         ASSERT_TRUE(entry) << IsoDateText(year_month_day{day});
         ASSERT_EQ(CodePoints(entry->wuxing), 7u) << entry->wuxing;
         ASSERT_EQ(CodePoints(entry->chong), 8u) << entry->chong;
@@ -155,12 +159,14 @@ TEST(Almanac, EveryDayHasTheFixedTextForms) {
 
 TEST(Almanac, MonthsFollowEachOtherInOrder) {
     // Each solar month lasts 29 to 32 days, and the branches run 子 丑 寅 … in turn.
-    int branch = *Engine().MonthBranch(kFirstAlmanacDay);
+    int branch = *MonthBranch(kFirstAlmanacDay);
     sys_days opened = kFirstAlmanacDay;
     bool first = true;
     for (sys_days day = kFirstAlmanacDay + days{1}; day <= kLastAlmanacDay; day += days{1}) {
-        const int now = *Engine().MonthBranch(day);
+        const int now = *MonthBranch(day);
         if (now == branch) continue;
+        // The month before told the day this one opens.
+        ASSERT_EQ(lunova::calendar::SolarMonthOf(day - days{1})->next, day) << IsoDateText(year_month_day{day});
         ASSERT_EQ(now, (branch + 1) % 12) << IsoDateText(year_month_day{day});
         if (!first) {
             const auto length = (day - opened).count();

@@ -1,5 +1,6 @@
 #include "CustomaryLunar.h"
 #include "DateCn.h"
+#include "LunarDate.h"
 #include "ReferenceTable.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,19 @@
 #include <string>
 
 using namespace std::chrono;
-using lunova::calendar::DayOfYearNumber;
-using lunova::calendar::LunarDateCode;
 using lunova::calendar::CustomaryLunarDateText;
-using lunova::calendar::CustomaryLunarMonthText;
 using lunova::calendar::LunarDateText;
-using lunova::calendar::LunarDayText;
-using lunova::calendar::LunarMonthText;
 
 namespace {
+
+// A lunar date as the reference tables code it: month * 100 + day, negated
+// inside a leap month; 0 outside the lunar calendar's years.
+int LunarDateCode(sys_days date) {
+    const auto lunar = lunova::calendar::LunarDateOf(date);
+    if (!lunar) return 0;
+    const int code = lunar->month * 100 + lunar->day;
+    return lunar->leap ? -code : code;
+}
 
 struct CodeCase {
     year_month_day date;
@@ -80,13 +85,6 @@ TEST(LunarDateCode, EdgeCases) {
     for (const auto& c : cases) EXPECT_EQ(LunarDateCode(sys_days{c.date}), c.code) << Show(c.date);
 }
 
-TEST(LunarDateCode, IgnoresTimeOfDay) {
-    const sys_days day{2020y / May / 23};
-    EXPECT_EQ(LunarDateCode(day + 23h + 59min), -401);
-    EXPECT_EQ(LunarDateCode(day + 0s), -401);
-    EXPECT_EQ(LunarDateText(day + 12h), "闰四初一");
-}
-
 TEST(LunarDateCode, EveryDayOfTheRangeIsAValidCodeThatAdvancesByOneDay) {
     int previous = 0;
     for (sys_days d{1901y / January / 1}; d <= sys_days{2050y / December / 31}; d += days{1}) {
@@ -105,18 +103,6 @@ TEST(LunarDateCode, EveryDayOfTheRangeIsAValidCodeThatAdvancesByOneDay) {
     }
 }
 
-TEST(DayOfYearNumber, CountsFromFirstOfJanuary) {
-    const std::pair<year_month_day, int> cases[] = {
-        {2013y / January / 1, 1},
-        {2000y / March / 1, 61},
-        {2001y / March / 1, 60},
-        {1984y / December / 31, 366},
-        {2001y / December / 31, 365},
-        {1900y / December / 31, 365},
-    };
-    for (const auto& [date, number] : cases) EXPECT_EQ(DayOfYearNumber(date), number) << Show(date);
-}
-
 // Each day by the detail's names and by the customary ones, which differ in
 // the first and last months and in a leap month, which keeps its 月.
 TEST(LunarDateText, NamesMonthsAndDays) {
@@ -132,6 +118,7 @@ TEST(LunarDateText, NamesMonthsAndDays) {
         {2014y / October / 23, "九月三十", "九月三十"},
         {2014y / October / 24, "闰九初一", "闰九月初一"},
         {2014y / November / 22, "十月初一", "十月初一"},
+        {2014y / January / 30, "蜡月三十", "腊月三十"},
         {2020y / January / 24, "蜡月三十", "腊月三十"},
         {2020y / May / 23, "闰四初一", "闰四月初一"},
         {2017y / August / 21, "闰六三十", "闰六月三十"},
@@ -149,22 +136,10 @@ TEST(LunarDateText, NamesMonthsAndDays) {
     }
 }
 
-TEST(LunarDateText, MonthAndDayParts) {
-    EXPECT_EQ(LunarMonthText(sys_days{2014y / October / 24}), "闰九");
-    EXPECT_EQ(LunarDayText(sys_days{2014y / October / 24}), "初一");
-    EXPECT_EQ(LunarMonthText(sys_days{2014y / January / 30}), "蜡月");
-    EXPECT_EQ(LunarDayText(sys_days{2014y / January / 30}), "三十");
-    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2014y / October / 24}), "闰九月");
-    EXPECT_EQ(CustomaryLunarMonthText(sys_days{2014y / January / 30}), "腊月");
-}
-
 TEST(LunarDateText, EmptyOutsideTheTable) {
     for (const auto d : {1900y / December / 31, 2051y / January / 1}) {
         EXPECT_EQ(LunarDateText(sys_days{d}), "");
-        EXPECT_EQ(LunarMonthText(sys_days{d}), "");
-        EXPECT_EQ(LunarDayText(sys_days{d}), "");
         EXPECT_EQ(CustomaryLunarDateText(sys_days{d}), "");
-        EXPECT_EQ(CustomaryLunarMonthText(sys_days{d}), "");
     }
 }
 

@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace std::chrono;
-using lunova::calendar::Almanac;
 using lunova::calendar::ChosenDates;
 using lunova::calendar::DayChoice;
 using lunova::calendar::EntryOfDay;
@@ -22,12 +18,8 @@ using lunova::calendar::FactsOf;
 using lunova::calendar::IsoDateText;
 using lunova::calendar::kFirstAlmanacDay;
 using lunova::calendar::kLastAlmanacDay;
-using lunova::calendar::IsStockPhrase;
-using lunova::calendar::KnownActivities;
-using lunova::calendar::NearestActivities;
-using lunova::calendar::ZodiacBranchNamed;
-using lunova::calendar::ZodiacBranchOfBirth;
 using lunova::testing::ParseIsoDay;
+using lunova::testing::SplitCell;
 
 namespace {
 
@@ -42,14 +34,6 @@ Dates DatesOf(const std::vector<sys_days>& chosen) {
     Dates dates;
     for (const sys_days day : chosen) dates.push_back(Show(day));
     return dates;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);)
-        if (!part.empty()) parts.push_back(part);
-    return parts;
 }
 
 bool Lists(const std::vector<std::string>& names, const std::string& name) {
@@ -173,7 +157,7 @@ TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
             ASSERT_EQ(fact[0], row[date]);
             const sys_days day = ParseIsoDay(row[date]);
             const int branch = static_cast<int>(branches.find(row[dayGanzhi].substr(3))) / 3;
-            const bool meets = Meets(choice, Split(row[yi], ' '), Split(row[ji], ' '), branch,
+            const bool meets = Meets(choice, SplitCell(row[yi], ' '), SplitCell(row[ji], ' '), branch,
                                      weekday{day}.iso_encoding(), fact[kind] == "黄道");
             const bool picked = next < chosen.size() && chosen[next] == day;
             ASSERT_EQ(picked, meets) << row[date] << ", case " << (&c - cases);
@@ -186,9 +170,9 @@ TEST(DayChooser, AgreesWithTheReferenceTablesDayForDay) {
             const int code = f.lunar.month * 100 + f.lunar.day;
             EXPECT_EQ(std::to_string(f.lunar.leap ? -code : code), row[lunarCode]) << row[date];
             EXPECT_EQ(std::string(f.dayGod), fact[god]) << row[date];
-            const auto hourTexts = Split(fact[hours], '|');
+            const auto hourTexts = SplitCell(fact[hours], '|');
             for (std::size_t h = 0; h < 12; ++h)
-                EXPECT_EQ(f.hours[h].lucky, Split(hourTexts[h], ' ')[2] == "吉") << row[date] << " hour " << h;
+                EXPECT_EQ(f.hours[h].lucky, SplitCell(hourTexts[h], ' ')[2] == "吉") << row[date] << " hour " << h;
         }
         EXPECT_EQ(next, chosen.size()) << "days chosen outside the reference years, case " << (&c - cases);
     }
@@ -200,13 +184,12 @@ TEST(DayChooser, AgreesWithTheEngineOverTheWholeAlmanac) {
     DayChoice choice{kFirstAlmanacDay, kLastAlmanacDay, {"祭祀", "沐浴"}, {kMonkey}};
     choice.huangdaoOnly = true;
     const auto chosen = ChosenDates(choice);
-    const Almanac almanac;
     std::size_t next = 0;
     for (sys_days day = kFirstAlmanacDay; day <= kLastAlmanacDay; day += days{1}) {
-        const auto entry = almanac.EntryFor(day);
+        const auto entry = EntryOfDay(day);
         const auto facts = FactsOf(day);
         ASSERT_TRUE(entry && facts) << Show(day);
-        const bool meets = Meets(choice, Split(entry->yi, ' '), Split(entry->ji, ' '), facts->dayCycle.Branch(),
+        const bool meets = Meets(choice, SplitCell(entry->yi, ' '), SplitCell(entry->ji, ' '), facts->dayCycle.Branch(),
                                  weekday{day}.iso_encoding(), facts->huangdao);
         const bool picked = next < chosen.size() && chosen[next] == day;
         ASSERT_EQ(picked, meets) << Show(day);
@@ -238,103 +221,6 @@ TEST(DayChooser, KeepsToTheAlmanac) {
     for (const Case& c : cases)
         EXPECT_EQ(DatesOf(ChosenDates(DayChoice{ParseIsoDay(c.first), ParseIsoDay(c.last), {c.activity}, {}})), c.expected)
             << c.first << " to " << c.last;
-}
-
-TEST(DayChooser, EntryOfDayIsTheEnginesInsideTheAlmanacOnly) {
-    const auto reference = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
-    for (const auto& row : reference.rows) {
-        const auto entry = EntryOfDay(ParseIsoDay(row[0]));
-        ASSERT_TRUE(entry) << row[0];
-        EXPECT_EQ(entry->yi, row[reference.Column("宜")]) << row[0];
-        EXPECT_EQ(entry->ji, row[reference.Column("忌")]) << row[0];
-        EXPECT_EQ(entry->wuxing, row[reference.Column("五行")]) << row[0];
-    }
-    EXPECT_EQ(EntryOfDay(kFirstAlmanacDay)->yi, "祭祀 平治道涂 修坟 除服 成服 馀事勿取");
-    EXPECT_EQ(EntryOfDay(kLastAlmanacDay)->yi, "祭祀 沐浴 作灶 纳财 捕捉 畋猎 安床 扫舍");
-    EXPECT_FALSE(EntryOfDay(kFirstAlmanacDay - days{1}));
-    EXPECT_FALSE(EntryOfDay(kLastAlmanacDay + days{1}));
-}
-
-TEST(DayChooser, KnownActivitiesAreTheAlmanacsWholeNamesOnceEach) {
-    const auto& known = KnownActivities();
-    ASSERT_FALSE(known.empty());
-    // The first name of the first row of the month table (寅, 甲子).
-    EXPECT_EQ(known.front(), "嫁娶");
-    for (std::size_t i = 0; i < known.size(); ++i) {
-        EXPECT_FALSE(known[i].empty());
-        EXPECT_EQ(known[i].find(' '), std::string_view::npos) << known[i];
-        EXPECT_EQ(std::find(known.begin() + static_cast<std::ptrdiff_t>(i) + 1, known.end(), known[i]), known.end())
-            << known[i] << " twice";
-    }
-    // Every name of the lists is known, but for the stock phrases that the lists hold too.
-    const auto reference = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
-    std::set<std::string> unknown;
-    for (const auto& row : reference.rows)
-        for (const char* column : {"宜", "忌"})
-            for (const std::string& name : Split(row[reference.Column(column)], ' '))
-                if (std::find(known.begin(), known.end(), name) == known.end()) unknown.insert(name);
-    EXPECT_EQ(unknown, (std::set<std::string>{"诸事不宜", "馀事勿取"}));
-    for (const std::string& phrase : unknown) EXPECT_TRUE(IsStockPhrase(phrase)) << phrase;
-    for (const char* part : {"嫁", "娶", "开", "嫁娶 祭祀"})
-        EXPECT_EQ(std::find(known.begin(), known.end(), part), known.end()) << part;
-    EXPECT_EQ(&KnownActivities(), &known);
-}
-
-TEST(DayChooser, NearestActivitiesShareMostCharactersThenNearestLength) {
-    struct Case {
-        const char* name;
-        std::size_t count;
-        std::vector<std::string_view> expected;
-    };
-    const Case cases[] = {
-        {"嫁", 3, {"嫁娶"}},
-        {"娶妻", 3, {"嫁娶"}},
-        // Of the names with 开, those of two characters, in the month table's order.
-        {"开始", 3, {"开光", "开市", "开池"}},
-        {"开始", 1, {"开光"}},
-        {"开始", 0, {}},
-        // Two shared before one; then the nearer length.
-        {"修门窗", 3, {"修门", "安门", "修饰垣墙"}},
-        {"入屋", 2, {"入宅", "入殓"}},
-        {"搬家", 3, {}},
-        // The stock phrases are no activities to suggest.
-        {"诸事", 3, {}},
-        {"馀事勿取", 3, {"取渔"}},
-        {"wedding", 3, {}},
-        {"", 3, {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(NearestActivities(c.name, c.count), c.expected) << c.name;
-    EXPECT_EQ(NearestActivities("开始").size(), 3u);
-}
-
-TEST(DayChooser, ZodiacBranchNamedKnowsTheTwelveAnimalsOnly) {
-    const char* const animals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
-    for (int branch = 0; branch < 12; ++branch) EXPECT_EQ(ZodiacBranchNamed(animals[branch]), branch) << animals[branch];
-    for (const char* text : {"老虎", "", "虎 ", " 虎", "寅", "tiger", "鼠鼠", "龍", "馬"})
-        EXPECT_FALSE(ZodiacBranchNamed(text)) << text;
-}
-
-// The lunar years turn on 正月初一: 1901-02-19, 2014-01-31, 2050-01-23.
-TEST(DayChooser, ZodiacBranchOfBirthTurnsWithTheLunarYear) {
-    struct Case {
-        const char* born;
-        std::optional<int> animal;
-    };
-    const Case cases[] = {
-        {"1900-12-31", std::nullopt},
-        {"1901-01-01", kRat},  // still lunar 1900, 庚子
-        {"1901-02-18", kRat},
-        {"1901-02-19", kOx},
-        {"2014-01-20", kSnake},  // 2013, 癸巳, until 正月初一
-        {"2014-01-30", kSnake},
-        {"2014-01-31", kHorse},
-        {"2014-12-31", kHorse},
-        {"2050-01-22", kSnake},
-        {"2050-01-23", kHorse},
-        {"2050-12-31", kHorse},
-        {"2051-01-01", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ZodiacBranchOfBirth(ParseIsoDay(c.born)), c.animal) << c.born;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "DayChooser.h"
 #include "EverydayWords.h"
+#include "KnownActivities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ChinaStandardTime.h"
 #include "DayFacts.h"
 #include "ReferenceTable.h"
 #include "SolarTermTable.h"
@@ -19,8 +20,6 @@ using lunova::calendar::SolarTermName;
 using lunova::calendar::TermInProgress;
 
 namespace {
-
-constexpr hours kChinaStandardTime{8};
 
 std::string Show(int year, int index) { return std::to_string(year) + " " + std::string(SolarTermName(index)); }
 

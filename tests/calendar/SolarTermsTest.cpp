@@ -1,3 +1,4 @@
+#include "ChinaStandardTime.h"
 #include "DeltaT.h"
 #include "ReferenceTable.h"
 #include "SolarTerms.h"
@@ -9,6 +10,7 @@
 
 using namespace std::chrono;
 using lunova::testing::ParseChinaTime;
+using lunova::calendar::ChinaStandardDay;
 using lunova::calendar::DeltaTSeconds;
 using lunova::calendar::kSolarTermCount;
 using lunova::calendar::SolarTermDay;
@@ -17,8 +19,6 @@ using lunova::calendar::SolarTermLongitude;
 using lunova::calendar::SolarTermName;
 
 namespace {
-
-constexpr hours kChinaStandardTime{8};
 
 std::string Show(int year, int index) {
     return std::to_string(year) + " #" + std::to_string(index) + " " + std::string(SolarTermName(index));
@@ -73,7 +73,7 @@ TEST(SolarTerms, EveryTermFrom1900To2051FollowsTheLastAndKeepsItsDay) {
             const double gapDays = duration<double, days::period>(instant - previous).count();
             ASSERT_GT(gapDays, 14.5) << Show(year, index);
             ASSERT_LT(gapDays, 15.9) << Show(year, index);
-            ASSERT_EQ(SolarTermDay(year, index), floor<days>(instant + kChinaStandardTime)) << Show(year, index);
+            ASSERT_EQ(SolarTermDay(year, index), ChinaStandardDay(instant)) << Show(year, index);
             previous = instant;
         }
     }

@@ -3,6 +3,7 @@
 #include "AlmanacSchema.h"
 #include "DayDetail.h"
 #include "DayRecord.h"
+#include "FirstOfJanuary2013.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -27,8 +28,6 @@ QSqlRecord Row(std::initializer_list<QVariant> values) {
     return record;
 }
 
-const QString kSeparator(76, QLatin1Char('='));
-
 // The detail lines of a row as Qt's driver reads it; nothing when the row names no day.
 std::optional<QStringList> DayDetailLines(const QSqlRecord& row) {
     const auto day = lunova::present::DayRecordOf(row);
@@ -45,20 +44,7 @@ TEST(DayDetail, WritesTheElevenLinesOfAStoredDay) {
     ASSERT_TRUE(query.next());
     const auto lines = DayDetailLines(query.record());
     ASSERT_TRUE(lines);
-    const QStringList expected = {
-        QStringLiteral("公历2013/1/1 农历冬月二十"),
-        kSeparator,
-        QStringLiteral("五行:炉中火 平执位"),
-        QStringLiteral("冲:冲鸡(辛酉)煞西"),
-        kSeparator,
-        QStringLiteral("宜:祭祀 平治道涂 除服 成服 安葬 馀事勿取"),
-        QStringLiteral("忌:嫁娶 入宅 纳采 订盟 掘井"),
-        kSeparator,
-        QStringLiteral("彭祖百忌:丁不剃头头必生疮 卯不穿井水泉不香"),
-        QStringLiteral("吉神宜趋:月德合 天恩 民日 不将 五合 玉堂 鸣吠对"),
-        QStringLiteral("凶神宜忌:天罡 死神 致死 天贼"),
-    };
-    EXPECT_EQ(*lines, expected);
+    EXPECT_EQ(*lines, lunova::testing::DetailOfFirstOfJanuary2013());
 }
 
 TEST(DayDetail, KeepsTextsAsStoredAndLabelsAloneWhenEmpty) {

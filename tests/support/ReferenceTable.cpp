@@ -65,4 +65,12 @@ std::chrono::sys_seconds ParseChinaTime(const std::string& text) {
            seconds{std::stoi(text.substr(17, 2))} - hours{8};
 }
 
+std::vector<std::string> SplitCell(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
 }  // namespace lunova::testing

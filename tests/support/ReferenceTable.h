@@ -25,4 +25,8 @@ std::chrono::sys_days ParseIsoDay(const std::string& text);
 // tables write instants, to UTC.
 std::chrono::sys_seconds ParseChinaTime(const std::string& text);
 
+// A cell's parts between separators, empty ones left out: "祭祀  安葬" split at
+// ' ' gives 祭祀 and 安葬.
+std::vector<std::string> SplitCell(const std::string& text, char separator);
+
 }  // namespace lunova::testing

@@ -5,7 +5,7 @@
 //   lunova_lists completion TEMPLATE OUTPUT
 //   lunova_lists manual TEMPLATE OUTPUT
 #include "Commands.h"
-#include "DayChooser.h"
+#include "KnownActivities.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
 #include "Sexagenary.h"

@@ -1,0 +1,12 @@
+// A list of days as both pages show it: read-only, a whole row a day, a cut
+// cell's whole text as its tip, and Tab leaving the list for the next control
+// while the arrows move within it.
+#pragma once
+
+class QTableView;
+
+namespace lunova::app {
+
+void SetUpDayGrid(QTableView* grid);
+
+}  // namespace lunova::app

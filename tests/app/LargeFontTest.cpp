@@ -1,0 +1,149 @@
+// The window under a larger desktop font, as a desktop gives one to its item
+// views and labels: before the window opens, or while it is open. The rows
+// grow to the font, and the 择日 page's columns and activities to their texts,
+// and the facts keep their panel's type, so that nothing is cut or overprinted.
+#include "FormHarness.h"
+
+#include "ChooseDayPage.h"
+#include "FactsPanel.h"
+#include "VisualStyle.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using lunova::app::ChooseDayPage;
+using lunova::testing::FormHarness;
+
+namespace {
+
+constexpr int kLargePixels = 24;
+
+void SetItemViewFont(const QFont& font) { QApplication::setFont(font, "QAbstractItemView"); }
+
+QFont LargeFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(kLargePixels);
+    return font;
+}
+
+ChooseDayPage* ChoosePage(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
+
+// The wedding days of December 2026, whose dates are the widest the page writes.
+void FindWeddingDays(ChooseDayPage* page) {
+    page->DateEdit_From->setDate(QDate(2026, 12, 1));
+    page->DateEdit_To->setDate(QDate(2026, 12, 31));
+    page->List_Activities->findItems(QStringLiteral("嫁娶"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->Button_Find, Qt::LeftButton);
+}
+
+}  // namespace
+
+class LargeFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Styled as the window runs: the style sheet changes how fonts pass to the controls.
+    void initTestCase() { QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky"))); }
+    void cleanup() {
+        SetItemViewFont(QApplication::font());
+        QApplication::setFont(QApplication::font(), "QLabel");
+    }
+
+    void rowsAreTallEnoughForTheFont_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<bool>("chooseDays");
+        QTest::newRow("the days listed, font set before") << false << false;
+        QTest::newRow("the days listed, font set while open") << true << false;
+        QTest::newRow("the days chosen, font set before") << false << true;
+        QTest::newRow("the days chosen, font set while open") << true << true;
+    }
+    void rowsAreTallEnoughForTheFont() {
+        QFETCH(bool, whileOpen);
+        QFETCH(bool, chooseDays);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        if (chooseDays) FindWeddingDays(ChoosePage(h));
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QTableView* days = chooseDays ? ChoosePage(h)->Grid_Days : h->DBGrid1;
+        QCOMPARE(days->font().pixelSize(), kLargePixels);
+        QVERIFY(days->model()->rowCount() > 0);
+        const int line = days->fontMetrics().height();
+        QVERIFY2(days->rowHeight(0) >= line + 2, qPrintable(QStringLiteral("%1 for a line of %2").arg(days->rowHeight(0)).arg(line)));
+    }
+
+    // Each activity's cell holds its name and the box to tick, and the list its three rows.
+    void activitiesFitTheirCells_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("font set before") << false;
+        QTest::newRow("font set while open") << true;
+    }
+    void activitiesFitTheirCells() {
+        QFETCH(bool, whileOpen);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        h->PageControl1->setCurrentWidget(ChoosePage(h));
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QListWidget* list = ChoosePage(h)->List_Activities;
+        QCOMPARE(list->font().pixelSize(), kLargePixels);
+        const QSize cell = list->gridSize();
+        const int tickBox = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+        QVERIFY2(cell.height() >= list->fontMetrics().height() + 2, qPrintable(QString::number(cell.height())));
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(cell.width() >= list->fontMetrics().horizontalAdvance(list->item(row)->text()) + tickBox,
+                     qPrintable(list->item(row)->text()));
+        QTRY_VERIFY(list->viewport()->height() >= 3 * cell.height());  // once the page is laid out anew
+    }
+
+    // The facts keep the form's type, so that their lines fit the panel's width.
+    void factsFitTheirPanel() {
+        QApplication::setFont(LargeFont(), "QLabel");
+        FormHarness h;
+        QVERIFY(h.Show());
+        const lunova::app::FactsPanel* facts = h->FactsPanel1;
+        for (const QLabel* line : facts->widget()->findChildren<QLabel*>())
+            QVERIFY2(line->geometry().right() < facts->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 ends at %2").arg(line->objectName()).arg(line->geometry().right())));
+    }
+
+    void columnsFitTheirTexts_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("font set before") << false;
+        QTest::newRow("font set while open") << true;
+    }
+    void columnsFitTheirTexts() {
+        QFETCH(bool, whileOpen);
+        if (!whileOpen) SetItemViewFont(LargeFont());
+        FormHarness h;
+        QVERIFY(h.Show());
+        ChooseDayPage* page = ChoosePage(h);
+        h->PageControl1->setCurrentWidget(page);
+        FindWeddingDays(page);
+        if (whileOpen) SetItemViewFont(LargeFont());
+        const QTableView* days = page->Grid_Days;
+        QCOMPARE(days->font().pixelSize(), kLargePixels);
+        const QAbstractItemModel* model = days->model();
+        QVERIFY(model->rowCount() > 0);
+        // The style leaves a margin on either side of a cell's text.
+        const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+        for (int column = 0; column + 1 < model->columnCount(); ++column) {  // the last takes what is left
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->data(model->index(row, column)).toString();
+                QVERIFY2(days->columnWidth(column) >= days->fontMetrics().horizontalAdvance(text) + margins,
+                         qPrintable(QStringLiteral("%1 in %2 pixels").arg(text).arg(days->columnWidth(column))));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LargeFontTest)
+#include "LargeFontTest.moc"
