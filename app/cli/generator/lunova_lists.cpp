@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -140,9 +141,15 @@ int main(int argc, char* argv[]) {
     if (what == "completion") {
         replaced = Replace(text, "%LUNOVA_LISTS%", CompletionLists());
     } else if (what == "manual") {
-        for (const cli::Command& command : cli::Commands())
-            replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.layout)) &&
-                       replaced;
+        // Each command that takes --format has its list where the page describes that option.
+        for (const cli::Command& command : cli::Commands()) {
+            const bool takesFormat = std::any_of(command.options.begin(), command.options.end(), [](const auto& option) {
+                return option.values == cli::OptionValues::Format;
+            });
+            if (takesFormat)
+                replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.layout)) &&
+                           replaced;
+        }
     } else {
         std::cerr << "lunova_lists: not completion or manual: " << what << '\n';
         return 2;
