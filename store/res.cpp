@@ -39,16 +39,12 @@ void ExtractRes(const QString& name, const QString& type, const QString& fileNam
     // O_EXCL also refuses a link at the name, even a dangling one.
     UniqueFd file(::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.valid()) Fail(QStringLiteral("cannot create %1: %2").arg(fileName, qt_error_string(errno)));
-    if (!WriteAll(file.get(), bytes.constData(), bytes.size())) {
-        const int error = errno;
-        file.Reset();
+    // A write may fail only at the close; either way no partial file stays.
+    const bool written = WriteAll(file.get(), bytes.constData(), bytes.size());
+    const int error = errno;
+    if (!file.Close() || !written) {
         ::unlinkat(folder, native.constData(), 0);
-        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(error)));
-    }
-    if (!file.Close()) {
-        const int error = errno;
-        ::unlinkat(folder, native.constData(), 0);
-        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(error)));
+        Fail(QStringLiteral("cannot write %1: %2").arg(fileName, qt_error_string(written ? errno : error)));
     }
 }
 

@@ -22,6 +22,10 @@ QString AlmanacRange() {
         .arg(IsoText(year_month_day{calendar::kFirstAlmanacDay}), IsoText(year_month_day{calendar::kLastAlmanacDay}));
 }
 
+void RefuseOutsideAlmanac(year_month_day day) {
+    if (!InAlmanac(day)) throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(day), AlmanacRange())};
+}
+
 }  // namespace
 
 QString IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
@@ -31,8 +35,7 @@ year_month_day ParseDay(const QString& text) {
     if (reading.fault == present::DateFault::NotADate)
         throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD: %1").arg(text)};
     if (reading.fault == present::DateFault::NoSuchDay) throw UsageError{QStringLiteral("no such day: %1").arg(text)};
-    if (!InAlmanac(*reading.day))
-        throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(*reading.day), AlmanacRange())};
+    RefuseOutsideAlmanac(*reading.day);
     return *reading.day;
 }
 
@@ -43,8 +46,8 @@ year_month ParseMonth(const QString& yearText, const QString& monthText) {
     if (reading.fault == present::YearMonthFault::NotAMonth)
         throw UsageError{QStringLiteral("not a month from 1 to 12: %1").arg(monthText)};
     const year_month ym = *reading.month;
-    // Both ends of the month must lie in the almanac; ParseDay says why not.
-    ParseDay(IsoText(ym.year() / ym.month() / 1));
+    // The almanac holds whole months, so a month lies in it when its first day does.
+    RefuseOutsideAlmanac(ym.year() / ym.month() / 1);
     return ym;
 }
 

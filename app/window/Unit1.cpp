@@ -274,7 +274,7 @@ void TForm1::RunQuery(const std::optional<store::AlmanacStatement>& statement, c
 
 // Replaces the result set; a statement that fails leaves it empty.
 void TForm1::OpenResult(const store::AlmanacStatement& statement) {
-    // The row the query settles on shows its detail once, when the query is done.
+    // The row the query settles on (ShowQueryRow) shows its detail once, when the query is done.
     const QScopedValueRollback opening(openingResult_, true);
     try {
         ADOQuery1->Open(statement, database_.Connection());
@@ -282,7 +282,6 @@ void TForm1::OpenResult(const store::AlmanacStatement& statement) {
         ADOQuery1->clear();
         throw;
     }
-    if (ADOQuery1->rowCount() > 0) DBGrid1->setCurrentIndex(ADOQuery1->index(0, store::kDateColumn));
 }
 
 // ---- Grid -------------------------------------------------------------------

@@ -2,28 +2,13 @@
 // folder that Lunova makes under the temporary directory.
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <QtGlobal>
+#include "EnvironmentSetting.h"
 
 namespace lunova::testing {
 
-class TempPathOverride {
+class TempPathOverride : public EnvironmentSetting {
 public:
-    explicit TempPathOverride(const QString& path)
-        : wasSet_(qEnvironmentVariableIsSet("TMPDIR")), old_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", QFile::encodeName(path));
-    }
-    ~TempPathOverride() {
-        if (wasSet_) qputenv("TMPDIR", old_);
-        else qunsetenv("TMPDIR");
-    }
-    Q_DISABLE_COPY_MOVE(TempPathOverride)
-
-private:
-    bool wasSet_;
-    QByteArray old_;
+    explicit TempPathOverride(const QString& path) : EnvironmentSetting("TMPDIR", path) {}
 };
 
 }  // namespace lunova::testing
