@@ -4,8 +4,8 @@
 #include "BirthDates.h"
 #include "ChosenDayColumns.h"
 #include "DayGrid.h"
+#include "EntryMemo.h"
 #include "DatePicker.h"
-#include "DayDetail.h"
 #include "EverydayWords.h"
 #include "FactsPanel.h"
 #include "QtDates.h"
@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -487,7 +486,7 @@ void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) 
         Grid_Days->scrollToTop();
         return;
     }
-    Memo_Day->clear();
+    ShowEntry(Memo_Day, nullptr);
     FactsPanel_Day->ShowDay(nullptr);
 }
 
@@ -501,9 +500,7 @@ void ChooseDayPage::CurrentRowChanged(const QModelIndex& current) {
 void ChooseDayPage::ShowDay(int row) {
     const present::DayRecord day(Model_Days->Days().at(static_cast<std::size_t>(row)));
     FactsPanel_Day->ShowDay(&day);
-    Memo_Day->clear();
-    for (const std::string& line : present::DayDetailLines(day)) Memo_Day->appendPlainText(QString::fromStdString(line));
-    Memo_Day->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
+    ShowEntry(Memo_Day, &day);
 }
 
 // ---- The calendar file ------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "AlmanacSchema.h"
 #include "CarriedAlmanac.h"
 #include "DayDetail.h"
+#include "EntryMemo.h"
 #include "FactsPanel.h"
 #include "NearestActivities.h"
 #include "NumberText.h"
@@ -22,7 +23,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -112,7 +112,7 @@ void TForm1::FormCreate(std::future<void>& deployed) {
 // today's when the list holds it, else the first; an empty list shows none.
 void TForm1::ShowQueryRow() {
     if (ADOQuery1->rowCount() == 0) {
-        Memo_Info->clear();
+        ShowEntry(Memo_Info, nullptr);
         FactsPanel1->ShowDay(nullptr);
         return;
     }
@@ -337,15 +337,11 @@ void TForm1::CurrentRowChanged(const QModelIndex& current) {
 void TForm1::ShowDayDetail(int row, bool reportBadDate) {
     const auto day = ADOQuery1->RecordAt(row);
     FactsPanel1->ShowDay(day ? &*day : nullptr);
-    Memo_Info->clear();
-    if (!day) {
-        if (!reportBadDate) return;
+    ShowEntry(Memo_Info, day ? &*day : nullptr);
+    if (!day && reportBadDate) {
         const QString date = ADOQuery1->data(ADOQuery1->index(row, store::kDateColumn)).toString();
         ReportError(QStringLiteral("'%1' is not a valid date").arg(date));
-        return;
     }
-    for (const std::string& line : present::DayDetailLines(*day)) Memo_Info->appendPlainText(QString::fromStdString(line));
-    Memo_Info->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
 }
 
 }  // namespace lunova::app
