@@ -26,10 +26,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<std::string_view, kSolarTermCount> kNames = {
-    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至",
-    "小暑", "大暑", "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-
 // Index 0 (小寒) is the Sun at 285°.
 constexpr double kFirstTermLongitude = 285.0;
 
@@ -179,8 +175,6 @@ duration<double> UtcSinceEpoch(double tt) {
 sys_seconds ToSysSeconds(double tt) { return sys_seconds{round<seconds>(UtcSinceEpoch(tt))}; }
 
 }  // namespace
-
-std::string_view SolarTermName(int index) { return kNames[static_cast<std::size_t>(Normalise(0, index).index)]; }
 
 double SolarTermLongitude(int index) {
     return std::fmod(kFirstTermLongitude + 15.0 * Normalise(0, index).index, 360.0);

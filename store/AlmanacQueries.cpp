@@ -4,7 +4,6 @@
 #include "ShortDate.h"
 #include "StoreFailure.h"
 
-#include <QSqlError>
 
 namespace lunova::store {
 
@@ -66,15 +65,6 @@ AlmanacStatement NumberedRowsStatement(const QList<qint64>& numbers) {
     }
     return {SelectAll() + QStringLiteral(" WHERE %1 IN (%2)").arg(AlmanacColumnName(kNumberColumn), placeholders.join(QLatin1Char(','))),
             values};
-}
-
-QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db) {
-    QSqlQuery query(db);
-    query.setForwardOnly(false);
-    if (!query.prepare(statement.sql))
-        Fail(statement.sql + QStringLiteral(": ") + query.lastError().text());
-    for (int i = 0; i < statement.values.size(); ++i) query.bindValue(i, statement.values[i]);
-    return query;
 }
 
 }  // namespace lunova::store

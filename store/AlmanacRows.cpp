@@ -1,7 +1,6 @@
 #include "AlmanacRows.h"
 
 #include "ShortDate.h"
-#include "SqliteHandle.h"
 #include "StoreFailure.h"
 
 #include <QVariant>
@@ -14,12 +13,6 @@
 namespace lunova::store {
 
 namespace {
-
-sqlite3* Handle(const QSqlDatabase& db) {
-    sqlite3* connection = SqliteHandle(db);
-    if (!connection) Fail(QStringLiteral("the almanac is not an open SQLite database"));
-    return connection;
-}
 
 [[noreturn]] void Fail(sqlite3* connection, const QString& what) {
     store::Fail(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(connection)));
@@ -64,9 +57,8 @@ std::optional<std::chrono::sys_days> DayOfStoredDate(std::string_view stored) {
     return std::chrono::sys_days{*date};
 }
 
-void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
+void ForEachRow(sqlite3* connection, const AlmanacStatement& statement,
                 const std::function<void(const AlmanacRow&)>& each) {
-    sqlite3* connection = Handle(db);
     const QByteArray sql = statement.sql.toUtf8();
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection, sql.constData(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+struct sqlite3;
+
 namespace lunova::store {
 
 // A day's texts in UTF-8, indexed by column.
@@ -31,15 +33,15 @@ public:
     std::optional<std::chrono::sys_days> Day() const { return day_; }
 
 private:
-    friend void ForEachRow(const QSqlDatabase&, const AlmanacStatement&, const std::function<void(const AlmanacRow&)>&);
+    friend void ForEachRow(sqlite3*, const AlmanacStatement&, const std::function<void(const AlmanacRow&)>&);
     DayTexts texts_;
     std::optional<std::chrono::sys_days> day_;
 };
 
-// Runs the statement on `db`, an open SQLite connection, and hands each row to
-// `each`, in the statement's order. The statement's columns are found by their
-// names. Throws std::runtime_error when the statement cannot run.
-void ForEachRow(const QSqlDatabase& db, const AlmanacStatement& statement,
+// Runs the statement on `connection`, an open SQLite connection, and hands each
+// row to `each`, in the statement's order. The statement's columns are found by
+// their names. Throws std::runtime_error when the statement cannot run.
+void ForEachRow(sqlite3* connection, const AlmanacStatement& statement,
                 const std::function<void(const AlmanacRow&)>& each);
 
 }  // namespace lunova::store

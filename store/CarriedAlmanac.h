@@ -2,17 +2,13 @@
 // file is written and nothing is unpacked, so reading needs no writable folder.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QString>
+#include "SqliteConnection.h"
 
 namespace lunova::store {
 
-// Adds the connection `connectionName`, open on the carried database as a
-// read-only in-memory SQLite database over the executable's own bytes. The
-// caller removes it with QSqlDatabase::removeDatabase() once its queries are
-// gone. Throws std::runtime_error when the executable carries no usable
-// almanac; the connection is gone again then.
-QSqlDatabase OpenCarriedAlmanac(const QString& connectionName);
+// A read-only in-memory SQLite database over the executable's own bytes.
+// Throws std::runtime_error when the executable carries no usable almanac.
+SqliteConnection OpenCarriedAlmanac();
 
 // Hands back to the system the pages of the carried almanac that reading has
 // brought into memory. They are the executable's own, so they come back from

@@ -4,7 +4,6 @@
 #include "AlmanacRows.h"
 #include "CarriedAlmanac.h"
 
-#include <QScopeGuard>
 
 namespace lunova::cli {
 
@@ -26,11 +25,10 @@ std::size_t Stream(const store::AlmanacStatement& statement, const present::Outp
 // Every row of the carried almanac names a day; a row that named none would be passed over.
 std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
                               const std::function<void(const present::DayRecord&)>& each) {
-    const QString connection = QStringLiteral("lunova-carried-almanac");
-    const auto removeConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
+    const store::SqliteConnection almanac = store::OpenCarriedAlmanac();
     std::size_t count = 0;
     present::DayRecord record(calendar::kFirstAlmanacDay);  // one record, its texts' room kept from row to row
-    store::ForEachRow(store::OpenCarriedAlmanac(connection), statement, [&](const store::AlmanacRow& row) {
+    store::ForEachRow(almanac.get(), statement, [&](const store::AlmanacRow& row) {
         if (++count % kDaysBetweenReleases == 0) store::ReleaseCarriedAlmanacPages();
         const auto day = row.Day();
         if (!day) return;

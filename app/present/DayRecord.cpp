@@ -3,8 +3,6 @@
 #include "Almanac.h"
 #include "DateCn.h"
 
-#include <QSqlRecord>
-#include <QVariant>
 
 namespace lunova::present {
 
@@ -65,19 +63,6 @@ std::string DayRecord::LunarText() const {
 std::string DayRecord::CustomaryLunarText() const {
     const calendar::LunarDate* lunar = Lunar();
     return lunar ? calendar::CustomaryLunarDateText(*lunar) : std::string();
-}
-
-std::optional<DayRecord> DayRecordOf(const QSqlRecord& row) {
-    std::array<QByteArray, store::kAlmanacColumnCount> utf8;
-    store::DayTexts texts;
-    for (int c = 0; c < store::kAlmanacColumnCount; ++c) {
-        utf8[static_cast<std::size_t>(c)] = row.value(c).toString().toUtf8();
-        texts[static_cast<std::size_t>(c)] = std::string_view(utf8[static_cast<std::size_t>(c)].constData(),
-                                                              static_cast<std::size_t>(utf8[static_cast<std::size_t>(c)].size()));
-    }
-    const auto day = store::DayOfStoredDate(texts[store::kDateColumn]);
-    if (!day) return std::nullopt;
-    return DayRecord(*day, texts);
 }
 
 }  // namespace lunova::present

@@ -2,31 +2,31 @@
 // whole.
 #include "CarriedAlmanac.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-TEST(CarriedAlmanac, OpensReadOnlyWithEveryDay) {
-    const QString name = QStringLiteral("carried-almanac-under-test");
-    {
-        const QSqlDatabase db = lunova::store::OpenCarriedAlmanac(name);
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM data")) && query.next());
-        EXPECT_EQ(query.value(0).toInt(), 54787);
+// The first column of the statement's first row, as text; empty when it gives none.
+std::string FirstValue(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return value;
+}
 
-        for (const QString& write : {QStringLiteral("DELETE FROM data"), QStringLiteral("CREATE TABLE t (x)"),
-                                     QStringLiteral("UPDATE data SET 宜 = '' WHERE 公历 = '2013-01-05'")}) {
-            QSqlQuery refused(db);
-            EXPECT_FALSE(refused.exec(write)) << write.toStdString();
-            EXPECT_EQ(refused.lastError().nativeErrorCode(), QStringLiteral("8")) << write.toStdString();  // SQLITE_READONLY
-        }
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT 宜 FROM data WHERE 公历 = '2013-01-05'")) && query.next());
-        EXPECT_EQ(query.value(0).toString(), QStringLiteral("解除 破屋 坏垣 馀事勿取"));
-    }
-    QSqlDatabase::removeDatabase(name);
+TEST(CarriedAlmanac, OpensReadOnlyWithEveryDay) {
+    const lunova::store::SqliteConnection db = lunova::store::OpenCarriedAlmanac();
+    ASSERT_TRUE(db);
+    EXPECT_EQ(FirstValue(db.get(), "SELECT COUNT(*) FROM data"), "54787");
+    for (const char* write : {"DELETE FROM data", "CREATE TABLE t (x)", "UPDATE data SET 宜 = '' WHERE 公历 = '2013-01-05'"})
+        EXPECT_EQ(sqlite3_exec(db.get(), write, nullptr, nullptr, nullptr), SQLITE_READONLY) << write;
+    EXPECT_EQ(FirstValue(db.get(), "SELECT 宜 FROM data WHERE 公历 = '2013-01-05'"), "解除 破屋 坏垣 馀事勿取");
 }
 
 }  // namespace
