@@ -244,6 +244,19 @@ private slots:
         }
     }
 
+    // The day the entry tells of stays in sight when the window is made lower.
+    void currentRowStaysInSightWhenTheWindowShrinks() {
+        FormHarness h;
+        h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
+        QVERIFY(h.Show());
+        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(20, 1));
+        h->resize(h->minimumSize());
+        QCoreApplication::processEvents();
+        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(20, 1));
+        QVERIFY2(h->DBGrid1->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at %1 in %2")
+                                                                             .arg(row.y()).arg(h->DBGrid1->viewport()->height())));
+    }
+
     // A cell cut to its column's width shows its whole text as a tip; one that
     // shows it all has none.
     void cutCellsTellTheirWholeText() {

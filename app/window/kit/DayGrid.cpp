@@ -1,5 +1,6 @@
 #include "DayGrid.h"
 
+#include "CurrentRowInView.h"
 #include "CutTextTips.h"
 
 #include <QHeaderView>
@@ -14,6 +15,7 @@ void SetUpDayGrid(QTableView* grid) {
     grid->setWordWrap(false);
     grid->setTabKeyNavigation(false);
     grid->setItemDelegate(new CutTextTips(grid));
+    new CurrentRowInView(grid);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
