@@ -70,6 +70,7 @@ std::vector<sys_days> ChosenDates(const DayChoice& choice) {
             if (clashing[static_cast<std::size_t>(sb.Branch())]) continue;
             if (!suitsInMonth[static_cast<std::size_t>(sb.cycle)]) continue;
             if (choice.weekendsOnly && weekday{day}.iso_encoding() < 6) continue;
+            if (choice.daysOffBy && !choice.daysOffBy->DayOff(day)) continue;
             if (choice.huangdaoOnly && !OfficerGodOn(month->branch, sb.Branch()).huangdao) continue;
             chosen.push_back(day);
         }

@@ -4,6 +4,8 @@
 // command line's `find`.
 #pragma once
 
+#include "Holidays.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ struct DayChoice {
     std::vector<int> avoidClash;          // zodiac branches (0 鼠 … 11 猪) the day must not clash with
     bool huangdaoOnly = false;            // only 黄道 days
     bool weekendsOnly = false;            // only Saturdays and Sundays
+    // Only days people are off work by this schedule: 休 days, and Saturdays
+    // and Sundays that are not 班. None for every day.
+    const HolidaySchedule* daysOffBy = nullptr;
     bool notAmongJi = false;              // leave out days that name a wanted activity among their 忌
 };
 

@@ -15,7 +15,7 @@ namespace lunova::calendar {
 
 using namespace std::chrono;
 
-std::optional<DayFacts> FactsOf(sys_days day) {
+std::optional<DayFacts> FactsOf(sys_days day, const HolidaySchedule& holidays) {
     if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
     const auto lunar = LunarDateOf(day);
     const auto month = SolarMonthOf(day);
@@ -39,6 +39,9 @@ std::optional<DayFacts> FactsOf(sys_days day) {
     facts.nextTerm = next->index;
     facts.daysToNextTerm = static_cast<int>((next->day - day).count());
     facts.festivals = FestivalsOn(day, *lunar, facts.term ? std::optional<int>(term->index) : std::nullopt);
+    const HolidaySchedule::Entry holiday = holidays.Of(day);
+    facts.holiday = holiday.holiday;
+    facts.shift = holiday.shift;
     const OfficerGod god = OfficerGodOn(month->branch, facts.dayCycle.Branch());
     facts.dayGod = god.name;
     facts.huangdao = god.huangdao;

@@ -1,12 +1,14 @@
 // Everything an almanac page tells of a day beyond the seven stored texts: the
 // stem-branches of its year, month and day and the year's animal, the solar
 // term that falls on it, its festivals, its officer god, lunar mansion and
-// fetal god, the directions of the gods of joy, fortune and wealth, and its
-// twelve double hours. Each is a pure function of the day over constant
-// tables; nothing here is stored.
+// fetal god, the directions of the gods of joy, fortune and wealth, its
+// twelve double hours, and its public holiday. Each is a pure function of the
+// day over constant tables (the holidays: over the schedule given); nothing
+// here is stored.
 #pragma once
 
 #include "DoubleHours.h"
+#include "Holidays.h"
 #include "LunarDate.h"
 #include "Sexagenary.h"
 
@@ -40,6 +42,8 @@ struct DayFacts {
     int nextTerm = 0;                      // the term after it
     int daysToNextTerm = 0;                // 1 or more
     std::vector<std::string_view> festivals;
+    std::string_view holiday;              // the public holiday the day belongs to; empty for none
+    Shift shift = Shift::None;             // 休, 班, or neither
     std::string_view dayGod;               // 值神, one of the twelve
     bool huangdao = false;                 // 黄道 (true) or 黑道
     std::string_view mansion;              // 星宿, e.g. 角木蛟
@@ -51,8 +55,10 @@ struct DayFacts {
     std::span<const HourFacts> hours;      // the twelve, 子 first: constant, the same for every day of its cycle
 };
 
-// Nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay.
-std::optional<DayFacts> FactsOf(std::chrono::sys_days day);
+// Nothing for a day outside kFirstAlmanacDay to kLastAlmanacDay. The holiday
+// and its 休 or 班 are read from `holidays`, which must outlive the facts.
+std::optional<DayFacts> FactsOf(std::chrono::sys_days day,
+                                const HolidaySchedule& holidays = HolidaySchedule::BuiltIn());
 
 // "2013-01-05T12:33:38+08:00": an instant in China Standard Time, to the second.
 std::string ChinaStandardTimeText(std::chrono::sys_seconds instant);

@@ -37,4 +37,6 @@ QString CacheHome() { return XdgHome("XDG_CACHE_HOME", QStringLiteral(".cache"))
 
 QString ConfigHome() { return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config")); }
 
+QString DataHome() { return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+
 }  // namespace lunova::store

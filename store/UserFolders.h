@@ -18,4 +18,7 @@ QString CacheHome();
 // $XDG_CONFIG_HOME, or <home>/.config; empty without either.
 QString ConfigHome();
 
+// $XDG_DATA_HOME, or <home>/.local/share; empty without either.
+QString DataHome();
+
 }  // namespace lunova::store

@@ -6,10 +6,12 @@
 #include "DayDetail.h"
 #include "FindCommand.h"
 #include "HelpText.h"
+#include "HolidayMessages.h"
 #include "NearestActivities.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
+#include "UserHolidays.h"
 #include "Version.h"
 
 #include "Almanac.h"
@@ -197,6 +199,10 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     request.choice.huangdaoOnly = parser.isSet(QStringLiteral("huangdao"));
     request.choice.weekendsOnly = parser.isSet(QStringLiteral("weekends"));
     request.choice.notAmongJi = parser.isSet(QStringLiteral("no-ji"));
+    if (parser.isSet(QStringLiteral("days-off"))) {
+        request.choice.daysOffBy = &present::Holidays().schedule;
+        TellUnannouncedYears(request.choice);
+    }
     return RunFind(request, WriteBytes);
 }
 
@@ -246,6 +252,7 @@ Outcome RunCommand(const QStringList& args) {
         WriteLines(command->help());
         return {};
     }
+    TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
         WriteMessage(present::kNotFoundMessage + '\n');
@@ -290,7 +297,8 @@ std::span<const Command> Commands() {
          {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
           {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
-          {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("no-ji"), QString(), None}, format},
+          {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("days-off"), QString(), None},
+          {QStringLiteral("no-ji"), QString(), None}, format},
          present::DaysLayout::ChosenDays,
          FindHelp,
          Find,

@@ -213,7 +213,7 @@ QStringList FindHelp() {
     return LinesWithRange(
                "Usage: lunova find [--from DATE] [--to DATE] --yi ACTIVITY\n"
                "                   [--avoid-clash ANIMAL] [--born DATE] [--huangdao]\n"
-               "                   [--weekends] [--no-ji] [--format FORMAT]\n"
+               "                   [--weekends] [--days-off] [--no-ji] [--format FORMAT]\n"
                "Lists, in date order, the days on which every ACTIVITY is suitable (宜) and\n"
                "that meet the other options: a header line, then one line a day with its\n"
                "date (YYYY-MM-DD), weekday, lunar date, 值神 with 黄道 or 黑道, festivals\n"
@@ -239,6 +239,9 @@ QStringList FindHelp() {
                "                        lunar year of that day, which turns on 正月初一\n"
                "  --huangdao            only 黄道 days\n"
                "  --weekends            only Saturdays and Sundays\n"
+               "  --days-off            only days people are off work: 休 days, and Saturdays\n"
+               "                        and Sundays that are not 班 (for a year with no\n"
+               "                        holiday schedule, Saturdays and Sundays)\n"
                "  --no-ji               leave out the days that name a wanted activity among\n"
                "                        their 忌 too\n"
                "%3"

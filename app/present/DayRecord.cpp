@@ -2,6 +2,7 @@
 
 #include "Almanac.h"
 #include "DateCn.h"
+#include "UserHolidays.h"
 
 
 namespace lunova::present {
@@ -40,7 +41,7 @@ std::string_view DayRecord::Text(store::AlmanacColumn column) const {
 
 const calendar::DayFacts* DayRecord::Facts() const {
     if (!factsWorkedOut_) {
-        facts_ = calendar::FactsOf(day_);
+        facts_ = calendar::FactsOf(day_, Holidays().schedule);
         factsWorkedOut_ = true;
     }
     return facts_ ? &*facts_ : nullptr;

@@ -29,6 +29,14 @@ void AppendFestivals(std::string& out, const DayFacts& facts) {
     }
 }
 
+// 春节 休, 春节 班: the holiday and what it makes of the day; empty for neither.
+void AppendHoliday(std::string& out, const DayFacts& facts) {
+    out += facts.holiday;
+    if (facts.shift == calendar::Shift::None) return;
+    if (!facts.holiday.empty()) out += ' ';
+    out += calendar::ShiftName(facts.shift);
+}
+
 void AppendDayGodAndKind(std::string& out, const DayFacts& facts) {
     out += facts.dayGod;
     out += facts.huangdao ? "(黄道)" : "(黑道)";
@@ -181,6 +189,9 @@ const DayFact kFacts[] = {
             }
             out += ']';
         }}}}},
+    {"假日", true, AppendHoliday, FactPlace::SameLine, "Holiday",
+     {{{"holiday", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.holiday); }},
+       {"shift", [](std::string& out, const DayFacts& f) { AppendJsonString(out, calendar::ShiftName(f.shift)); }}}}},
     {"值神", true, AppendDayGodAndKind, FactPlace::NewLine, "DayGod",
      {{{"day_god", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.dayGod); }},
        {"day_god_kind", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.huangdao ? "黄道" : "黑道"); }}}}},
@@ -310,6 +321,12 @@ std::string WeekdayText(int weekday) { return std::string(kWeekdays.at(static_ca
 std::string DayGodAndKind(const DayFacts& facts) {
     std::string text;
     AppendDayGodAndKind(text, facts);
+    return text;
+}
+
+std::string HolidayText(const DayFacts& facts) {
+    std::string text;
+    AppendHoliday(text, facts);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The further facts of a day as the outputs show them, from one table: the
-// stem-branches and the animal, the solar term, the festivals, the gods and
-// directions, and the twelve double hours. Each row is a fact: what it is
+// stem-branches and the animal, the solar term, the festivals, the public
+// holiday with its 休 or 班, the gods and directions, and the twelve double
+// hours. Each row is a fact: what it is
 // called, its text, where it stands in the day's text lines (the `day`
 // command, a calendar event's description) and in the window's facts panel,
 // and its keys in the JSON day object. The JSON writer, the text lines, the
@@ -76,6 +77,7 @@ std::string StemBranchText(calendar::StemBranch sb);  // 壬辰
 std::string WeekdayText(int weekday);                  // 星期一 … 星期日
 std::string DayGodAndKind(const calendar::DayFacts& facts);   // 玉堂(黄道)
 std::string FestivalsText(const calendar::DayFacts& facts);   // 元旦 春节
+std::string HolidayText(const calendar::DayFacts& facts);     // 春节 休; 春节 班; empty for neither
 // 子时 23:00-00:59 庚子 司命 吉 冲马(甲午) 煞南
 std::string HourLine(const calendar::HourFacts& hour);
 // The 吉 hours' branches: 子 寅 卯 午 未 酉

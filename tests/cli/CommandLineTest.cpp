@@ -112,6 +112,16 @@ protected:
                QStringLiteral("凶神宜忌:") + Ref(row, "凶神宜忌") + '\n';
     }
 
+    // "春节 休" for a day of the reference's holiday table; empty for others.
+    static QString HolidayRef(const char* iso) {
+        static const auto holidays = lunova::testing::LoadReferenceTable("holidays_cn.tsv");
+        for (const auto& row : holidays.rows)
+            if (row[0] == iso)
+                return QString::fromStdString(row[static_cast<std::size_t>(holidays.Column("假日"))] + ' ' +
+                                              row[static_cast<std::size_t>(holidays.Column("休班"))]);
+        return {};
+    }
+
     // The further facts that `lunova day` prints after the eleven lines, from
     // the reference tables; `festivals` as the festivals rules give them.
     static QString FactsText(const char* iso, const QString& festivals = QString()) {
@@ -143,7 +153,7 @@ protected:
         QStringList lines = {
             QStringLiteral("干支:%1年 %2月 %3日 属%4 %5").arg(f("年干支"), f("月干支"), f("日干支"), f("生肖"), weekdays[day.dayOfWeek()]),
             QStringLiteral("节气:%1 距%2%3天").arg(today.isEmpty() ? inProgress : today, next).arg(daysToNext),
-            QStringLiteral("节日:") + festivals,
+            QStringLiteral("节日:") + festivals + QStringLiteral(" 假日:") + HolidayRef(iso),
             QStringLiteral("值神:%1(%2) 星宿:%3(%4) 胎神:%5").arg(f("值神"), f("黄道黑道"), f("星宿"), f("星宿吉凶"), f("胎神")),
             QStringLiteral("喜神:%1 福神:%2 财神:%3").arg(f("喜神"), f("福神"), f("财神")),
         };
@@ -443,6 +453,51 @@ TEST_F(CommandLineEntries, NothingFoundSaysSoOnStandardError) {
         EXPECT_EQ(r.out, QString());
         EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n"));
     }
+}
+
+// The user's holiday file adds a year and overrides a carried day; a line that
+// does not read is named on standard error and the rest is used.
+TEST_F(CommandLineEntries, TheUsersHolidayFileAddsAndOverridesDays) {
+    QDir(cache_.path()).mkpath(QStringLiteral("data/lunova"));
+    const QString path = cache_.path() + QStringLiteral("/data/lunova/holidays.tsv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2027-02-06\t休\t春节\n"
+               "2027-02-07 休 春节\n"
+               "2024-02-04\t休\t调整\n");
+    file.close();
+    const struct {
+        const char* day;
+        const char* holiday;
+    } cases[] = {{"2027-02-06", "春节 休"}, {"2024-02-04", "调整 休"}, {"2024-02-18", "春节 班"}, {"2027-02-07", ""}};
+    for (const auto& c : cases) {
+        const Result r = Run({QStringLiteral("day"), QString::fromLatin1(c.day)});
+        EXPECT_EQ(r.status, 0) << c.day;
+        EXPECT_TRUE(r.out.contains(QStringLiteral("假日:%1\n").arg(QString::fromUtf8(c.holiday)))) << c.day << r.out.toStdString();
+        EXPECT_EQ(r.err, QStringLiteral("lunova: %1:2: expected three columns parted by tabs: 公历, 休班, 假日; the line is skipped\n")
+                             .arg(path));
+    }
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count('\n'), 3);
+}
+
+// --days-off keeps the days people are off; a year with no schedule is told once.
+TEST_F(CommandLineEntries, FindDaysOffFollowsTheHolidays) {
+    const Result spring = Run({"find", "--yi", "祭祀", "--from", "2024-02-03", "--to", "2024-02-19", "--days-off"});
+    QStringList days;
+    for (const QString& line : spring.out.split('\n', Qt::SkipEmptyParts).mid(1)) days << line.section('\t', 0, 0);
+    QStringList offs;  // 2024-02-04 and -18 are Sundays worked; 10 to 17 are off
+    for (const QString& day : {"2024-02-03", "2024-02-10", "2024-02-11", "2024-02-12", "2024-02-13", "2024-02-14",
+                               "2024-02-15", "2024-02-16", "2024-02-17"})
+        offs << day;
+    for (const QString& day : days) EXPECT_TRUE(offs.contains(day)) << day.toStdString();
+    EXPECT_FALSE(days.isEmpty());
+    EXPECT_EQ(spring.err, QStringLiteral("找到%1天\n").arg(days.size()));
+
+    const Result later = Run({"find", "--yi", "祭祀", "--from", "2026-12-01", "--to", "2029-01-31", "--days-off"});
+    EXPECT_EQ(later.status, 0);
+    EXPECT_EQ(later.err.count(QStringLiteral("no holiday schedule for 2027–2029")), 1) << later.err.toStdString();
 }
 
 TEST_F(CommandLineEntries, ExportWritesTabSeparatedDaysWithAHeader) {

@@ -12,6 +12,8 @@ QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder) {
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+    // No holiday file but the ones a test writes there.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), cacheFolder + QStringLiteral("/data"));
     return env;
 }
 

@@ -1,0 +1,28 @@
+// The holiday schedule every view reads: the carried years, overridden day by
+// day by the user's own file, <data home>/lunova/holidays.tsv, in the same
+// three columns. The file is read once, when first needed, and never written.
+#pragma once
+
+#include "Holidays.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace lunova::present {
+
+struct UserHolidays {
+    calendar::HolidaySchedule schedule;
+    QString path;                                   // the user's file; empty without a data folder
+    std::vector<calendar::HolidayLineError> errors; // its lines that were skipped
+    QString failure;                                // why an existing file could not be read
+};
+
+const UserHolidays& Holidays();
+
+// "<path>:<line>: <why>; the line is skipped", one a skipped line, and the
+// failure to read the file if there was one: for standard error.
+std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays);
+
+}  // namespace lunova::present

@@ -1,0 +1,80 @@
+// The public holidays of mainland China and the weekend days that are working
+// days instead (调休), as the State Council announces them, a year at a time,
+// late in the year before. The program carries the years announced when it was
+// built; a later year, or a correction, comes as lines of the same three
+// columns that override the carried ones day by day.
+#pragma once
+
+#include <chrono>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lunova::calendar {
+
+// What the schedule makes of a day.
+enum class Shift {
+    None,  // the day follows the week
+    Off,   // 休: a day off that a holiday gives
+    Work,  // 班: a Saturday or Sunday that is a working day instead
+};
+
+std::string_view ShiftName(Shift shift);  // "休", "班", ""
+
+struct HolidayDay {
+    std::chrono::sys_days day;
+    Shift shift = Shift::None;
+    std::string holiday;  // 春节, 国庆节, …
+};
+
+// A line of a holiday file that was not taken, and why.
+struct HolidayLineError {
+    int line;  // counted from 1
+    std::string why;
+};
+
+struct HolidayLines {
+    std::vector<HolidayDay> days;
+    std::vector<HolidayLineError> errors;
+};
+
+// Reads the tab-separated lines 公历 (YYYY-MM-DD), 休班 (休 or 班) and 假日 (a
+// name). Blank lines, lines opening with '#' and the header line are passed
+// by; any other line that does not read is an error, and the rest are kept.
+HolidayLines ReadHolidayLines(std::string_view text);
+
+class HolidaySchedule {
+public:
+    // The carried years.
+    static const HolidaySchedule& BuiltIn();
+
+    HolidaySchedule() = default;
+    explicit HolidaySchedule(std::vector<HolidayDay> days);
+
+    // A copy in which each of `days` replaces whatever this schedule said of its day.
+    HolidaySchedule OverriddenBy(std::vector<HolidayDay> days) const;
+
+    struct Entry {
+        Shift shift = Shift::None;
+        std::string_view holiday;  // empty for none
+    };
+    Entry Of(std::chrono::sys_days day) const;
+
+    // Whether the schedule says anything of the year: a year without a word
+    // may yet have holidays that were not announced or not added.
+    bool Announced(std::chrono::year year) const;
+
+    // Whether people are off work: a 休 day, or a Saturday or Sunday that is not 班.
+    bool DayOff(std::chrono::sys_days day) const;
+
+    // Every day the schedule names, in date order.
+    std::span<const HolidayDay> Days() const { return days_; }
+
+private:
+    std::vector<HolidayDay> days_;  // in date order, one a day
+    std::set<int> years_;
+};
+
+}  // namespace lunova::calendar
