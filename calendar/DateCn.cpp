@@ -27,6 +27,8 @@ std::string MonthText(const LunarDate& lunar) {
     return std::string(kLunarMonthNames[lunar.month]) + kMonthSuffix;
 }
 
+}  // namespace
+
 // The customary names call the first month 正 and the last 腊; the others are
 // the detail's. A leap month keeps its 月: 闰二月.
 std::string CustomaryMonthText(const LunarDate& lunar) {
@@ -34,7 +36,7 @@ std::string CustomaryMonthText(const LunarDate& lunar) {
     return (lunar.leap ? std::string(kLeapPrefix) : std::string()) + name + kMonthSuffix;
 }
 
-}  // namespace
+std::string LunarDayText(int day) { return kLunarDayNames.at(static_cast<std::size_t>(day)); }
 
 std::string LunarDateText(sys_days date) {
     const auto lunar = LunarDateOf(date);

@@ -19,4 +19,8 @@ std::string LunarDateText(const LunarDate& lunar);
 std::string CustomaryLunarDateText(std::chrono::sys_days date);
 std::string CustomaryLunarDateText(const LunarDate& lunar);
 
+// The two halves of the customary names: 正月, 闰二月, 腊月; 初一 … 三十.
+std::string CustomaryMonthText(const LunarDate& lunar);
+std::string LunarDayText(int day);
+
 }  // namespace lunova::calendar

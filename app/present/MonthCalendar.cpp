@@ -1,0 +1,46 @@
+#include "MonthCalendar.h"
+
+#include "DateCn.h"
+#include "FactsText.h"
+#include "SolarTerms.h"
+
+namespace lunova::present {
+
+using namespace std::chrono;
+
+sys_days FirstDayShown(year_month month, WeekStart start) {
+    const sys_days first{month / day{1}};
+    const weekday opening = start == WeekStart::Monday ? Monday : Sunday;
+    return first - (weekday{first} - opening);
+}
+
+int WeeksOf(year_month month, WeekStart start) {
+    const sys_days final{month / std::chrono::last};
+    return static_cast<int>((final - FirstDayShown(month, start)).count()) / 7 + 1;
+}
+
+MonthCellText CellTextOf(const calendar::DayFacts& facts) {
+    using Kind = MonthCellText::Kind;
+    if (!facts.festivals.empty()) return {std::string(facts.festivals.front()), Kind::Festival};
+    if (facts.term) return {std::string(calendar::SolarTermName(facts.term->index)), Kind::Term};
+    if (facts.lunar.day == 1) return {calendar::CustomaryMonthText(facts.lunar), Kind::LunarMonth};
+    return {calendar::LunarDayText(facts.lunar.day), Kind::LunarDay};
+}
+
+std::string CellSentence(const calendar::DayFacts& facts) {
+    const year_month_day ymd{facts.day};
+    std::string sentence = "公历" + std::to_string(static_cast<int>(ymd.year())) + "年" +
+                           std::to_string(static_cast<unsigned>(ymd.month())) + "月" +
+                           std::to_string(static_cast<unsigned>(ymd.day())) + "日 " + WeekdayText(facts.weekday) +
+                           " 农历" + calendar::CustomaryLunarDateText(facts.lunar);
+    for (const std::string_view festival : facts.festivals) (sentence += ' ') += festival;
+    if (facts.term) (sentence += ' ') += calendar::SolarTermName(facts.term->index);
+    // 春节 names its holiday already; 国庆节 on 3 October, or 清明 beside 清明节, does not.
+    bool named = facts.holiday.empty();
+    for (const std::string_view festival : facts.festivals) named = named || festival.starts_with(facts.holiday);
+    if (!named) (sentence += ' ') += facts.holiday;
+    if (facts.shift != calendar::Shift::None) (sentence += ' ') += calendar::ShiftName(facts.shift);
+    return sentence;
+}
+
+}  // namespace lunova::present
