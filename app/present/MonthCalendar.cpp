@@ -27,6 +27,21 @@ MonthCellText CellTextOf(const calendar::DayFacts& facts) {
     return {calendar::LunarDayText(facts.lunar.day), Kind::LunarDay};
 }
 
+std::string MonthHeading(year_month month) {
+    const sys_days first{month / day{1}};
+    const sys_days final{month / std::chrono::last};
+    std::string heading = std::to_string(static_cast<int>(month.year())) + "年" +
+                          std::to_string(static_cast<unsigned>(month.month())) + "月";
+    const auto a = calendar::FactsOf(first);
+    const auto b = calendar::FactsOf(final);
+    if (!a || !b) return heading;
+    const auto span = [](std::string from, std::string to) { return from == to ? from : from + "—" + to; };
+    heading += "　农历" + span(calendar::CustomaryMonthText(a->lunar), calendar::CustomaryMonthText(b->lunar));
+    heading += "　" + span(StemBranchText(a->year) + "年", StemBranchText(b->year) + "年");
+    heading += "　" + span(StemBranchText(a->month) + "月", StemBranchText(b->month) + "月");
+    return heading;
+}
+
 std::string CellSentence(const calendar::DayFacts& facts) {
     const year_month_day ymd{facts.day};
     std::string sentence = "公历" + std::to_string(static_cast<int>(ymd.year())) + "年" +

@@ -17,6 +17,7 @@
 #include "Sexagenary.h"
 #include "TableFit.h"
 #include "TextLines.h"
+#include "UserHolidays.h"
 #include "Today.h"
 #include "WheelGuard.h"
 #include "Widgets.h"
@@ -265,8 +266,10 @@ QLayout* ChooseDayPage::BuildOptions() {
     options->addWidget(Header(QStringLiteral("选项"), this));
     Check_Huangdao = Named(new QCheckBox(QStringLiteral("只看黄道日"), this), "Check_Huangdao");
     Check_Weekends = Named(new QCheckBox(QStringLiteral("只看周末"), this), "Check_Weekends");
+    Check_DaysOff = Named(new QCheckBox(QStringLiteral("只看休息日"), this), "Check_DaysOff");
+    Check_DaysOff->setToolTip(QStringLiteral("法定假日的休息日，和不调休上班的周六、周日"));
     Check_NotAmongJi = Named(new QCheckBox(QStringLiteral("忌中有所选事项的不选"), this), "Check_NotAmongJi");
-    for (QCheckBox* option : {Check_Huangdao, Check_Weekends, Check_NotAmongJi}) options->addWidget(option);
+    for (QCheckBox* option : {Check_Huangdao, Check_Weekends, Check_DaysOff, Check_NotAmongJi}) options->addWidget(option);
     options->addStretch(1);
     return options;
 }
@@ -325,7 +328,7 @@ QWidget* ChooseDayPage::BuildDayEntry() {
 void ChooseDayPage::SetTabOrder() {
     QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
     for (QCheckBox* animal : Check_Animals) order << animal;
-    order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_NotAmongJi << Button_Find
+    order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_DaysOff << Check_NotAmongJi << Button_Find
           << Grid_Days << Button_Save << Memo_Day;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -339,6 +342,7 @@ void ChooseDayPage::NameForScreenReaders() {
         {List_Activities, QStringLiteral("择日：宜的事项")},
         {Check_Huangdao, QStringLiteral("择日：只看黄道日")},
         {Check_Weekends, QStringLiteral("择日：只看周末")},
+        {Check_DaysOff, QStringLiteral("择日：只看休息日")},
         {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
         {Button_Find, QStringLiteral("择日：查找")},
         {Grid_Days, QStringLiteral("择日：找到的日子")},
@@ -446,19 +450,39 @@ void ChooseDayPage::ShowTickedActivities() {
 
 // ---- The search -------------------------------------------------------------
 
+std::vector<int> ChooseDayPage::AnimalsToAvoid() const {
+    std::vector<int> animals;
+    for (int branch = 0; branch < 12; ++branch)
+        if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) animals.push_back(branch);
+    if (Check_Birth->isChecked())
+        for (const int born : Births->Animals())
+            if (std::find(animals.begin(), animals.end(), born) == animals.end()) animals.push_back(born);
+    return animals;
+}
+
+void ChooseDayPage::ChooseFor(year_month month, const QString& activity) {
+    DateEdit_From->setDate(ToQDate(sys_days{month / day{1}}));
+    DateEdit_To->setDate(ToQDate(sys_days{month / last}));
+    const std::vector<std::string_view> names = calendar::ActivitiesMeant(activity.toStdString());
+    if (!names.empty()) {
+        for (int row = 0; row < List_Activities->count(); ++row) {
+            QListWidgetItem* item = List_Activities->item(row);
+            const bool meant = std::find(names.begin(), names.end(), item->text().toStdString()) != names.end();
+            item->setCheckState(meant ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    Button_Find->click();
+}
+
 calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
     calendar::DayChoice choice;
     choice.first = ToSysDays(DateEdit_From->date());
     choice.last = ToSysDays(DateEdit_To->date());
     for (const QString& activity : TickedActivities()) choice.activities.push_back(activity.toStdString());
-    for (int branch = 0; branch < 12; ++branch)
-        if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) choice.avoidClash.push_back(branch);
-    if (Check_Birth->isChecked())
-        for (const int born : Births->Animals())
-            if (std::find(choice.avoidClash.begin(), choice.avoidClash.end(), born) == choice.avoidClash.end())
-                choice.avoidClash.push_back(born);
+    choice.avoidClash = AnimalsToAvoid();
     choice.huangdaoOnly = Check_Huangdao->isChecked();
     choice.weekendsOnly = Check_Weekends->isChecked();
+    if (Check_DaysOff->isChecked()) choice.daysOffBy = &present::Holidays().schedule;
     choice.notAmongJi = Check_NotAmongJi->isChecked();
     return choice;
 }

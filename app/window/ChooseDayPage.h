@@ -42,6 +42,11 @@ public:
     explicit ChooseDayPage(UserOutlets outlets, QWidget* parent = nullptr);
 
     void Button_FindClick();
+    // The zodiac branches ticked, and those of the birth dates when they count.
+    std::vector<int> AnimalsToAvoid() const;
+    // Lists the days of the month that suit the activity (an almanac name or
+    // an everyday word; the ticks stay as they are for any other text).
+    void ChooseFor(std::chrono::year_month month, const QString& activity);
     void Button_SaveClick();
 
     // ChooseDaySettings.cpp: the last choice, but for the range, which always
@@ -66,6 +71,7 @@ public:
     // The options.
     QCheckBox* Check_Huangdao;
     QCheckBox* Check_Weekends;
+    QCheckBox* Check_DaysOff;
     QCheckBox* Check_NotAmongJi;
     QPushButton* Button_Find;
     // The days found, and the current one's entry and facts.

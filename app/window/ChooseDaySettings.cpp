@@ -19,6 +19,7 @@ const QString kByBirthKey = QStringLiteral("choose/byBirth");
 const QString kBirthDatesKey = QStringLiteral("choose/birthDates");
 const QString kHuangdaoKey = QStringLiteral("choose/huangdao");
 const QString kWeekendsKey = QStringLiteral("choose/weekends");
+const QString kDaysOffKey = QStringLiteral("choose/daysOff");
 const QString kNotAmongJiKey = QStringLiteral("choose/notAmongJi");
 
 void RestoreCheck(QCheckBox* box, const QSettings& settings, const QString& key) {
@@ -49,6 +50,7 @@ void ChooseDayPage::RestoreChoices(const QSettings& settings) {
     RestoreCheck(Check_Birth, settings, kByBirthKey);
     RestoreCheck(Check_Huangdao, settings, kHuangdaoKey);
     RestoreCheck(Check_Weekends, settings, kWeekendsKey);
+    RestoreCheck(Check_DaysOff, settings, kDaysOffKey);
     RestoreCheck(Check_NotAmongJi, settings, kNotAmongJiKey);
 }
 
@@ -64,6 +66,7 @@ void ChooseDayPage::SaveChoices(QSettings& settings) const {
     settings.setValue(kBirthDatesKey, dates);
     settings.setValue(kHuangdaoKey, Check_Huangdao->isChecked());
     settings.setValue(kWeekendsKey, Check_Weekends->isChecked());
+    settings.setValue(kDaysOffKey, Check_DaysOff->isChecked());
     settings.setValue(kNotAmongJiKey, Check_NotAmongJi->isChecked());
 }
 

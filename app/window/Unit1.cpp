@@ -106,6 +106,7 @@ void TForm1::FormCreate(std::future<void>& deployed) {
         ShowNotice(kStartupError);
     }
     RestoreSettings();
+    TellSkippedHolidayLines();
 }
 
 // After every query the entry and the facts tell of the grid's current row:

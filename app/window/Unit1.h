@@ -33,6 +33,7 @@ namespace lunova::app {
 
 class AlmanacResultModel;
 class ChooseDayPage;
+class MonthPage;
 class FactsPanel;
 class ClickLabel;
 
@@ -79,6 +80,7 @@ public:
     QWidget* TabSheet3;
     QWidget* TabSheet2;
     ChooseDayPage* TabSheet4;  // 择日
+    MonthPage* TabSheet5;      // 月历
     QWidget* Panel2;
     QPushButton* Button_Web;
     QPushButton* Button_Updata;
@@ -132,6 +134,8 @@ private:
     void NameForScreenReaders();
     void ConnectHandlers();
     void ConnectKeyboard();
+    void ConnectMonthPage();
+    void TellSkippedHolidayLines();
 
     // Unit1.cpp.
     void FormCreate(std::future<void>& deployed);  // `deployed`: the working file's writing

@@ -13,10 +13,12 @@
 #include "Fonts.h"
 #include "QtDates.h"
 #include "GlossaryText.h"
+#include "MonthPage.h"
 #include "RightAnchor.h"
 #include "ScreenReaderNames.h"
 #include "TableFit.h"
 #include "TextLines.h"
+#include "UserHolidays.h"
 #include "Version.h"
 #include "WebLinks.h"
 #include "WheelGuard.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -135,6 +138,8 @@ void TForm1::BuildForm() {
     // A page of its own, which sets its own tab order and names for screen readers.
     TabSheet4 = new ChooseDayPage(outlets_);
     PageControl1->addTab(TabSheet4, QStringLiteral("择日"));
+    TabSheet5 = new MonthPage(outlets_, [this] { return TabSheet4->AnimalsToAvoid(); });
+    PageControl1->addTab(TabSheet5, QStringLiteral("月历"));
     PageControl1->setCurrentWidget(TabSheet1);
     layout->addWidget(PageControl1, 1);
 
@@ -149,6 +154,7 @@ void TForm1::BuildForm() {
     NameForScreenReaders();
     ConnectHandlers();
     ConnectKeyboard();
+    ConnectMonthPage();
 }
 
 QWidget* TForm1::BuildBanner() {
@@ -342,6 +348,26 @@ void TForm1::ConnectKeyboard() {
     connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
     for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
         WheelGuard::Guard(input);
+}
+
+// The 月历 page hands its month and activity to the 择日 page.
+void TForm1::ConnectMonthPage() {
+    connect(TabSheet5, &MonthPage::chooseRequested, this, [this](std::chrono::year_month month, const QString& activity) {
+        PageControl1->setCurrentWidget(TabSheet4);
+        TabSheet4->ChooseFor(month, activity);
+    });
+}
+
+// Lines of the user's holiday file that do not read are named in the status
+// bar, the first of them and how many more; the tip holds them all.
+void TForm1::TellSkippedHolidayLines() {
+    const std::vector<std::string> messages = present::HolidayFileMessages(present::Holidays());
+    if (messages.empty()) return;
+    QStringList lines;
+    for (const std::string& message : messages) lines << QString::fromStdString(message);
+    QString shown = QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(lines.size()).arg(lines.first());
+    StatusBar1->showMessage(shown);
+    StatusBar1->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::ConnectHandlers() {

@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "MonthSheet.h"
 
 namespace lunova::app {
 
@@ -24,6 +28,16 @@ QString AskForCalendarFile(const QString& suggestedPath) {
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+void PreviewAndPrint(const QString& title, const std::function<void(QPrinter*)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    UseA4Landscape(printer);
+    printer.setDocName(title);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
 }
 
 }  // namespace lunova::app

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPrinter;
+
 namespace lunova::app {
 
 // The application title, set before the window exists; every message box carries it.
@@ -23,16 +25,21 @@ using UrlOpener = std::function<void(const QUrl& url)>;
 // The path of the file to save into, offered `suggestedPath` first; empty when
 // the user cancels.
 using SaveFileChooser = std::function<QString(const QString& suggestedPath)>;
+// Opens the print dialog with a preview of what `paint` draws on the printer
+// it is given, set up for A4 landscape.
+using PrintPreviewer = std::function<void(const QString& title, const std::function<void(QPrinter*)>& paint)>;
 
 void ShowMessageBox(MessageKind kind, const QString& text);
 void OpenInBrowser(const QUrl& url);
 // A save dialog for iCalendar files, opening in the folder of `suggestedPath`.
 QString AskForCalendarFile(const QString& suggestedPath);
+void PreviewAndPrint(const QString& title, const std::function<void(QPrinter*)>& paint);
 
 struct UserOutlets {
     MessageShower showMessage = ShowMessageBox;
     UrlOpener openUrl = OpenInBrowser;
     SaveFileChooser chooseSaveFile = AskForCalendarFile;
+    PrintPreviewer previewPrint = PreviewAndPrint;
 };
 
 }  // namespace lunova::app

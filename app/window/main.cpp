@@ -1,5 +1,7 @@
 // The window's entry: the application with its style and title, then the main
-// window. `lunova` starts it when given no arguments.
+// window. `lunova` starts it when given no arguments, and to write the printed
+// calendar as a PDF.
+#include "CalendarPdf.h"
 #include "QtTranslation.h"
 #include "TerminationSignals.h"
 #include "Unit1.h"
@@ -47,6 +49,7 @@ int RunWindow(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (lunova::app::AsksForCalendarPdf(argc, argv)) return lunova::app::WriteCalendarPdf(argc, argv);
     const int signal = RunWindow(argc, argv);
     if (signal != 0) lunova::app::TerminationSignals::EndBy(signal);
     return 0;

@@ -234,7 +234,6 @@ private slots:
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        QCOMPARE(h->PageControl1->count(), 4);
         QCOMPARE(h->PageControl1->indexOf(page), 3);
         QCOMPARE(h->PageControl1->tabText(3), QStringLiteral("择日"));
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
@@ -869,7 +868,7 @@ private slots:
         for (QCheckBox* animal : page->Check_Animals) expected << animal;
         expected << page->Check_Birth << page->DateEdit_Birth << page->Births->Button_AddBirth
                  << page->Births->Picker(1) << page->Births->RowButton(1) << page->Check_Huangdao << page->Check_Weekends
-                 << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
+                 << page->Check_DaysOff << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
         page->DateEdit_From->setFocus();
         QCOMPARE(FocusedControl(expected), page->DateEdit_From);
         for (int i = 1; i < expected.size(); ++i) {

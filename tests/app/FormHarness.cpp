@@ -1,10 +1,12 @@
 #include "FormHarness.h"
 
 #include "AlmanacSchema.h"
+#include "MonthSheet.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
@@ -25,6 +27,15 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
     outlets.chooseSaveFile = [this](const QString& suggestedPath) {
         suggestedPaths.append(suggestedPath);
         return savePath;
+    };
+    outlets.previewPrint = [this](const QString& title, const std::function<void(QPrinter*)>& paint) {
+        printTitles.append(title);
+        if (printPath.isEmpty()) return;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPath);
+        app::UseA4Landscape(printer);
+        paint(&printer);
     };
     form_ = std::make_unique<app::TForm1>(folder_, outlets);
 }

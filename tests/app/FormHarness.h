@@ -35,6 +35,8 @@ public:
     QList<QUrl> urls;                // addresses handed to the browser
     QStringList suggestedPaths;      // the paths save dialogs offered, in order
     QString savePath;                // what every save dialog answers; empty, as when cancelled
+    QStringList printTitles;         // the print dialogs opened, by their titles
+    QString printPath;               // where they print, as PDF, instead of showing the dialog
     void ClearMessages();
 
     // The result set as the grid lists it.

@@ -125,12 +125,12 @@ private slots:
     void pagesInOrder() {
         FormHarness h;
         QTabWidget* pages = h->PageControl1;
-        QCOMPARE(pages->count(), 4);
+        QCOMPARE(pages->count(), 5);
         const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2"),
-                                   QStringLiteral("TabSheet4")};
+                                   QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5")};
         const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们"),
-                                      QStringLiteral("择日")};
-        for (int i = 0; i < 4; ++i) {
+                                      QStringLiteral("择日"), QStringLiteral("月历")};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }

@@ -58,6 +58,11 @@ TEST(MonthCalendar, ACellNamesFestivalTermOrLunarDay) {
     }
 }
 
+TEST(MonthCalendar, TheHeadingNamesTheLunarMonthsAndStemBranches) {
+    EXPECT_EQ(lunova::present::MonthHeading(year{2024} / February), "2024年2月　农历腊月—正月　癸卯年—甲辰年　乙丑月—丙寅月");
+    EXPECT_EQ(lunova::present::MonthHeading(year{2023} / March), "2023年3月　农历二月—闰二月　癸卯年　甲寅月—乙卯月");
+}
+
 TEST(MonthCalendar, ACellReadsAsASentence) {
     const struct {
         sys_days day;

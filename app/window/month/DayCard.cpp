@@ -1,0 +1,74 @@
+#include "DayCard.h"
+
+#include "AlmanacSchema.h"
+#include "DayRecord.h"
+#include "FactsText.h"
+
+#include <chrono>
+
+namespace lunova::app {
+
+using namespace std::chrono;
+
+namespace {
+
+QString Html(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+QString Line(const QString& label, const QString& text) {
+    return QStringLiteral("<p><b>%1</b>　%2</p>").arg(label.toHtmlEscaped(), text);
+}
+
+}  // namespace
+
+DayCard::DayCard(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void DayCard::ShowDay(const present::DayRecord& record) {
+    setHtml(DayCardHtml(record));
+    setAccessibleDescription(toPlainText());
+}
+
+QString DayCardHtml(const present::DayRecord& record) {
+    const year_month_day ymd{record.Day()};
+    const calendar::DayFacts* facts = record.Facts();
+    QString html = QStringLiteral("<p style='font-size:x-large'><b>%1年%2月%3日</b> %4</p>")
+                       .arg(static_cast<int>(ymd.year()))
+                       .arg(static_cast<unsigned>(ymd.month()))
+                       .arg(static_cast<unsigned>(ymd.day()))
+                       .arg(facts ? Html(present::WeekdayText(facts->weekday)) : QString());
+    if (!facts) return html;
+    html += QStringLiteral("<p>农历%1　%2年 %3月 %4日　属%5</p>")
+                .arg(Html(record.CustomaryLunarText()), Html(present::StemBranchText(facts->year)),
+                     Html(present::StemBranchText(facts->month)), Html(present::StemBranchText(facts->dayCycle)),
+                     Html(facts->zodiac));
+    const auto text = [&](store::AlmanacColumn column) {
+        return Html(record.Text(column)).replace(QLatin1Char(' '), QStringLiteral("　"));
+    };
+    html += Line(QStringLiteral("宜"), text(store::kYiColumn));
+    html += Line(QStringLiteral("忌"), text(store::kJiColumn));
+    html += Line(QStringLiteral("五行"), text(store::kWuxingColumn));
+    html += Line(QStringLiteral("冲煞"), text(store::kChongColumn));
+    for (const present::PanelFact& fact : present::PanelFacts(facts)) {
+        const QString caption = QString::fromStdString(fact.caption);
+        QString value = QString::fromStdString(fact.text);
+        const QString ownLabel = caption.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':');
+        if (value.startsWith(ownLabel)) value.remove(0, ownLabel.size());
+        // 节日 and 假日 stay out when the day has none.
+        if (value.isEmpty()) continue;
+        html += Line(caption, value.toHtmlEscaped());
+    }
+    html += Line(QStringLiteral("彭祖百忌"), text(store::kPengzuColumn));
+    html += Line(QStringLiteral("吉神宜趋"), text(store::kJishenColumn));
+    html += Line(QStringLiteral("凶神宜忌"), text(store::kXiongshenColumn));
+    QString hours;
+    for (const calendar::HourFacts& hour : facts->hours) hours += Html(present::HourLine(hour)) + QStringLiteral("<br>");
+    html += QStringLiteral("<p><b>时辰</b><br>%1</p>").arg(hours);
+    return html;
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,26 @@
+// The 月历 page's card of the selected day: its date and weekday large, its
+// lunar date with the stem-branches and the animal, its festival, term and
+// holiday, its 宜 and 忌 in full, the rest of its entry and facts, and its
+// twelve hours; wrapped to the card's width, never cut.
+#pragma once
+
+#include <QTextBrowser>
+
+namespace lunova::present {
+class DayRecord;
+}
+
+namespace lunova::app {
+
+class DayCard : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit DayCard(QWidget* parent = nullptr);
+    void ShowDay(const present::DayRecord& record);
+};
+
+// The card's text, as HTML.
+QString DayCardHtml(const present::DayRecord& record);
+
+}  // namespace lunova::app

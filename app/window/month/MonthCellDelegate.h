@@ -1,0 +1,24 @@
+// The 月历 grid's cells: the day's look from the model, with today outlined,
+// the selected day filled, the neighbouring months' days and the days the
+// marked activity is warned against (忌) dimmed, and the days it suits (宜)
+// marked with a green bar.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace lunova::app {
+
+class MonthCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Red for the days people are off work; a shade that reads on light and dark grounds alike.
+QColor DayOffColor(const QPalette& palette);
+
+}  // namespace lunova::app

@@ -1,0 +1,68 @@
+#include "MonthGridModel.h"
+
+#include "FactsText.h"
+#include "Today.h"
+#include "UserHolidays.h"
+
+namespace lunova::app {
+
+using namespace std::chrono;
+
+MonthGridModel::MonthGridModel(QObject* parent) : QAbstractTableModel(parent), today_(present::Today()) {
+    const year_month_day today{today_};
+    days_.emplace(today.year() / today.month(), present::WeekStart::Monday);
+}
+
+void MonthGridModel::ShowMonth(year_month month, present::WeekStart start) {
+    beginResetModel();
+    today_ = sys_days{present::Today()};
+    days_.emplace(month, start);
+    endResetModel();
+}
+
+void MonthGridModel::MarkActivity(const std::string& activity, const std::vector<int>& animals) {
+    days_->MarkActivity(activity, animals);
+    emit dataChanged(index(0, 0), index(MonthDays::kWeeks - 1, 6), {MarkRole});
+}
+
+int MonthGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : MonthDays::kWeeks; }
+
+int MonthGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 7; }
+
+QVariant MonthGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const present::DayRecord& record = days_->Record(index.row(), index.column());
+    const calendar::DayFacts* facts = record.Facts();
+    switch (role) {
+        case Qt::DisplayRole:
+            return static_cast<unsigned>(year_month_day{record.Day()}.day());
+        case Qt::AccessibleTextRole:
+            return facts ? QString::fromStdString(present::CellSentence(*facts)) : QString();
+        case CellTextRole:
+            return facts ? QString::fromStdString(present::CellTextOf(*facts).text) : QString();
+        case CellKindRole:
+            return facts ? static_cast<int>(present::CellTextOf(*facts).kind) : 0;
+        case ShiftRole:
+            return facts ? QString::fromUtf8(calendar::ShiftName(facts->shift).data(),
+                                             static_cast<qsizetype>(calendar::ShiftName(facts->shift).size()))
+                         : QString();
+        case InMonthRole:
+            return days_->InMonth(record.Day());
+        case TodayRole:
+            return record.Day() == today_;
+        case DayOffRole:
+            return present::Holidays().schedule.DayOff(record.Day());
+        case MarkRole:
+            return static_cast<int>(days_->Mark(index.row(), index.column()));
+        default:
+            return {};
+    }
+}
+
+QVariant MonthGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    const int weekday = days_->Start() == present::WeekStart::Monday ? section + 1 : (section + 6) % 7 + 1;
+    return QString::fromStdString(present::WeekdayText(weekday)).right(1);  // 一 … 日
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,333 @@
+#include "MonthPage.h"
+
+#include "Almanac.h"
+#include "DayCard.h"
+#include "MonthCellDelegate.h"
+#include "MonthGridModel.h"
+#include "MonthSheet.h"
+#include "ScreenReaderNames.h"
+#include "Today.h"
+#include "WheelGuard.h"
+#include "Widgets.h"
+
+#include "EverydayWords.h"
+#include "KnownActivities.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace lunova::app {
+
+using namespace std::chrono;
+
+namespace {
+
+const QString kSundayFirstKey = QStringLiteral("month/sundayFirst");
+const QString kMarkKey = QStringLiteral("month/activity");
+
+sys_days Clamped(sys_days day) { return std::clamp(day, calendar::kFirstAlmanacDay, calendar::kLastAlmanacDay); }
+
+// The day of the month kept, or the month's last when it has fewer days.
+sys_days SameDayIn(year_month month, unsigned dayOfMonth) {
+    const year_month_day wanted = month / day{dayOfMonth};
+    return wanted.ok() ? sys_days{wanted} : sys_days{month / last};
+}
+
+QStringList ActivityNames() {
+    QStringList names;
+    for (const std::string_view name : calendar::KnownActivities())
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const calendar::EverydayWord& word : calendar::EverydayWords())
+        names << QString::fromUtf8(word.word.data(), static_cast<qsizetype>(word.word.size()));
+    return names;
+}
+
+}  // namespace
+
+MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> animals, QWidget* parent)
+    : QWidget(parent), outlets_(std::move(outlets)), animals_(std::move(animals)), selected_(present::Today()) {
+    setObjectName(QStringLiteral("TabSheet5"));
+    model_ = Named(new MonthGridModel(this), "Model_Month");
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    page->addWidget(BuildBar());
+    page->addWidget(BuildMarkBar());
+
+    Grid_Month = Named(new QTableView(this), "Grid_Month");
+    Grid_Month->setModel(model_);
+    Grid_Month->setItemDelegate(new MonthCellDelegate(Grid_Month));
+    Grid_Month->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid_Month->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Month->setTabKeyNavigation(false);
+    Grid_Month->setShowGrid(true);
+    Grid_Month->verticalHeader()->hide();
+    Grid_Month->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid_Month->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid_Month->horizontalHeader()->setHighlightSections(false);
+    Grid_Month->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid_Month->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid_Month->setMinimumSize(7 * 44, 6 * 40);
+    Grid_Month->installEventFilter(this);
+    Grid_Month->viewport()->installEventFilter(this);
+
+    Card_Day = Named(new DayCard(this), "Card_Day");
+    Card_Day->setMinimumWidth(240);
+
+    auto* days = new QHBoxLayout;
+    days->setSpacing(6);
+    days->addWidget(Grid_Month, 3);
+    days->addWidget(Card_Day, 2);
+    page->addLayout(days, 1);
+
+    Label_MonthStatus = Named(new QLabel(this), "Label_MonthStatus");
+    page->addWidget(Label_MonthStatus);
+
+    SetTabOrder();
+    NameForScreenReaders();
+    ConnectHandlers();
+    SelectDay(selected_);
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+QWidget* MonthPage::BuildBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    Button_PrevMonth = Named(PushButton(QStringLiteral("◀"), bar), "Button_PrevMonth");
+    SpinBox_Year = Named(new QSpinBox(bar), "SpinBox_Year");
+    SpinBox_Year->setRange(static_cast<int>(year_month_day{calendar::kFirstAlmanacDay}.year()),
+                           static_cast<int>(year_month_day{calendar::kLastAlmanacDay}.year()));
+    SpinBox_Year->setSuffix(QStringLiteral("年"));
+    ComboBox_Month = Named(new QComboBox(bar), "ComboBox_Month");
+    for (int m = 1; m <= 12; ++m) ComboBox_Month->addItem(QStringLiteral("%1月").arg(m));
+    Button_NextMonth = Named(PushButton(QStringLiteral("▶"), bar), "Button_NextMonth");
+    Button_Today = Named(PushButton(QStringLiteral("今天"), bar), "Button_Today");
+    Edit_Jump = Named(new QLineEdit(bar), "Edit_Jump");
+    Edit_Jump->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6"));
+    Edit_Jump->setClearButtonEnabled(true);
+    Check_SundayFirst = Named(new QCheckBox(QStringLiteral("周日开始"), bar), "Check_SundayFirst");
+    Button_Print = Named(PushButton(QStringLiteral("打印…"), bar), "Button_Print");
+    for (QWidget* w : QList<QWidget*>{Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today})
+        layout->addWidget(w);
+    layout->addSpacing(8);
+    layout->addWidget(Edit_Jump, 1);
+    layout->addWidget(Check_SundayFirst);
+    layout->addWidget(Button_Print);
+    WheelGuard::Guard(SpinBox_Year);
+    WheelGuard::Guard(ComboBox_Month);
+    return bar;
+}
+
+QWidget* MonthPage::BuildMarkBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* label = new QLabel(QStringLiteral("标出宜："), bar);
+    Edit_MarkActivity = Named(new QLineEdit(bar), "Edit_MarkActivity");
+    Edit_MarkActivity->setPlaceholderText(QStringLiteral("活动，如 嫁娶、搬家"));
+    Edit_MarkActivity->setClearButtonEnabled(true);
+    auto* completer = new QCompleter(ActivityNames(), Edit_MarkActivity);
+    completer->setFilterMode(Qt::MatchContains);
+    Edit_MarkActivity->setCompleter(completer);
+    label->setBuddy(Edit_MarkActivity);
+    Button_ToChoose = Named(PushButton(QStringLiteral("到择日页"), bar), "Button_ToChoose");
+    layout->addWidget(label);
+    layout->addWidget(Edit_MarkActivity, 1);
+    layout->addWidget(Button_ToChoose);
+    return bar;
+}
+
+void MonthPage::SetTabOrder() {
+    const QList<QWidget*> order = {Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today,
+                                   Edit_Jump, Check_SundayFirst, Button_Print, Edit_MarkActivity, Button_ToChoose,
+                                   Grid_Month, Card_Day};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MonthPage::NameForScreenReaders() {
+    const std::pair<QWidget*, QString> names[] = {
+        {Button_PrevMonth, QStringLiteral("月历：上个月")},  {SpinBox_Year, QStringLiteral("月历：年")},
+        {ComboBox_Month, QStringLiteral("月历：月")},        {Button_NextMonth, QStringLiteral("月历：下个月")},
+        {Button_Today, QStringLiteral("月历：今天")},        {Edit_Jump, QStringLiteral("月历：跳到日期")},
+        {Check_SundayFirst, QStringLiteral("月历：周日开始")}, {Button_Print, QStringLiteral("月历：打印本月")},
+        {Edit_MarkActivity, QStringLiteral("月历：标出宜某事的日子")},
+        {Button_ToChoose, QStringLiteral("月历：到择日页找本月的日子")},
+        {Grid_Month, QStringLiteral("月历")},                {Card_Day, QStringLiteral("所选日子的黄历")},
+    };
+    for (const auto& [control, caption] : names) lunova::app::NameForScreenReaders(control, caption);
+    Button_PrevMonth->setToolTip(QStringLiteral("上个月 (Page Up)"));
+    Button_NextMonth->setToolTip(QStringLiteral("下个月 (Page Down)"));
+    Button_Today->setToolTip(QStringLiteral("今天 (Home)"));
+    Edit_Jump->setToolTip(QStringLiteral("输入日期后回车 (Ctrl+G)"));
+}
+
+void MonthPage::ConnectHandlers() {
+    connect(Button_PrevMonth, &QPushButton::clicked, this, [this] { MoveMonths(-1); });
+    connect(Button_NextMonth, &QPushButton::clicked, this, [this] { MoveMonths(1); });
+    connect(Button_Today, &QPushButton::clicked, this, [this] { SelectDay(present::Today()); });
+    connect(SpinBox_Year, &QSpinBox::valueChanged, this, &MonthPage::ShowPickedMonth);
+    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, &MonthPage::ShowPickedMonth);
+    connect(Check_SundayFirst, &QCheckBox::toggled, this, [this] { ShowMonth(ShownMonth()); });
+    connect(Edit_Jump, &QLineEdit::returnPressed, this, [this] {
+        if (JumpTo(Edit_Jump->text())) {
+            Edit_Jump->clear();
+            Grid_Month->setFocus();
+        }
+    });
+    connect(Edit_MarkActivity, &QLineEdit::textChanged, this, &MonthPage::MarkDays);
+    connect(Button_ToChoose, &QPushButton::clicked, this,
+            [this] { emit chooseRequested(ShownMonth(), Edit_MarkActivity->text().trimmed()); });
+    connect(Button_Print, &QPushButton::clicked, this, &MonthPage::Button_PrintClick);
+    connect(Grid_Month->selectionModel(), &QItemSelectionModel::currentChanged, this, &MonthPage::FollowCurrentCell);
+    auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    jump->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(jump, &QShortcut::activated, this, [this] {
+        Edit_Jump->setFocus();
+        Edit_Jump->selectAll();
+    });
+}
+
+// ---- Moving -----------------------------------------------------------------
+
+present::WeekStart MonthPage::Start() const {
+    return Check_SundayFirst->isChecked() ? present::WeekStart::Sunday : present::WeekStart::Monday;
+}
+
+year_month MonthPage::ShownMonth() const { return model_->Days().Month(); }
+
+void MonthPage::ShowMonth(year_month month) {
+    model_->ShowMonth(month, Start());
+    {
+        const QSignalBlocker year(SpinBox_Year);
+        const QSignalBlocker monthBox(ComboBox_Month);
+        SpinBox_Year->setValue(static_cast<int>(month.year()));
+        ComboBox_Month->setCurrentIndex(static_cast<int>(static_cast<unsigned>(month.month())) - 1);
+    }
+    MarkDays();
+    if (year_month_day{selected_}.year() / year_month_day{selected_}.month() != month)
+        selected_ = Clamped(SameDayIn(month, static_cast<unsigned>(year_month_day{selected_}.day())));
+    SelectDay(selected_);
+}
+
+void MonthPage::ShowPickedMonth() {
+    ShowMonth(year{SpinBox_Year->value()} / month{static_cast<unsigned>(ComboBox_Month->currentIndex() + 1)});
+}
+
+void MonthPage::SelectDay(sys_days day) {
+    if (day < calendar::kFirstAlmanacDay || day > calendar::kLastAlmanacDay) return;
+    const year_month_day ymd{day};
+    selected_ = day;
+    if (ymd.year() / ymd.month() != ShownMonth() || model_->Days().Start() != Start()) {
+        ShowMonth(ymd.year() / ymd.month());
+        return;
+    }
+    int row = 0, column = 0;
+    if (model_->Days().CellOf(day, row, column)) {
+        following_ = true;
+        Grid_Month->setCurrentIndex(model_->index(row, column));
+        following_ = false;
+    }
+    Card_Day->ShowDay(model_->Days().Record(row, column));
+    Label_MonthStatus->setText(QString::fromStdString(present::MonthHeading(ShownMonth())));
+}
+
+void MonthPage::MoveMonths(int months) {
+    const year_month_day ymd{selected_};
+    const year_month target = ymd.year() / ymd.month() + std::chrono::months{months};
+    SelectDay(Clamped(SameDayIn(target, static_cast<unsigned>(ymd.day()))));
+}
+
+bool MonthPage::JumpTo(const QString& typed) {
+    static const QRegularExpression date(QStringLiteral("^\\s*(\\d{4})\\s*[-/.年]\\s*(\\d{1,2})\\s*[-/.月]\\s*(\\d{1,2})\\s*日?\\s*$"));
+    const QRegularExpressionMatch match = date.match(typed);
+    const year_month_day wanted = match.hasMatch() ? year{match.captured(1).toInt()} /
+                                                         month{match.captured(2).toUInt()} / day{match.captured(3).toUInt()}
+                                                   : year_month_day{};
+    if (!wanted.ok() || sys_days{wanted} < calendar::kFirstAlmanacDay || sys_days{wanted} > calendar::kLastAlmanacDay) {
+        Label_MonthStatus->setText(QStringLiteral("“%1”不是1901年至2050年间的日期").arg(typed.trimmed()));
+        return false;
+    }
+    SelectDay(sys_days{wanted});
+    return true;
+}
+
+// A click or the grid's own moves make a cell current: its day becomes the
+// selected one, and a day of a neighbouring month turns the page.
+void MonthPage::FollowCurrentCell() {
+    if (following_) return;
+    const QModelIndex current = Grid_Month->currentIndex();
+    if (!current.isValid()) return;
+    SelectDay(model_->Days().DayAt(current.row(), current.column()));
+}
+
+bool MonthPage::MoveByKey(int key) {
+    switch (key) {
+        case Qt::Key_Left: SelectDay(selected_ - days{1}); return true;
+        case Qt::Key_Right: SelectDay(selected_ + days{1}); return true;
+        case Qt::Key_Up: SelectDay(selected_ - days{7}); return true;
+        case Qt::Key_Down: SelectDay(selected_ + days{7}); return true;
+        case Qt::Key_PageUp: MoveMonths(-1); return true;
+        case Qt::Key_PageDown: MoveMonths(1); return true;
+        case Qt::Key_Home: SelectDay(present::Today()); return true;
+        default: return false;
+    }
+}
+
+bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid_Month && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (MoveByKey(key->key())) return true;
+    }
+    if (watched == Grid_Month->viewport() && event->type() == QEvent::Wheel) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (steps != 0) MoveMonths(steps > 0 ? -1 : 1);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Marking and printing ----------------------------------------------------
+
+void MonthPage::MarkDays() {
+    model_->MarkActivity(Edit_MarkActivity->text().trimmed().toStdString(), animals_ ? animals_() : std::vector<int>{});
+}
+
+void MonthPage::Button_PrintClick() {
+    const year_month month = ShownMonth();
+    const present::WeekStart start = Start();
+    outlets_.previewPrint(QStringLiteral("月历 %1").arg(QString::fromStdString(present::MonthHeading(month))),
+                          [month, start](QPrinter* printer) { PrintMonths(*printer, {month}, start); });
+}
+
+void MonthPage::RestoreChoices(const QSettings& settings) {
+    if (settings.contains(kSundayFirstKey)) Check_SundayFirst->setChecked(settings.value(kSundayFirstKey).toBool());
+    if (settings.contains(kMarkKey)) Edit_MarkActivity->setText(settings.value(kMarkKey).toString());
+}
+
+void MonthPage::SaveChoices(QSettings& settings) const {
+    settings.setValue(kSundayFirstKey, Check_SundayFirst->isChecked());
+    settings.setValue(kMarkKey, Edit_MarkActivity->text());
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,29 @@
+// The printed month: A4 landscape, a heading with the month, its lunar months
+// and stem-branches, and the grid of its weeks, each cell with its day, its
+// lunar day, term or festival, its 休 or 班, and the first of its 宜. The
+// print dialog's preview, the printer and the PDF writer all draw it here.
+#pragma once
+
+#include "MonthCalendar.h"
+
+#include <QRectF>
+
+#include <chrono>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace lunova::app {
+
+void PaintMonthSheet(QPainter& painter, const QRectF& page, std::chrono::year_month month, present::WeekStart start);
+
+// One month a page, on a device set up for A4 landscape. False when the
+// device cannot be painted on.
+bool PrintMonths(QPagedPaintDevice& device, const std::vector<std::chrono::year_month>& months,
+                 present::WeekStart start);
+
+// Sets a page layout of A4 landscape with margins of a centimetre.
+void UseA4Landscape(QPagedPaintDevice& device);
+
+}  // namespace lunova::app

@@ -1,0 +1,228 @@
+// The 月历 page: its cells, moving from the keyboard, marking an activity's
+// days, printing, and opening on the page used last.
+#include "ChooseDayPage.h"
+#include "DayCard.h"
+#include "FormHarness.h"
+#include "MonthDays.h"
+#include "MonthGridModel.h"
+#include "MonthPage.h"
+#include "Sexagenary.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace std::chrono;
+using lunova::app::DayMark;
+using lunova::app::MonthGridModel;
+using lunova::app::MonthPage;
+using lunova::testing::FormHarness;
+
+namespace {
+
+MonthPage* Page(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+
+QString Cell(MonthPage* page, int row, int column, int role) {
+    return page->Grid_Month->model()->index(row, column).data(role).toString();
+}
+
+}  // namespace
+
+class MonthPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isTheFifthTabAndOpensOnToday() {
+        FormHarness h;
+        MonthPage* page = Page(h);
+        QVERIFY(page);
+        QCOMPARE(h->PageControl1->tabText(4), QStringLiteral("月历"));
+        QCOMPARE(h->PageControl1->currentIndex(), 0);  // the first run opens on 黄历查询
+        const QModelIndex current = page->Grid_Month->currentIndex();
+        QVERIFY(current.data(MonthGridModel::TodayRole).toBool());
+    }
+
+    void cellsShowTheMonth_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("sundayFirst");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<bool>("inMonth");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("leap month opens") << QDate(2023, 3, 22) << false << 3 << 2 << "闰二月" << "" << true
+                                          << "公历2023年3月22日 星期三 农历闰二月初一";
+        QTest::newRow("day before the leap month") << QDate(2023, 3, 21) << false << 3 << 1 << "春分" << "" << true
+                                                   << "公历2023年3月21日 星期二 农历二月三十 春分";
+        QTest::newRow("春节") << QDate(2024, 2, 10) << false << 1 << 5 << "春节" << "休" << true
+                            << "公历2024年2月10日 星期六 农历正月初一 春节 休";
+        QTest::newRow("a Sunday worked") << QDate(2024, 2, 4) << false << 0 << 6 << "立春" << "班" << true
+                                         << "公历2024年2月4日 星期日 农历腊月廿五 立春 春节 班";
+        QTest::newRow("Sunday first: the 1st opens the grid") << QDate(2015, 2, 1) << true << 0 << 0 << "十三" << "" << true
+                                                               << "公历2015年2月1日 星期日 农历腊月十三";
+        QTest::newRow("Monday first: the 1st ends the first row") << QDate(2015, 2, 1) << false << 0 << 6 << "十三" << ""
+                                                                  << true << "公历2015年2月1日 星期日 农历腊月十三";
+    }
+
+    void cellsShowTheMonth() {
+        QFETCH(QDate, day);
+        QFETCH(bool, sundayFirst);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->Check_SundayFirst->setChecked(sundayFirst);
+        page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
+        QCOMPARE(page->Grid_Month->currentIndex().row(), row);
+        QCOMPARE(page->Grid_Month->currentIndex().column(), column);
+        QCOMPARE(Cell(page, row, column, Qt::DisplayRole), QString::number(day.day()));
+        QTEST(Cell(page, row, column, MonthGridModel::CellTextRole), "text");
+        QTEST(Cell(page, row, column, MonthGridModel::ShiftRole), "shift");
+        QTEST(page->Grid_Month->model()->index(row, column).data(MonthGridModel::InMonthRole).toBool(), "inMonth");
+        QTEST(Cell(page, row, column, Qt::AccessibleTextRole), "sentence");
+    }
+
+    // February 2024's grid opens on Monday 29 January and ends on Sunday 10 March.
+    void neighbouringMonthsDaysAreShownDimmed() {
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{2024y / February / 10});
+        const QAbstractItemModel* model = page->Grid_Month->model();
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("29"));
+        QVERIFY(!model->index(0, 0).data(MonthGridModel::InMonthRole).toBool());
+        QVERIFY(model->index(0, 3).data(MonthGridModel::InMonthRole).toBool());
+        QCOMPARE(model->index(5, 6).data().toString(), QStringLiteral("10"));
+        QVERIFY(!model->index(5, 6).data(MonthGridModel::InMonthRole).toBool());
+    }
+
+    // The arrows move the day, across the month's end too; Page Up and Down
+    // the month; Home goes to today; the card follows every move.
+    void keysMoveTheDayAndTheCardFollows() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        MonthPage* page = Page(h);
+        h->PageControl1->setCurrentWidget(page);
+        page->SelectDay(sys_days{2024y / February / 29});
+        page->Grid_Month->setFocus();
+        const struct {
+            Qt::Key key;
+            sys_days day;
+            const char* card;
+        } steps[] = {
+            {Qt::Key_Right, sys_days{2024y / March / 1}, "2024年3月1日"},
+            {Qt::Key_Up, sys_days{2024y / February / 23}, "2024年2月23日"},
+            {Qt::Key_PageDown, sys_days{2024y / March / 23}, "2024年3月23日"},
+            {Qt::Key_PageUp, sys_days{2024y / February / 23}, "2024年2月23日"},
+            {Qt::Key_Down, sys_days{2024y / March / 1}, "2024年3月1日"},
+            {Qt::Key_Left, sys_days{2024y / February / 29}, "2024年2月29日"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(page->Grid_Month, step.key);
+            QCOMPARE(page->SelectedDay(), step.day);
+            QVERIFY2(page->Card_Day->toPlainText().startsWith(QString::fromUtf8(step.card)),
+                     qPrintable(page->Card_Day->toPlainText().left(20)));
+            const year_month_day ymd{step.day};
+            QCOMPARE(page->ShownMonth(), ymd.year() / ymd.month());
+        }
+        QTest::keyClick(page->Grid_Month, Qt::Key_Home);
+        QVERIFY(page->Grid_Month->currentIndex().data(MonthGridModel::TodayRole).toBool());
+        QVERIFY(page->JumpTo(QStringLiteral("2027/2/6")));
+        QCOMPARE(page->SelectedDay(), sys_days{2027y / February / 6});
+        QVERIFY(!page->JumpTo(QStringLiteral("2027-2-30")));
+        QCOMPARE(page->SelectedDay(), sys_days{2027y / February / 6});
+    }
+
+    // 宜 and 忌 of the card are whole, however long.
+    void theCardHoldsTheWholeEntry() {
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{2024y / February / 10});
+        const QString card = page->Card_Day->toPlainText();
+        for (const QString& part : {QStringLiteral("农历正月初一"), QStringLiteral("甲辰年"), QStringLiteral("属龙"),
+                                    QStringLiteral("春节 休"), QStringLiteral("冲煞"), QStringLiteral("彭祖百忌"),
+                                    QStringLiteral("子时 23:00-00:59")})
+            QVERIFY2(card.contains(part), qPrintable(part));
+    }
+
+    // Marked days name the activity among their 宜 and clash with no animal
+    // chosen on the 择日 page; dimmed days name it among their 忌.
+    void markingAnActivity() {
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{2024y / February / 1});
+        h->TabSheet4->Check_Animals[6]->setChecked(true);  // 马: 子 days clash with it
+        page->Edit_MarkActivity->setText(QStringLiteral("嫁娶"));
+        const auto* model = qobject_cast<const MonthGridModel*>(page->Grid_Month->model());
+        int marked = 0, warned = 0;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 7; ++column) {
+                const auto mark = static_cast<DayMark>(model->index(row, column).data(MonthGridModel::MarkRole).toInt());
+                const auto& record = model->Days().Record(row, column);
+                const QString yi = QString::fromUtf8(record.Text(lunova::store::kYiColumn).data());
+                const QString ji = QString::fromUtf8(record.Text(lunova::store::kJiColumn).data());
+                const bool inYi = yi.split(' ').contains(QStringLiteral("嫁娶"));
+                const bool inJi = ji.split(' ').contains(QStringLiteral("嫁娶"));
+                const bool ziDay = lunova::calendar::DayStemBranch(record.Day()).Branch() == 0;
+                QCOMPARE(mark == DayMark::Suits, inYi && !inJi && !ziDay);
+                QCOMPARE(mark == DayMark::Warned, inJi);
+                marked += mark == DayMark::Suits;
+                warned += mark == DayMark::Warned;
+            }
+        QVERIFY(marked > 0);
+        QVERIFY(warned > 0);
+        // The button takes the month and the activity to the 择日 page.
+        page->Button_ToChoose->click();
+        QCOMPARE(h->PageControl1->currentWidget(), h->TabSheet4);
+        QCOMPARE(h->TabSheet4->DateEdit_From->date(), QDate(2024, 2, 1));
+        QCOMPARE(h->TabSheet4->DateEdit_To->date(), QDate(2024, 2, 29));
+    }
+
+    // The printed month holds every day with its lunar day.
+    void printingGivesTheMonthOnPaper() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.printPath = folder.filePath(QStringLiteral("month.pdf"));
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{2024y / February / 10});
+        page->Button_Print->click();
+        QCOMPARE(h.printTitles.size(), 1);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), h.printPath, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("2024年2月")), qPrintable(printed.left(200)));
+        const auto* model = qobject_cast<const MonthGridModel*>(page->Grid_Month->model());
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 7; ++column) {
+                const QModelIndex cell = model->index(row, column);
+                QVERIFY(printed.contains(cell.data(Qt::DisplayRole).toString()));
+                QVERIFY2(printed.contains(cell.data(MonthGridModel::CellTextRole).toString()),
+                         qPrintable(cell.data(MonthGridModel::CellTextRole).toString()));
+            }
+        QVERIFY(printed.contains(QStringLiteral("休")));
+        QVERIFY(printed.contains(QStringLiteral("班")));
+    }
+
+    // From the second run on, the window opens on the page used last.
+    void opensOnThePageUsedLast() {
+        QTemporaryDir settings;
+        {
+            FormHarness h(QString(), settings.path());
+            h->PageControl1->setCurrentWidget(Page(h));
+            h->close();
+        }
+        FormHarness again(QString(), settings.path());
+        QCOMPARE(again->PageControl1->currentWidget(), Page(again));
+    }
+};
+
+QTEST_MAIN(MonthPageTest)
+#include "MonthPageTest.moc"
