@@ -2,6 +2,9 @@
 // object to the window built with the current month listed, and each query
 // with the grid's refresh, on the full database. Run with -median N.
 #include "AlmanacResultModel.h"
+#include "MonthPage.h"
+
+#include <QTableView>
 #include "Unit1.h"
 #include "VisualStyle.h"
 
@@ -106,6 +109,17 @@ private slots:
     void allRowsFallback() {
         QBENCHMARK { Search(QStringLiteral("1900"), QStringLiteral("1")); }
         QCOMPARE(form_->ResultSet()->rowCount(), 54787);  // every day, fetched at once
+    }
+
+    // The 月历 page turned to the next month and drawn: its 42 days' facts, the card, the grid's paint.
+    void monthPageNextMonth() {
+        auto* page = qobject_cast<lunova::app::MonthPage*>(form_->PageControl1->widget(4));
+        form_->PageControl1->setCurrentWidget(page);
+        page->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 1 / 15});
+        QBENCHMARK {
+            page->MoveMonths(1);
+            page->Grid_Month->viewport()->repaint();
+        }
     }
 
     // The whole process's memory with every day listed and the grid drawn.

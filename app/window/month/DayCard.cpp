@@ -56,8 +56,9 @@ QString DayCardHtml(const present::DayRecord& record) {
     for (const present::PanelFact& fact : present::PanelFacts(facts)) {
         const QString caption = QString::fromStdString(fact.caption);
         QString value = QString::fromStdString(fact.text);
-        const QString ownLabel = caption.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':');
-        if (value.startsWith(ownLabel)) value.remove(0, ownLabel.size());
+        // The caption names them already: 喜神 福神  东北 正北.
+        for (const QString& label : caption.split(QLatin1Char(' ')))
+            value.replace(label + QLatin1Char(':'), QString());
         // 节日 and 假日 stay out when the day has none.
         if (value.isEmpty()) continue;
         html += Line(caption, value.toHtmlEscaped());

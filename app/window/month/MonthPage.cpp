@@ -102,7 +102,8 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
     SetTabOrder();
     NameForScreenReaders();
     ConnectHandlers();
-    SelectDay(selected_);
+    const year_month_day today{selected_};
+    ShowMonth(today.year() / today.month());
 }
 
 // ---- Layout -----------------------------------------------------------------
