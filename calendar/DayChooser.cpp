@@ -16,14 +16,9 @@ namespace {
 
 using namespace std::chrono;
 
-// Whole names only: 嫁 is not found in "嫁娶 祭祀".
-bool Names(std::string_view list, std::string_view wanted) {
-    return AnyName(list, [wanted](std::string_view name) { return name == wanted; });
-}
-
 bool Suits(const MonthTableEntry& texts, const DayChoice& choice) {
     return std::all_of(choice.activities.begin(), choice.activities.end(), [&](const std::string& activity) {
-        return Names(texts.yi, activity) && !(choice.notAmongJi && Names(texts.ji, activity));
+        return HasName(texts.yi, activity) && !(choice.notAmongJi && HasName(texts.ji, activity));
     });
 }
 

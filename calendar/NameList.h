@@ -20,4 +20,9 @@ bool AnyName(std::string_view list, Each each) {
     return false;
 }
 
+// Whether the list holds `wanted` as a whole name: 嫁 is not in "嫁娶 祭祀".
+inline bool HasName(std::string_view list, std::string_view wanted) {
+    return AnyName(list, [wanted](std::string_view name) { return name == wanted; });
+}
+
 }  // namespace lunova::calendar

@@ -14,6 +14,7 @@
 #include "YearMonthText.h"
 #include "ShortDate.h"
 #include "Today.h"
+#include "UserHolidays.h"
 #include "WebLinks.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QSqlError>
 #include <QTableView>
 #include <QWheelEvent>
@@ -107,6 +109,18 @@ void TForm1::FormCreate(std::future<void>& deployed) {
     }
     RestoreSettings();
     TellSkippedHolidayLines();
+}
+
+// Lines of the user's holiday file that do not read are named in the status
+// bar, the first of them and how many more; the tip holds them all.
+void TForm1::TellSkippedHolidayLines() {
+    const std::vector<std::string> messages = present::HolidayFileMessages(present::Holidays());
+    if (messages.empty()) return;
+    QStringList lines;
+    for (const std::string& message : messages) lines << QString::fromStdString(message);
+    QString shown = QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(lines.size()).arg(lines.first());
+    StatusBar1->showMessage(shown);
+    StatusBar1->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 // After every query the entry and the facts tell of the grid's current row:

@@ -18,7 +18,6 @@
 #include "ScreenReaderNames.h"
 #include "TableFit.h"
 #include "TextLines.h"
-#include "UserHolidays.h"
 #include "Version.h"
 #include "WebLinks.h"
 #include "WheelGuard.h"
@@ -36,7 +35,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -356,18 +354,6 @@ void TForm1::ConnectMonthPage() {
         PageControl1->setCurrentWidget(TabSheet4);
         TabSheet4->ChooseFor(month, activity);
     });
-}
-
-// Lines of the user's holiday file that do not read are named in the status
-// bar, the first of them and how many more; the tip holds them all.
-void TForm1::TellSkippedHolidayLines() {
-    const std::vector<std::string> messages = present::HolidayFileMessages(present::Holidays());
-    if (messages.empty()) return;
-    QStringList lines;
-    for (const std::string& message : messages) lines << QString::fromStdString(message);
-    QString shown = QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(lines.size()).arg(lines.first());
-    StatusBar1->showMessage(shown);
-    StatusBar1->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::ConnectHandlers() {

@@ -11,14 +11,6 @@ namespace lunova::app {
 
 using namespace std::chrono;
 
-namespace {
-
-bool Names(std::string_view list, std::string_view wanted) {
-    return calendar::AnyName(list, [wanted](std::string_view name) { return name == wanted; });
-}
-
-}  // namespace
-
 MonthDays::MonthDays(year_month month, present::WeekStart start)
     : month_(month), start_(start), first_(present::FirstDayShown(month, start)), marks_(kWeeks * 7, DayMark::None) {
     records_.reserve(kWeeks * 7);
@@ -46,11 +38,11 @@ void MonthDays::MarkActivity(const std::string& activity, const std::vector<int>
         const present::DayRecord& record = records_[cell];
         const std::string_view yi = record.Text(store::kYiColumn);
         const std::string_view ji = record.Text(store::kJiColumn);
-        if (std::any_of(names.begin(), names.end(), [&](std::string_view name) { return Names(ji, name); })) {
+        if (std::any_of(names.begin(), names.end(), [&](std::string_view name) { return calendar::HasName(ji, name); })) {
             marks_[cell] = DayMark::Warned;
             continue;
         }
-        if (!std::all_of(names.begin(), names.end(), [&](std::string_view name) { return Names(yi, name); })) continue;
+        if (!std::all_of(names.begin(), names.end(), [&](std::string_view name) { return calendar::HasName(yi, name); })) continue;
         const int branch = calendar::DayStemBranch(record.Day()).Branch();
         const bool clashes =
             std::any_of(animals.begin(), animals.end(), [branch](int animal) { return (animal + 6) % 12 == branch; });

@@ -42,10 +42,10 @@ QVariant MonthGridModel::data(const QModelIndex& index, int role) const {
             return facts ? QString::fromStdString(present::CellTextOf(*facts).text) : QString();
         case CellKindRole:
             return facts ? static_cast<int>(present::CellTextOf(*facts).kind) : 0;
-        case ShiftRole:
-            return facts ? QString::fromUtf8(calendar::ShiftName(facts->shift).data(),
-                                             static_cast<qsizetype>(calendar::ShiftName(facts->shift).size()))
-                         : QString();
+        case ShiftRole: {
+            const std::string_view shift = facts ? calendar::ShiftName(facts->shift) : std::string_view();
+            return QString::fromUtf8(shift.data(), static_cast<qsizetype>(shift.size()));
+        }
         case InMonthRole:
             return days_->InMonth(record.Day());
         case TodayRole:
