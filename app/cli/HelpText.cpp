@@ -1,7 +1,9 @@
 #include "HelpText.h"
 
-#include "Almanac.h"
 #include "Commands.h"
+#include "DisplayWidth.h"
+
+#include "Almanac.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
 #include "ShortDate.h"
@@ -15,13 +17,6 @@ namespace {
 
 QStringList Lines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 
-// Display columns: each Chinese character takes two.
-int Width(const QString& text) {
-    int width = 0;
-    for (const QChar c : text) width += c.unicode() < 0x80 ? 1 : 2;
-    return width;
-}
-
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The text's words in lines of at most 79 columns, each after `indent`
@@ -29,10 +24,10 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString Wrapped(const QString& text, const QString& first, int indent) {
     constexpr int kWidth = 79;
     QString out = first;
-    int column = Width(first);
+    int column = DisplayWidth(first);
     bool lineEmpty = true;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lineEmpty && column + 1 + Width(word) > kWidth) {
+        if (!lineEmpty && column + 1 + DisplayWidth(word) > kWidth) {
             out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
             column = indent;
             lineEmpty = true;
@@ -42,7 +37,7 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
             ++column;
         }
         out += word;
-        column += Width(word);
+        column += DisplayWidth(word);
         lineEmpty = false;
     }
     return out + QLatin1Char('\n');
@@ -114,7 +109,7 @@ QStringList EverydayWordLines() {
             const QString entry = FromUtf8(words[i].word) + QStringLiteral(" = ") +
                                   FromUtf8(words[i].names).replace(QLatin1Char(' '), QStringLiteral(" + "));
             line += entry;
-            if (i + 1 < end) line += QString(kEntryWidth - Width(entry), QLatin1Char(' '));
+            if (i + 1 < end) line += QString(kEntryWidth - DisplayWidth(entry), QLatin1Char(' '));
         }
         lines << line;
     }
@@ -163,10 +158,11 @@ QStringList DayHelp() {
     return LinesWithRange(
                "Usage: lunova day [DATE] [--format FORMAT]\n"
                "Prints the day's whole entry: the solar and lunar dates, 五行 and 冲, 宜 and 忌,\n"
-               "彭祖百忌, 吉神宜趋 and 凶神宜忌; then, after a separator line, its further facts:\n"
-               "the stem-branches of its year, month and day and the year's animal, the solar\n"
-               "term, the festivals, 值神, 星宿, 胎神, the directions of 喜神, 福神 and 财神, and\n"
-               "the twelve double hours. Without DATE it is today in the local time zone.\n"
+               "彭祖百忌, 吉神宜趋 and 凶神宜忌; then, after a separator line, its further\n"
+               "facts: the stem-branches of its year, month and day and the year's animal,\n"
+               "the solar term, the festivals, 值神, 星宿, 胎神, the directions of 喜神, 福神\n"
+               "and 财神, and the twelve double hours. Without DATE it is today in the\n"
+               "local time zone.\n"
                "DATE is written YYYY-MM-DD, from %1 to %2.\n"
                "\n"
                "Options:\n"
@@ -180,7 +176,8 @@ QStringList MonthHelp() {
     return LinesWithRange(
                "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "Prints the days of the month, one line each: the date (YYYY/M/D) and the\n"
-               "almanac's seven texts, tab-separated. The almanac covers %1 to %2.\n"
+               "almanac's seven texts, tab-separated.\n"
+               "The almanac covers %1 to %2.\n"
                "\n"
                "Options:\n"
                "  --yi ACTIVITY     only the days on which ACTIVITY is suitable (宜), e.g. 嫁娶\n"

@@ -605,6 +605,19 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
     }
 }
 
+// Chinese characters take two columns of a terminal.
+TEST_F(CommandLineOptions, HelpLinesFitEightyColumns) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"day", "--help"}, QStringList{"month", "--help"},
+                                    QStringList{"export", "--help"}, QStringList{"find", "--help"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
+        for (const QString& line : r.out.split('\n')) {
+            const int columns = lunova::testing::TerminalColumns(line);
+            EXPECT_TRUE(columns >= 0 && columns <= 80) << Describe(args).toStdString() << ": " << line.toStdString();
+        }
+    }
+}
+
 TEST_F(CommandLineOptions, VersionNamesTheProgram) {
     const Result r = Run({QStringLiteral("--version")});
     EXPECT_EQ(r.status, 0);

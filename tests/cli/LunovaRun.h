@@ -31,6 +31,11 @@ Result RunProgram(const QString& program, const QStringList& args, const QProces
 // The arguments as one line, shortened, for a failure message.
 QString Describe(const QStringList& args);
 
+// The columns a terminal gives the line, as the C library's UTF-8 locale
+// counts them (wcswidth): two for each Chinese character. -1 for a line with
+// a character no terminal shows, such as an escape.
+int TerminalColumns(const QString& line);
+
 // Reads lunova's json or ics output with read_back.py in `format` and gives
 // the lines that it printed, a day each; a reader that fails fails the test.
 QStringList ReadBack(const QByteArray& output, const QString& format);
