@@ -713,11 +713,7 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         const std::string name =
             Describe(c.args).toStdString() + (c.instant ? std::string(" at ") + c.instant + ' ' + c.zone : "");
         const Result r = c.instant ? RunAt(c.instant, c.zone, c.args) : Run(c.args);
-        EXPECT_EQ(r.status, 2) << name;
-        EXPECT_EQ(r.out, QString()) << name;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n"))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(lunova::testing::Refused(r, QString::fromUtf8(c.message))) << name;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
 }

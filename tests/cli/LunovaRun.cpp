@@ -58,6 +58,15 @@ int TerminalColumns(const QString& line) {
     return columns;
 }
 
+::testing::AssertionResult Refused(const Result& result, const QString& message) {
+    if (result.status != 2) return ::testing::AssertionFailure() << "status " << result.status;
+    if (!result.out.isEmpty()) return ::testing::AssertionFailure() << "output: " << result.out.toStdString();
+    if (!result.err.startsWith(QStringLiteral("lunova: ")) || !result.err.contains(message) ||
+        !result.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n")))
+        return ::testing::AssertionFailure() << "message: " << result.err.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 QStringList ReadBack(const QByteArray& output, const QString& format) {
     QProcess reader;
     reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(LUNOVA_READ_BACK), format});
