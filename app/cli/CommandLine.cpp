@@ -57,14 +57,23 @@ void RefuseLineBreaks(const QStringList& args) {
                                  .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
 }
 
-// The --format of a command: one that writes what the command writes, its
-// first when none is given.
-const present::OutputFormat* Format(const QCommandLineParser& parser, present::DaysLayout layout) {
+// The --format of a command: one of its formats, the first when none is
+// given. The refusal names the command, `of`, where its formats are not the
+// others' (tsv, json or ics).
+std::string_view ChosenFormat(const QCommandLineParser& parser, const std::vector<FormatChoice>& formats,
+                              const QString& of = QString()) {
     const QString name = SingleValue(parser, QStringLiteral("format"));
-    if (!parser.isSet(QStringLiteral("format"))) return present::FormatsOf(layout).front();
-    if (const auto* format = present::FormatNamed(name.toStdString(), layout)) return format;
-    const QString of = layout == present::DaysLayout::OneDay ? QStringLiteral(" of day") : QString();
-    throw UsageError{QStringLiteral("not a format%1 (%2): %3").arg(of, FormatNames(layout), name)};
+    if (!parser.isSet(QStringLiteral("format"))) return formats.front().name;
+    for (const FormatChoice& format : formats)
+        if (name == QLatin1String(format.name)) return format.name;
+    throw UsageError{QStringLiteral("not a format%1 (%2): %3")
+                         .arg(of.isEmpty() ? QString() : QStringLiteral(" of ") + of, FormatNames(formats), name)};
+}
+
+// The day stream of a command's --format.
+const present::OutputFormat* Format(const QCommandLineParser& parser, present::DaysLayout layout) {
+    const QString of = layout == present::DaysLayout::OneDay ? QStringLiteral("day") : QString();
+    return present::FormatNamed(ChosenFormat(parser, FormatsWriting(layout), of), layout);
 }
 
 void RefuseTooLong(const QString& option, const QString& activity) {
@@ -284,22 +293,23 @@ std::span<const Command> Commands() {
     const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
     const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
     static const Command commands[] = {
-        {QStringLiteral("day"), {format}, present::DaysLayout::OneDay, DayHelp, Day},
+        {QStringLiteral("day"), {format}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
         {QStringLiteral("month"),
          {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), Activity},
           {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), Activity},
           format},
-         present::DaysLayout::MonthLines,
+         FormatsWriting(present::DaysLayout::MonthLines),
          MonthHelp,
          Month},
-        {QStringLiteral("export"), {from, to, format}, present::DaysLayout::ExportTable, ExportHelp, Export},
+        {QStringLiteral("export"), {from, to, format}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
+         Export},
         {QStringLiteral("find"),
          {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
           {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
           {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("days-off"), QString(), None},
           {QStringLiteral("no-ji"), QString(), None}, format},
-         present::DaysLayout::ChosenDays,
+         FormatsWriting(present::DaysLayout::ChosenDays),
          FindHelp,
          Find,
          true},
@@ -307,10 +317,16 @@ std::span<const Command> Commands() {
     return commands;
 }
 
-QString FormatNames(present::DaysLayout layout) {
+std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {
+    std::vector<FormatChoice> formats;
+    for (const present::OutputFormat* format : present::FormatsOf(layout)) formats.push_back({format->name, format->help});
+    return formats;
+}
+
+QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;
-    for (const present::OutputFormat* format : present::FormatsOf(layout))
-        names << QString::fromUtf8(format->name.data(), static_cast<qsizetype>(format->name.size()));
+    for (const FormatChoice& format : formats)
+        names << QString::fromUtf8(format.name.data(), static_cast<qsizetype>(format.name.size()));
     return OneOf(names);
 }
 

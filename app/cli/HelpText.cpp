@@ -44,12 +44,12 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
 }
 
 // The --format option of a command: its formats, the first its default, each with what it writes.
-QString FormatHelp(present::DaysLayout layout, int indent) {
+QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
     bool first = true;
-    for (const present::OutputFormat* format : present::FormatsOf(layout)) {
-        formats << FromUtf8(format->name) + (first ? QStringLiteral(" (the default)") : QString()) +
-                       QStringLiteral(": ") + QString::fromStdString(format->help());
+    for (const FormatChoice& format : choices) {
+        formats << FromUtf8(format.name) + (first ? QStringLiteral(" (the default)") : QString()) +
+                       QStringLiteral(": ") + QString::fromStdString(format.help());
         first = false;
     }
     const QString option = QStringLiteral("  --format FORMAT");
@@ -145,7 +145,8 @@ QStringList OverviewHelp() {
                "Output is UTF-8 on standard output; messages go to standard error.\n",
                Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, and %2 for day, the first "
                                       "being the default; 'lunova COMMAND --help' tells what each writes.")
-                           .arg(FormatNames(present::DaysLayout::MonthLines), FormatNames(present::DaysLayout::OneDay)),
+                           .arg(FormatNames(FormatsWriting(present::DaysLayout::MonthLines)),
+                                FormatNames(FormatsWriting(present::DaysLayout::OneDay))),
                        QString(), 0)) +
            ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
                         "     a date or month outside the almanac, no date when today lies outside\n"
@@ -168,7 +169,7 @@ QStringList DayHelp() {
                "Options:\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::OneDay, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::OneDay), 20)) +
            ExitStatuses(kDayBadInput);
 }
 
@@ -186,7 +187,7 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::MonthLines, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::MonthLines), 20)) +
            ExitStatuses(kBadInput);
 }
 
@@ -202,7 +203,7 @@ QStringList ExportHelp() {
                "  --to DATE         the last day (%2 when left out)\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::ExportTable, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
            ExitStatuses(kBadInput);
 }
 
@@ -243,7 +244,7 @@ QStringList FindHelp() {
                "                        their 忌 too\n"
                "%3"
                "  -h, --help            print this help\n",
-               FormatHelp(present::DaysLayout::ChosenDays, 24)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ChosenDays), 24)) +
            EverydayWordLines() + ExitStatuses(kFindBadInput);
 }
 
