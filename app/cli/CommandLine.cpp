@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "CalCommand.h"
 #include "Commands.h"
 #include "DateArguments.h"
 #include "DayDetail.h"
@@ -215,6 +216,28 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     return RunFind(request, WriteBytes);
 }
 
+std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
+    if (positional.size() > 2) Unexpected(positional[2]);
+    CalRequest request;
+    if (positional.isEmpty()) {
+        const year_month_day today = TodayInAlmanac(QStringLiteral("give a YEAR"));
+        request.year = today.year();
+        request.month = today.month();
+    } else if (positional.size() == 1) {
+        request.year = ParseYear(positional[0]);
+    } else {
+        const year_month month = ParseMonthEitherWay(positional[0], positional[1]);
+        request.year = month.year();
+        request.month = month.month();
+    }
+    request.start = parser.isSet(QStringLiteral("sunday")) ? present::WeekStart::Sunday : present::WeekStart::Monday;
+    request.pdf = ChosenFormat(parser, CalFormats(), QStringLiteral("cal")) == kPdfFormat;
+    request.output = SingleValue(parser, QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
+        throw UsageError{QStringLiteral("--output needs a file")};
+    return RunCal(request);
+}
+
 const Command* CommandNamed(const QString& name) {
     for (const Command& command : Commands())
         if (command.name == name) return &command;
@@ -301,6 +324,11 @@ std::span<const Command> Commands() {
          FormatsWriting(present::DaysLayout::MonthLines),
          MonthHelp,
          Month},
+        {QStringLiteral("cal"),
+         {{QStringLiteral("sunday"), QString(), None}, format, {QStringLiteral("output"), QStringLiteral("FILE"), File}},
+         CalFormats(),
+         CalHelp,
+         Cal},
         {QStringLiteral("export"), {from, to, format}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
          Export},
         {QStringLiteral("find"),
@@ -343,8 +371,9 @@ int RunCommandLine(int argc, char* argv[]) {
     } catch (const OutputFailure& failure) {
         // A reader that went away wants no more; tools in a pipeline end quietly then.
         if (failure.error != EPIPE)
-            WriteMessage(QStringLiteral("lunova: cannot write the output: %1\n")
-                             .arg(QString::fromLocal8Bit(std::strerror(failure.error))));
+            WriteMessage(QStringLiteral("lunova: cannot write %1: %2\n")
+                             .arg(failure.file.isEmpty() ? QStringLiteral("the output") : failure.file,
+                                  QString::fromLocal8Bit(std::strerror(failure.error))));
         return kUnwritable;
     }
 }

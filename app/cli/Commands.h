@@ -24,6 +24,7 @@ enum class OptionValues {
     ActivityOrWord,  // those and the everyday words for them
     Animal,          // the twelve animals
     Format,          // the command's formats
+    File,            // a file's path
 };
 
 struct CommandOption {

@@ -560,6 +560,14 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
          {"find", "--yi=入宅", "--to=2013-10-31", "--yi=嫁娶", "--from=2013-10-01"},
          {"find", "--from=2013-10-01", "--yi", "嫁娶", "--to", "2013-10-31", "--yi=入宅", "--format=tsv", "--"}},
         {{"find", "--help"}, {"find", "-h", "--yi=嫁", "--born=never"}},
+        // cal takes YEAR and MONTH in either order.
+        {{"cal", "2", "2024"},
+         {"cal", "2024", "2"},
+         {"cal", "02", "２０２４", "--format=text"},
+         {"cal", "--", "\u3000２", "2024 "},
+         {"cal", "2", "2024", "--output", "-"}},
+        {{"cal", "2", "2015", "--sunday"}, {"cal", "--sunday", "2015", "2"}},
+        {{"cal", "--help"}, {"cal", "-h", "13", "13", "--format=png"}},
     };
     for (const auto& spellings : groups) {
         const Result first = Run(spellings[0]);
@@ -588,6 +596,10 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
         {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
         {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from", "结婚"}},
         {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
+        {{"cal", "--help"},
+         {"Usage: lunova cal [[MONTH] YEAR]", "--sunday", "--format FORMAT", "text (the default)", "pdf",
+          "--output FILE", "NO_COLOR", "COLUMNS"},
+         {"--yi", "--from"}},
         {{"find", "--help"},
          {"Usage: lunova find", "--from DATE", "--to DATE", "--yi ACTIVITY", "--avoid-clash ANIMAL", "--born DATE",
           "--huangdao", "--weekends", "--no-ji", "--format FORMAT", "找到9天", "鼠牛虎兔龙蛇马羊猴鸡狗猪",
@@ -608,7 +620,8 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
 // Chinese characters take two columns of a terminal.
 TEST_F(CommandLineOptions, HelpLinesFitEightyColumns) {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"day", "--help"}, QStringList{"month", "--help"},
-                                    QStringList{"export", "--help"}, QStringList{"find", "--help"}}) {
+                                    QStringList{"cal", "--help"}, QStringList{"export", "--help"},
+                                    QStringList{"find", "--help"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
         for (const QString& line : r.out.split('\n')) {
@@ -730,6 +743,7 @@ TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
         {"exec \"$0\" export >/dev/full", ENOSPC},            // fails while writing
         {"exec \"$0\" day 2013-01-05 >/dev/full", ENOSPC},    // fails only when flushed at the end
         {"exec \"$0\" month --help >/dev/full", ENOSPC},
+        {"exec \"$0\" cal 2024 >/dev/full", ENOSPC},
         {"exec \"$0\" find --from 1901-01-01 --to 2050-12-31 --yi 嫁娶 >/dev/full", ENOSPC},  // tells no count then
         {"exec \"$0\" export >&-", EBADF},
         {"exec \"$0\" --version >&-", EBADF},

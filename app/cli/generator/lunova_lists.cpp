@@ -56,6 +56,7 @@ std::string CompletionLists() {
     for (const cli::Command& command : cli::Commands()) {
         for (const cli::CommandOption& option : command.options) {
             std::string values;
+            bool files = false;
             switch (option.values) {
                 case cli::OptionValues::None: continue;
                 case cli::OptionValues::Date: break;
@@ -63,9 +64,12 @@ std::string CompletionLists() {
                 case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
                 case cli::OptionValues::Animal: values = "$animals"; break;
                 case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
+                case cli::OptionValues::File: files = true; break;
             }
             out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
-            if (values.empty()) out << "            COMPREPLY=()\n";
+            if (files) out << "            compopt -o filenames 2>/dev/null\n"
+                              "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
+            else if (values.empty()) out << "            COMPREPLY=()\n";
             else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
             out << "            return ;;\n";
         }
