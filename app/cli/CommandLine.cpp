@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "CalCommand.h"
 #include "Commands.h"
 #include "DateArguments.h"
 #include "DayDetail.h"
@@ -57,14 +58,23 @@ void RefuseLineBreaks(const QStringList& args) {
                                  .arg(arg.replace('\n', QLatin1String("\\n")).replace('\r', QLatin1String("\\r")))};
 }
 
-// The --format of a command: one that writes what the command writes, its
-// first when none is given.
-const present::OutputFormat* Format(const QCommandLineParser& parser, present::DaysLayout layout) {
+// The --format of a command: one of its formats, the first when none is
+// given. The refusal names the command, `of`, where its formats are not the
+// others' (tsv, json or ics).
+std::string_view ChosenFormat(const QCommandLineParser& parser, const std::vector<FormatChoice>& formats,
+                              const QString& of = QString()) {
     const QString name = SingleValue(parser, QStringLiteral("format"));
-    if (!parser.isSet(QStringLiteral("format"))) return present::FormatsOf(layout).front();
-    if (const auto* format = present::FormatNamed(name.toStdString(), layout)) return format;
-    const QString of = layout == present::DaysLayout::OneDay ? QStringLiteral(" of day") : QString();
-    throw UsageError{QStringLiteral("not a format%1 (%2): %3").arg(of, FormatNames(layout), name)};
+    if (!parser.isSet(QStringLiteral("format"))) return formats.front().name;
+    for (const FormatChoice& format : formats)
+        if (name == QLatin1String(format.name)) return format.name;
+    throw UsageError{QStringLiteral("not a format%1 (%2): %3")
+                         .arg(of.isEmpty() ? QString() : QStringLiteral(" of ") + of, FormatNames(formats), name)};
+}
+
+// The day stream of a command's --format.
+const present::OutputFormat* Format(const QCommandLineParser& parser, present::DaysLayout layout) {
+    const QString of = layout == present::DaysLayout::OneDay ? QStringLiteral("day") : QString();
+    return present::FormatNamed(ChosenFormat(parser, FormatsWriting(layout), of), layout);
 }
 
 void RefuseTooLong(const QString& option, const QString& activity) {
@@ -206,6 +216,28 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     return RunFind(request, WriteBytes);
 }
 
+std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
+    if (positional.size() > 2) Unexpected(positional[2]);
+    CalRequest request;
+    if (positional.isEmpty()) {
+        const year_month_day today = TodayInAlmanac(QStringLiteral("give a YEAR"));
+        request.year = today.year();
+        request.month = today.month();
+    } else if (positional.size() == 1) {
+        request.year = ParseYear(positional[0]);
+    } else {
+        const year_month month = ParseMonthEitherWay(positional[0], positional[1]);
+        request.year = month.year();
+        request.month = month.month();
+    }
+    request.start = parser.isSet(QStringLiteral("sunday")) ? present::WeekStart::Sunday : present::WeekStart::Monday;
+    request.pdf = ChosenFormat(parser, CalFormats(), QStringLiteral("cal")) == kPdfFormat;
+    request.output = SingleValue(parser, QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
+        throw UsageError{QStringLiteral("--output needs a file")};
+    return RunCal(request);
+}
+
 const Command* CommandNamed(const QString& name) {
     for (const Command& command : Commands())
         if (command.name == name) return &command;
@@ -284,22 +316,28 @@ std::span<const Command> Commands() {
     const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
     const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
     static const Command commands[] = {
-        {QStringLiteral("day"), {format}, present::DaysLayout::OneDay, DayHelp, Day},
+        {QStringLiteral("day"), {format}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
         {QStringLiteral("month"),
          {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), Activity},
           {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), Activity},
           format},
-         present::DaysLayout::MonthLines,
+         FormatsWriting(present::DaysLayout::MonthLines),
          MonthHelp,
          Month},
-        {QStringLiteral("export"), {from, to, format}, present::DaysLayout::ExportTable, ExportHelp, Export},
+        {QStringLiteral("cal"),
+         {{QStringLiteral("sunday"), QString(), None}, format, {QStringLiteral("output"), QStringLiteral("FILE"), File}},
+         CalFormats(),
+         CalHelp,
+         Cal},
+        {QStringLiteral("export"), {from, to, format}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
+         Export},
         {QStringLiteral("find"),
          {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
           {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
           {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("days-off"), QString(), None},
           {QStringLiteral("no-ji"), QString(), None}, format},
-         present::DaysLayout::ChosenDays,
+         FormatsWriting(present::DaysLayout::ChosenDays),
          FindHelp,
          Find,
          true},
@@ -307,10 +345,16 @@ std::span<const Command> Commands() {
     return commands;
 }
 
-QString FormatNames(present::DaysLayout layout) {
+std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {
+    std::vector<FormatChoice> formats;
+    for (const present::OutputFormat* format : present::FormatsOf(layout)) formats.push_back({format->name, format->help});
+    return formats;
+}
+
+QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;
-    for (const present::OutputFormat* format : present::FormatsOf(layout))
-        names << QString::fromUtf8(format->name.data(), static_cast<qsizetype>(format->name.size()));
+    for (const FormatChoice& format : formats)
+        names << QString::fromUtf8(format.name.data(), static_cast<qsizetype>(format.name.size()));
     return OneOf(names);
 }
 
@@ -327,8 +371,9 @@ int RunCommandLine(int argc, char* argv[]) {
     } catch (const OutputFailure& failure) {
         // A reader that went away wants no more; tools in a pipeline end quietly then.
         if (failure.error != EPIPE)
-            WriteMessage(QStringLiteral("lunova: cannot write the output: %1\n")
-                             .arg(QString::fromLocal8Bit(std::strerror(failure.error))));
+            WriteMessage(QStringLiteral("lunova: cannot write %1: %2\n")
+                             .arg(failure.file.isEmpty() ? QStringLiteral("the output") : failure.file,
+                                  QString::fromLocal8Bit(std::strerror(failure.error))));
         return kUnwritable;
     }
 }

@@ -1,4 +1,4 @@
-// The almanac on the command line: `lunova day|month|export|find|--help|--version`.
+// The almanac on the command line: `lunova day|month|cal|export|find|--help|--version`.
 // It needs no display and leaves no working file behind.
 #pragma once
 

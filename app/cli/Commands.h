@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lunova::cli {
@@ -21,7 +23,8 @@ enum class OptionValues {
     Activity,        // the activities the almanac knows
     ActivityOrWord,  // those and the everyday words for them
     Animal,          // the twelve animals
-    Format,          // the formats of the command's layout
+    Format,          // the command's formats
+    File,            // a file's path
 };
 
 struct CommandOption {
@@ -30,10 +33,16 @@ struct CommandOption {
     OptionValues values;
 };
 
+// A value of --format and what it writes, a phrase for the help and the manual page.
+struct FormatChoice {
+    std::string_view name;
+    std::string (*help)();
+};
+
 struct Command {
     QString name;
     std::vector<CommandOption> options;  // besides -h, --help
-    present::DaysLayout layout;          // what it writes, and so the formats it takes
+    std::vector<FormatChoice> formats;   // the values of its --format, the first its default
     QStringList (*help)();
     // Writes what it finds as it goes; gives how many days it found.
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
@@ -44,7 +53,10 @@ struct Command {
 // Every command, in the order the help names them.
 std::span<const Command> Commands();
 
-// "tsv, json or ics": the names of the formats a layout is written in.
-QString FormatNames(present::DaysLayout layout);
+// The formats that write the layout's days (present::FormatsOf), as a command offers them.
+std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout);
+
+// "tsv, json or ics": the names of the formats.
+QString FormatNames(const std::vector<FormatChoice>& formats);
 
 }  // namespace lunova::cli

@@ -51,6 +51,29 @@ year_month ParseMonth(const QString& yearText, const QString& monthText) {
     return ym;
 }
 
+year ParseYear(const QString& text) {
+    const auto y = present::ReadYear(text);
+    if (!y) throw UsageError{QStringLiteral("not a year: %1").arg(text)};
+    // The almanac holds whole years, so a year lies in it when its first day does.
+    if (!InAlmanac(*y / January / 1))
+        throw UsageError{QStringLiteral("the year %1 is outside %2").arg(static_cast<int>(*y)).arg(AlmanacRange())};
+    return *y;
+}
+
+year_month ParseMonthEitherWay(const QString& first, const QString& second) {
+    const auto a = present::ReadYear(first);
+    if (!a) throw UsageError{QStringLiteral("not a year or a month: %1").arg(first)};
+    const auto b = present::ReadYear(second);
+    if (!b) throw UsageError{QStringLiteral("not a year or a month: %1").arg(second)};
+    const bool firstIsYear = static_cast<int>(*a) > 12;
+    if (firstIsYear == (static_cast<int>(*b) > 12))
+        throw UsageError{firstIsYear ? QStringLiteral("neither %1 nor %2 is a month from 1 to 12").arg(first, second)
+                                     : QStringLiteral("neither %1 nor %2 is a year, the number above 12").arg(first, second)};
+    const QString& yearText = firstIsYear ? first : second;
+    ParseYear(yearText);
+    return ParseMonth(yearText, firstIsYear ? second : first);
+}
+
 year_month_day TodayInAlmanac(const QString& remedy) {
     const year_month_day today = present::Today();
     if (!InAlmanac(today))

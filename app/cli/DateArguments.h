@@ -16,6 +16,15 @@ std::chrono::year_month_day ParseDay(const QString& text);
 // almanac. Throws UsageError.
 std::chrono::year_month ParseMonth(const QString& yearText, const QString& monthText);
 
+// A YEAR argument (present::ReadYear) whose days lie in the almanac. Throws
+// UsageError.
+std::chrono::year ParseYear(const QString& text);
+
+// A YEAR and a MONTH in either order, the year being the number above 12, the
+// whole month in the almanac. Throws UsageError, also when both numbers or
+// neither are above 12.
+std::chrono::year_month ParseMonthEitherWay(const QString& first, const QString& second);
+
 // Today in the local time zone, for a command whose DATE is left out. Throws
 // UsageError when today lies outside the almanac, telling what to give
 // instead: `remedy`, such as "give --from".

@@ -1,12 +1,16 @@
 #include "HelpText.h"
 
-#include "Almanac.h"
+#include "CalCommand.h"
 #include "Commands.h"
+#include "DisplayWidth.h"
+
+#include "Almanac.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
 #include "ShortDate.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace lunova::cli {
@@ -15,13 +19,6 @@ namespace {
 
 QStringList Lines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 
-// Display columns: each Chinese character takes two.
-int Width(const QString& text) {
-    int width = 0;
-    for (const QChar c : text) width += c.unicode() < 0x80 ? 1 : 2;
-    return width;
-}
-
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The text's words in lines of at most 79 columns, each after `indent`
@@ -29,10 +26,10 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString Wrapped(const QString& text, const QString& first, int indent) {
     constexpr int kWidth = 79;
     QString out = first;
-    int column = Width(first);
+    int column = DisplayWidth(first);
     bool lineEmpty = true;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lineEmpty && column + 1 + Width(word) > kWidth) {
+        if (!lineEmpty && column + 1 + DisplayWidth(word) > kWidth) {
             out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
             column = indent;
             lineEmpty = true;
@@ -42,19 +39,19 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
             ++column;
         }
         out += word;
-        column += Width(word);
+        column += DisplayWidth(word);
         lineEmpty = false;
     }
     return out + QLatin1Char('\n');
 }
 
 // The --format option of a command: its formats, the first its default, each with what it writes.
-QString FormatHelp(present::DaysLayout layout, int indent) {
+QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
     bool first = true;
-    for (const present::OutputFormat* format : present::FormatsOf(layout)) {
-        formats << FromUtf8(format->name) + (first ? QStringLiteral(" (the default)") : QString()) +
-                       QStringLiteral(": ") + QString::fromStdString(format->help());
+    for (const FormatChoice& format : choices) {
+        formats << FromUtf8(format.name) + (first ? QStringLiteral(" (the default)") : QString()) +
+                       QStringLiteral(": ") + QString::fromStdString(format.help());
         first = false;
     }
     const QString option = QStringLiteral("  --format FORMAT");
@@ -72,18 +69,22 @@ QStringList LinesWithRange(const char* text, const QString& formatHelp = QString
         .split('\n');
 }
 
-// The exit statuses, with what bad input (2) means for the command.
-QStringList ExitStatuses(const char* badInput) {
-    return Lines("Exit status:\n"
-                 "  0  printed\n"
-                 "  1  nothing found (the message goes to standard error)") +
-           Lines(badInput) +
-           Lines("  3  the almanac could not be read\n"
-                 "  4  the output could not be written; a reader that stops early, as in\n"
-                 "     'lunova export | head', ends lunova by SIGPIPE instead, as it ends most\n"
-                 "     tools (the shell tells status 141), or with 4 and no message where\n"
-                 "     SIGPIPE is ignored");
+const char kNothingFound[] = "  1  nothing found (the message goes to standard error)";
+const char kUnreadable[] = "  3  the almanac could not be read";
+
+// The exit statuses: 0, the command's own between, 4.
+QStringList ExitStatuses(std::initializer_list<const char*> statuses) {
+    QStringList lines = Lines("Exit status:\n"
+                              "  0  printed");
+    for (const char* status : statuses) lines += Lines(status);
+    return lines + Lines("  4  the output could not be written; a reader that stops early, as in\n"
+                         "     'lunova export | head', ends lunova by SIGPIPE instead, as it ends most\n"
+                         "     tools (the shell tells status 141), or with 4 and no message where\n"
+                         "     SIGPIPE is ignored");
 }
+
+// What standard statuses a command that reads the almanac ends with, with what bad input (2) means for it.
+QStringList ExitStatuses(const char* badInput) { return ExitStatuses({kNothingFound, badInput, kUnreadable}); }
 
 const char kBadInput[] =
     "  2  bad input: an unknown command or option, a missing or repeated value,\n"
@@ -114,7 +115,7 @@ QStringList EverydayWordLines() {
             const QString entry = FromUtf8(words[i].word) + QStringLiteral(" = ") +
                                   FromUtf8(words[i].names).replace(QLatin1Char(' '), QStringLiteral(" + "));
             line += entry;
-            if (i + 1 < end) line += QString(kEntryWidth - Width(entry), QLatin1Char(' '));
+            if (i + 1 < end) line += QString(kEntryWidth - DisplayWidth(entry), QLatin1Char(' '));
         }
         lines << line;
     }
@@ -133,6 +134,10 @@ QStringList OverviewHelp() {
                "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "                              the days of a month, or those on which ACTIVITY\n"
                "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
+               "  lunova cal [[MONTH] YEAR] [--sunday] [--format FORMAT] [--output FILE]\n"
+               "                              the month, or the year, as calendars of weeks\n"
+               "                              with the lunar days, festivals, solar terms and\n"
+               "                              休 and 班 (this month when YEAR is left out)\n"
                "  lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
                "                              one row a day, tab-separated with a header\n"
                "  lunova find [--from DATE] [--to DATE] --yi ACTIVITY [--avoid-clash ANIMAL]\n"
@@ -148,31 +153,38 @@ QStringList OverviewHelp() {
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n",
-               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, and %2 for day, the first "
-                                      "being the default; 'lunova COMMAND --help' tells what each writes.")
-                           .arg(FormatNames(present::DaysLayout::MonthLines), FormatNames(present::DaysLayout::OneDay)),
+               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, and %3 for cal, "
+                                      "the first being the default; 'lunova COMMAND --help' tells what each "
+                                      "writes.")
+                           .arg(FormatNames(FormatsWriting(present::DaysLayout::MonthLines)),
+                                FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats())),
                        QString(), 0)) +
-           ExitStatuses("  2  bad input: an unknown command or option, a missing or repeated value,\n"
-                        "     a date or month outside the almanac, no date when today lies outside\n"
-                        "     it, an activity longer than any in the almanac, an activity or animal\n"
-                        "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
-                        "     it as one, an argument with a line break");
+           ExitStatuses({kNothingFound,
+                         "  2  bad input: an unknown command or option, a missing or repeated value,\n"
+                         "     a date or month outside the almanac, no date when today lies outside\n"
+                         "     it, an activity longer than any in the almanac, an activity or animal\n"
+                         "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
+                         "     it as one, a YEAR and MONTH that cal cannot tell apart, PDF to a\n"
+                         "     terminal, an argument with a line break",
+                         "  3  the almanac could not be read, or the window's executable, which\n"
+                         "     draws PDF, could not be started"});
 }
 
 QStringList DayHelp() {
     return LinesWithRange(
                "Usage: lunova day [DATE] [--format FORMAT]\n"
                "Prints the day's whole entry: the solar and lunar dates, 五行 and 冲, 宜 and 忌,\n"
-               "彭祖百忌, 吉神宜趋 and 凶神宜忌; then, after a separator line, its further facts:\n"
-               "the stem-branches of its year, month and day and the year's animal, the solar\n"
-               "term, the festivals, 值神, 星宿, 胎神, the directions of 喜神, 福神 and 财神, and\n"
-               "the twelve double hours. Without DATE it is today in the local time zone.\n"
+               "彭祖百忌, 吉神宜趋 and 凶神宜忌; then, after a separator line, its further\n"
+               "facts: the stem-branches of its year, month and day and the year's animal,\n"
+               "the solar term, the festivals, 值神, 星宿, 胎神, the directions of 喜神, 福神\n"
+               "and 财神, and the twelve double hours. Without DATE it is today in the\n"
+               "local time zone.\n"
                "DATE is written YYYY-MM-DD, from %1 to %2.\n"
                "\n"
                "Options:\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::OneDay, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::OneDay), 20)) +
            ExitStatuses(kDayBadInput);
 }
 
@@ -180,7 +192,8 @@ QStringList MonthHelp() {
     return LinesWithRange(
                "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
                "Prints the days of the month, one line each: the date (YYYY/M/D) and the\n"
-               "almanac's seven texts, tab-separated. The almanac covers %1 to %2.\n"
+               "almanac's seven texts, tab-separated.\n"
+               "The almanac covers %1 to %2.\n"
                "\n"
                "Options:\n"
                "  --yi ACTIVITY     only the days on which ACTIVITY is suitable (宜), e.g. 嫁娶\n"
@@ -189,8 +202,38 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::MonthLines, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::MonthLines), 20)) +
            ExitStatuses(kBadInput);
+}
+
+QStringList CalHelp() {
+    return LinesWithRange(
+               "Usage: lunova cal [[MONTH] YEAR] [--sunday] [--format FORMAT] [--output FILE]\n"
+               "Prints the month, or with YEAR alone the whole year, as calendars of weeks,\n"
+               "as cal does. Under each date stands its festival, else the solar term that\n"
+               "falls on it, else its lunar day (on 初一 the lunar month's name); beside it 休\n"
+               "for a day off of a public holiday, or 班 for a Saturday or Sunday worked.\n"
+               "Without YEAR it is this month in the local time zone. YEAR and MONTH may\n"
+               "come in either order: the year is the number above 12. The almanac covers\n"
+               "%1 to %2.\n"
+               "Today stands in reverse video when standard output is a terminal and NO_COLOR\n"
+               "is unset or empty. A year has three months side by side from 150 columns,\n"
+               "two from 99, else one; the columns are COLUMNS, else the terminal's width,\n"
+               "else 80.\n"
+               "\n"
+               "Options:\n"
+               "  --sunday          start the week on Sunday, not Monday\n"
+               "%3"
+               "  --output FILE     write to FILE, created or emptied, not standard output\n"
+               "                    ('-' is standard output); PDF is not written to a\n"
+               "                    terminal\n"
+               "  -h, --help        print this help\n",
+               FormatHelp(CalFormats(), 20)) +
+           ExitStatuses({"  2  bad input: an unknown option, a missing or repeated value, a YEAR\n"
+                         "     outside the almanac, a MONTH that is not 1 to 12, two numbers both\n"
+                         "     above 12 or neither, a third number, no YEAR when today lies outside\n"
+                         "     the almanac, PDF to a terminal, an argument with a line break",
+                         "  3  the window's executable, which draws PDF, could not be started"});
 }
 
 QStringList ExportHelp() {
@@ -205,7 +248,7 @@ QStringList ExportHelp() {
                "  --to DATE         the last day (%2 when left out)\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(present::DaysLayout::ExportTable, 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
            ExitStatuses(kBadInput);
 }
 
@@ -246,7 +289,7 @@ QStringList FindHelp() {
                "                        their 忌 too\n"
                "%3"
                "  -h, --help            print this help\n",
-               FormatHelp(present::DaysLayout::ChosenDays, 24)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ChosenDays), 24)) +
            EverydayWordLines() + ExitStatuses(kFindBadInput);
 }
 

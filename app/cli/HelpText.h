@@ -8,6 +8,7 @@ namespace lunova::cli {
 QStringList OverviewHelp();
 QStringList DayHelp();
 QStringList MonthHelp();
+QStringList CalHelp();
 QStringList ExportHelp();
 QStringList FindHelp();
 

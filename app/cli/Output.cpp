@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -10,8 +12,10 @@ namespace lunova::cli {
 
 namespace {
 
+QString outputFile;  // the file that SendOutputTo made standard output
+
 // errno after a failed call, or EIO when the call left it unset.
-[[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO}; }
+[[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO, outputFile}; }
 
 void Write(std::string_view bytes) {
     errno = 0;
@@ -32,6 +36,18 @@ void HoldStandardDescriptors() {
 void BufferStandardOutput() {
     // stdio would pick the pipe's or file's block size, often 4 KiB: thousands of writes for one export.
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+}
+
+void SendOutputTo(const QString& file) {
+    outputFile = file;
+    errno = 0;
+    const int fd = open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd == -1) Fail();
+    const bool moved = dup2(fd, STDOUT_FILENO) != -1;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    if (!moved) Fail();
 }
 
 void WriteLines(const QStringList& lines) {

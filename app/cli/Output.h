@@ -14,6 +14,7 @@ namespace lunova::cli {
 // Standard output could not take what was written; `error` is the errno value.
 struct OutputFailure {
     int error;
+    QString file;  // the file given for the output; empty for standard output as it came
 };
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no
@@ -25,6 +26,10 @@ void HoldStandardDescriptors();
 // Gives standard output a buffer large enough that a long export goes out in
 // few writes; call before anything is written.
 void BufferStandardOutput();
+
+// Makes the file, created or emptied, standard output, so that every check
+// below holds for it; call before anything is written. Throws OutputFailure.
+void SendOutputTo(const QString& file);
 
 // Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
 void WriteLines(const QStringList& lines);

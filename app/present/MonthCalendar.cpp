@@ -27,7 +27,7 @@ MonthCellText CellTextOf(const calendar::DayFacts& facts) {
     return {calendar::LunarDayText(facts.lunar.day), Kind::LunarDay};
 }
 
-std::string MonthHeading(year_month month) {
+std::string MonthHeading(year_month month, HeadingDetail detail) {
     const sys_days first{month / day{1}};
     const sys_days final{month / std::chrono::last};
     std::string heading = std::to_string(static_cast<int>(month.year())) + "年" +
@@ -38,7 +38,8 @@ std::string MonthHeading(year_month month) {
     const auto span = [](std::string from, std::string to) { return from == to ? from : from + "—" + to; };
     heading += "　农历" + span(calendar::CustomaryMonthText(a->lunar), calendar::CustomaryMonthText(b->lunar));
     heading += "　" + span(StemBranchText(a->year) + "年", StemBranchText(b->year) + "年");
-    heading += "　" + span(StemBranchText(a->month) + "月", StemBranchText(b->month) + "月");
+    if (detail == HeadingDetail::Full)
+        heading += "　" + span(StemBranchText(a->month) + "月", StemBranchText(b->month) + "月");
     return heading;
 }
 

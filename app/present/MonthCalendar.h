@@ -28,8 +28,10 @@ struct MonthCellText {
 MonthCellText CellTextOf(const calendar::DayFacts& facts);
 
 // 2024年2月　农历腊月—正月　癸卯年—甲辰年　乙丑月—丙寅月: the month, and the lunar
-// months, years and solar months' stem-branches its days fall in.
-std::string MonthHeading(std::chrono::year_month month);
+// months, years and solar months' stem-branches its days fall in. The brief
+// heading leaves out the solar months, to fit over a terminal's month.
+enum class HeadingDetail { Full, Brief };
+std::string MonthHeading(std::chrono::year_month month, HeadingDetail detail = HeadingDetail::Full);
 
 // 公历2027年2月6日 星期六 农历正月初一 春节 休: a cell as a screen reader reads it.
 std::string CellSentence(const calendar::DayFacts& facts);

@@ -8,15 +8,21 @@
 
 namespace lunova::present {
 
+std::optional<std::chrono::year> ReadYear(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,4}$"));
+    const QString y = NormalizedNumberText(text);
+    if (!form.match(y).hasMatch()) return std::nullopt;
+    return std::chrono::year{y.toInt()};
+}
+
 YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText) {
-    static const QRegularExpression yearForm(QStringLiteral("^[0-9]{1,4}$"));
     static const QRegularExpression monthForm(QStringLiteral("^[0-9]{1,2}$"));
-    const QString y = NormalizedNumberText(yearText);
+    const auto year = ReadYear(yearText);
     const QString m = NormalizedNumberText(monthText);
-    if (!yearForm.match(y).hasMatch()) return {std::nullopt, YearMonthFault::NotAYear};
+    if (!year) return {std::nullopt, YearMonthFault::NotAYear};
     const unsigned month = m.toUInt();
     if (!monthForm.match(m).hasMatch() || month < 1 || month > 12) return {std::nullopt, YearMonthFault::NotAMonth};
-    return {std::chrono::year{y.toInt()} / std::chrono::month{month}, YearMonthFault::None};
+    return {*year / std::chrono::month{month}, YearMonthFault::None};
 }
 
 DateReading ReadDate(const QString& text) {

@@ -16,6 +16,10 @@ struct YearMonthReading {
     YearMonthFault fault = YearMonthFault::None;  // why there is none
 };
 
+// A year of one to four digits; digits may be full-width and blanks may stand
+// around them (NormalizedNumberText).
+std::optional<std::chrono::year> ReadYear(const QString& text);
+
 // A year of one to four digits and a month of one or two from 1 to 12; digits
 // may be full-width and blanks may stand around them (NormalizedNumberText).
 YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText);

@@ -487,10 +487,9 @@ TEST_F(CommandLineEntries, FindDaysOffFollowsTheHolidays) {
     const Result spring = Run({"find", "--yi", "祭祀", "--from", "2024-02-03", "--to", "2024-02-19", "--days-off"});
     QStringList days;
     for (const QString& line : spring.out.split('\n', Qt::SkipEmptyParts).mid(1)) days << line.section('\t', 0, 0);
-    QStringList offs;  // 2024-02-04 and -18 are Sundays worked; 10 to 17 are off
-    for (const QString& day : {"2024-02-03", "2024-02-10", "2024-02-11", "2024-02-12", "2024-02-13", "2024-02-14",
-                               "2024-02-15", "2024-02-16", "2024-02-17"})
-        offs << day;
+    // 2024-02-04 and -18 are Sundays worked; 10 to 17 are off
+    const QStringList offs{"2024-02-03", "2024-02-10", "2024-02-11", "2024-02-12", "2024-02-13",
+                           "2024-02-14", "2024-02-15", "2024-02-16", "2024-02-17"};
     for (const QString& day : days) EXPECT_TRUE(offs.contains(day)) << day.toStdString();
     EXPECT_FALSE(days.isEmpty());
     EXPECT_EQ(spring.err, QStringLiteral("找到%1天\n").arg(days.size()));
@@ -560,6 +559,14 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
          {"find", "--yi=入宅", "--to=2013-10-31", "--yi=嫁娶", "--from=2013-10-01"},
          {"find", "--from=2013-10-01", "--yi", "嫁娶", "--to", "2013-10-31", "--yi=入宅", "--format=tsv", "--"}},
         {{"find", "--help"}, {"find", "-h", "--yi=嫁", "--born=never"}},
+        // cal takes YEAR and MONTH in either order.
+        {{"cal", "2", "2024"},
+         {"cal", "2024", "2"},
+         {"cal", "02", "２０２４", "--format=text"},
+         {"cal", "--", "\u3000２", "2024 "},
+         {"cal", "2", "2024", "--output", "-"}},
+        {{"cal", "2", "2015", "--sunday"}, {"cal", "--sunday", "2015", "2"}},
+        {{"cal", "--help"}, {"cal", "-h", "13", "13", "--format=png"}},
     };
     for (const auto& spellings : groups) {
         const Result first = Run(spellings[0]);
@@ -588,6 +595,10 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
         {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
         {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from", "结婚"}},
         {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
+        {{"cal", "--help"},
+         {"Usage: lunova cal [[MONTH] YEAR]", "--sunday", "--format FORMAT", "text (the default)", "pdf",
+          "--output FILE", "NO_COLOR", "COLUMNS"},
+         {"--yi", "--from"}},
         {{"find", "--help"},
          {"Usage: lunova find", "--from DATE", "--to DATE", "--yi ACTIVITY", "--avoid-clash ANIMAL", "--born DATE",
           "--huangdao", "--weekends", "--no-ji", "--format FORMAT", "找到9天", "鼠牛虎兔龙蛇马羊猴鸡狗猪",
@@ -602,6 +613,20 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
             EXPECT_TRUE(r.out.contains(text)) << Describe(c.args).toStdString() << " lacks " << text.toStdString();
         for (const QString& text : c.leavesOut)
             EXPECT_FALSE(r.out.contains(text)) << Describe(c.args).toStdString() << " mentions " << text.toStdString();
+    }
+}
+
+// Chinese characters take two columns of a terminal.
+TEST_F(CommandLineOptions, HelpLinesFitEightyColumns) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"day", "--help"}, QStringList{"month", "--help"},
+                                    QStringList{"cal", "--help"}, QStringList{"export", "--help"},
+                                    QStringList{"find", "--help"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
+        for (const QString& line : r.out.split('\n')) {
+            const int columns = lunova::testing::TerminalColumns(line);
+            EXPECT_TRUE(columns >= 0 && columns <= 80) << Describe(args).toStdString() << ": " << line.toStdString();
+        }
     }
 }
 
@@ -700,11 +725,7 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         const std::string name =
             Describe(c.args).toStdString() + (c.instant ? std::string(" at ") + c.instant + ' ' + c.zone : "");
         const Result r = c.instant ? RunAt(c.instant, c.zone, c.args) : Run(c.args);
-        EXPECT_EQ(r.status, 2) << name;
-        EXPECT_EQ(r.out, QString()) << name;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n"))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(lunova::testing::Refused(r, QString::fromUtf8(c.message))) << name;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
 }
@@ -721,6 +742,7 @@ TEST_F(CommandLineOutput, OutputThatCannotBeWrittenIsAFailure) {
         {"exec \"$0\" export >/dev/full", ENOSPC},            // fails while writing
         {"exec \"$0\" day 2013-01-05 >/dev/full", ENOSPC},    // fails only when flushed at the end
         {"exec \"$0\" month --help >/dev/full", ENOSPC},
+        {"exec \"$0\" cal 2024 >/dev/full", ENOSPC},
         {"exec \"$0\" find --from 1901-01-01 --to 2050-12-31 --yi 嫁娶 >/dev/full", ENOSPC},  // tells no count then
         {"exec \"$0\" export >&-", EBADF},
         {"exec \"$0\" --version >&-", EBADF},

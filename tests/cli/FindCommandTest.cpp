@@ -292,11 +292,7 @@ TEST_F(CommandLineFind, BadInputIsNamedAndRefused) {
     for (const Case& c : cases) {
         const std::string name = Describe(c.args).toStdString();
         const Result r = Run(c.args);
-        EXPECT_EQ(r.status, 2) << name;
-        EXPECT_EQ(r.out, QString()) << name;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n"))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(lunova::testing::Refused(r, QString::fromUtf8(c.message))) << name;
     }
 }
 

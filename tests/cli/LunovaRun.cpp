@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <locale.h>
+#include <wchar.h>
+
 namespace lunova::testing {
 
 QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder) {
@@ -42,6 +47,24 @@ QString Describe(const QStringList& args) {
     QString text = args.join(' ');
     if (text.size() > 80) text = text.left(80) + QStringLiteral("…");
     return text;
+}
+
+int TerminalColumns(const QString& line) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    const locale_t before = uselocale(utf8);
+    const std::wstring wide = line.toStdWString();
+    const int columns = wcswidth(wide.c_str(), wide.size());
+    uselocale(before);
+    return columns;
+}
+
+::testing::AssertionResult Refused(const Result& result, const QString& message) {
+    if (result.status != 2) return ::testing::AssertionFailure() << "status " << result.status;
+    if (!result.out.isEmpty()) return ::testing::AssertionFailure() << "output: " << result.out.toStdString();
+    if (!result.err.startsWith(QStringLiteral("lunova: ")) || !result.err.contains(message) ||
+        !result.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n")))
+        return ::testing::AssertionFailure() << "message: " << result.err.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 QStringList ReadBack(const QByteArray& output, const QString& format) {

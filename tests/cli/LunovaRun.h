@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 namespace lunova::testing {
 
 struct Result {
@@ -30,6 +32,16 @@ Result RunProgram(const QString& program, const QStringList& args, const QProces
 
 // The arguments as one line, shortened, for a failure message.
 QString Describe(const QStringList& args);
+
+// The columns a terminal gives the line, as the C library's UTF-8 locale
+// counts them (wcswidth): two for each Chinese character. -1 for a line with
+// a character no terminal shows, such as an escape.
+int TerminalColumns(const QString& line);
+
+// Whether the run refused its input as lunova refuses bad input: status 2,
+// nothing on standard output, and on standard error the message, with
+// `lunova: ` before it and a pointer to the help after it.
+::testing::AssertionResult Refused(const Result& result, const QString& message);
 
 // Reads lunova's json or ics output with read_back.py in `format` and gives
 // the lines that it printed, a day each; a reader that fails fails the test.

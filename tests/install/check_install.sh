@@ -113,7 +113,7 @@ manual() {
     grep -qx "$section" <<<"$text" || fail "the page has no section $section"
   done
   local command options option
-  for command in "" day month export find; do
+  for command in "" day month cal export find; do
     help_options $command
     for option in $options; do
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
@@ -144,7 +144,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |day export find month"
+    "lunova |cal day export find month"
     "lunova -|--help --version -h"
     "lunova day -|--format --help -h"
     "lunova day 2013-01-05 --format |ics json text"
@@ -166,6 +166,9 @@ completion() {
     "lunova find --born |"
     "lunova find --no|--no-ji"
     "lunova find --format |ics json tsv"
+    "lunova cal -|--format --help --output --sunday -h"
+    "lunova cal 2024 --format |pdf text"
+    "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
   local case words expected got
   for case in "${cases[@]}"; do
@@ -179,7 +182,7 @@ completion() {
   # Every option that a command's help lists is offered for it. (The
   # overview's help lists the commands' options too.)
   local command options option offered
-  for command in day month export find; do
+  for command in day month cal export find; do
     offered=" $(complete_line lunova $command -) "
     help_options $command
     for option in $options; do

@@ -6,7 +6,6 @@
 //   lunova_lists manual TEMPLATE OUTPUT
 #include "Commands.h"
 #include "KnownActivities.h"
-#include "DayStream.h"
 #include "EverydayWords.h"
 #include "Sexagenary.h"
 
@@ -32,9 +31,9 @@ std::string Join(const std::vector<std::string>& words) {
     return text;
 }
 
-std::vector<std::string> FormatNames(present::DaysLayout layout) {
+std::vector<std::string> FormatWords(const std::vector<cli::FormatChoice>& formats) {
     std::vector<std::string> names;
-    for (const present::OutputFormat* format : present::FormatsOf(layout)) names.emplace_back(format->name);
+    for (const cli::FormatChoice& format : formats) names.emplace_back(format.name);
     return names;
 }
 
@@ -57,16 +56,20 @@ std::string CompletionLists() {
     for (const cli::Command& command : cli::Commands()) {
         for (const cli::CommandOption& option : command.options) {
             std::string values;
+            bool files = false;
             switch (option.values) {
                 case cli::OptionValues::None: continue;
                 case cli::OptionValues::Date: break;
                 case cli::OptionValues::Activity: values = "$activities"; break;
                 case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
                 case cli::OptionValues::Animal: values = "$animals"; break;
-                case cli::OptionValues::Format: values = Join(FormatNames(command.layout)); break;
+                case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
+                case cli::OptionValues::File: files = true; break;
             }
             out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
-            if (values.empty()) out << "            COMPREPLY=()\n";
+            if (files) out << "            compopt -o filenames 2>/dev/null\n"
+                              "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
+            else if (values.empty()) out << "            COMPREPLY=()\n";
             else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
             out << "            return ;;\n";
         }
@@ -103,14 +106,13 @@ std::string Roff(std::string_view text) {
 }
 
 // The paragraph of a command's --format: each format, the first its default, with what it writes.
-std::string ManualFormats(present::DaysLayout layout) {
+std::string ManualFormats(const std::vector<cli::FormatChoice>& formats) {
     std::string out;
-    const auto formats = present::FormatsOf(layout);
     for (std::size_t i = 0; i < formats.size(); ++i) {
         out += i == 0 ? ".B " : ".BR ";
-        out += Roff(formats[i]->name);
+        out += Roff(formats[i].name);
         out += i == 0 ? "\n(the default): " : " :\n";
-        out += Roff(formats[i]->help());
+        out += Roff(formats[i].help());
         out += i + 1 < formats.size() ? ";\n" : ".";
     }
     return out;
@@ -147,7 +149,7 @@ int main(int argc, char* argv[]) {
                 return option.values == cli::OptionValues::Format;
             });
             if (takesFormat)
-                replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.layout)) &&
+                replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.formats)) &&
                            replaced;
         }
     } else {
