@@ -3,6 +3,7 @@
 #include "Almanac.h"
 #include "BirthDates.h"
 #include "ChosenDayColumns.h"
+#include "ChosenDaysSheet.h"
 #include "DayGrid.h"
 #include "EntryMemo.h"
 #include "DatePicker.h"
@@ -12,6 +13,7 @@
 #include "IcsDays.h"
 #include "KnownActivities.h"
 #include "RowWheel.h"
+#include "ShortDate.h"
 #include "ScreenReaderNames.h"
 #include "SavePlace.h"
 #include "Sexagenary.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
@@ -63,6 +66,9 @@ constexpr int kEntryLinesAtLeast = 4;
 const QString kStartHint = QStringLiteral("选好事项和条件，按“查找”");
 const QString kNothingFound = QStringLiteral("没有找到合适的日子");
 const QString kEndBeforeStart = QStringLiteral("结束日期早于起始日期，没有可找的日子");
+// A printed list is laid out as a whole before its preview shows, at some two
+// milliseconds a day: a thousand days keep the wait to a few seconds.
+constexpr int kMostPrinted = 1000;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -282,10 +288,12 @@ QLayout* ChooseDayPage::BuildResults() {
     Button_Find = Named(PushButton(QStringLiteral("查找"), this), "Button_Find");
     Label_Status = Named(new QLabel(this), "Label_Status");
     Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Button_Print = Named(PushButton(QStringLiteral("打印…"), this), "Button_Print");
     Button_Save = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
-    for (QPushButton* button : {Button_Find, Button_Save}) button->setMinimumSize(kButtonSize);
+    for (QPushButton* button : {Button_Find, Button_Print, Button_Save}) button->setMinimumSize(kButtonSize);
     actions->addWidget(Button_Find);
     actions->addWidget(Label_Status, 1);
+    actions->addWidget(Button_Print);
     actions->addWidget(Button_Save);
 
     Grid_Days = Named(new QTableView(this), "Grid_Days");
@@ -329,7 +337,7 @@ void ChooseDayPage::SetTabOrder() {
     QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
     for (QCheckBox* animal : Check_Animals) order << animal;
     order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_DaysOff << Check_NotAmongJi << Button_Find
-          << Grid_Days << Button_Save << Memo_Day;
+          << Grid_Days << Button_Print << Button_Save << Memo_Day;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -346,6 +354,7 @@ void ChooseDayPage::NameForScreenReaders() {
         {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
         {Button_Find, QStringLiteral("择日：查找")},
         {Grid_Days, QStringLiteral("择日：找到的日子")},
+        {Button_Print, QStringLiteral("择日：打印找到的日子")},
         {Button_Save, QStringLiteral("择日：保存为日历")},
         {Memo_Day, QStringLiteral("择日：当日详情")},
     };
@@ -356,6 +365,7 @@ void ChooseDayPage::NameForScreenReaders() {
 
 void ChooseDayPage::ConnectHandlers() {
     connect(Button_Find, &QPushButton::clicked, this, &ChooseDayPage::Button_FindClick);
+    connect(Button_Print, &QPushButton::clicked, this, &ChooseDayPage::Button_PrintClick);
     connect(Button_Save, &QPushButton::clicked, this, &ChooseDayPage::Button_SaveClick);
     connect(Edit_ActivityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
     connect(List_Activities, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
@@ -504,6 +514,7 @@ void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) 
     Model_Days->SetDays(std::move(days));
     Fit_Days->FitColumns();
     Label_Status->setText(status);
+    Button_Print->setEnabled(Model_Days->rowCount() > 0);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {
         Grid_Days->setCurrentIndex(Model_Days->index(0, 0));
@@ -527,7 +538,46 @@ void ChooseDayPage::ShowDay(int row) {
     ShowEntry(Memo_Day, &day);
 }
 
-// ---- The calendar file ------------------------------------------------------
+// ---- Printing and the calendar file -----------------------------------------
+
+// What the listed days were chosen by, as the printed list's heading: the
+// activities and range first, then the people's animals and the options.
+QStringList ChooseDayPage::ChoiceHeading() const {
+    const calendar::DayChoice& choice = lastChoice_;
+    QStringList activities;
+    for (const std::string& activity : choice.activities) activities << QString::fromStdString(activity);
+    QString first = QStringLiteral("择日");
+    if (!activities.isEmpty()) first += QStringLiteral("　宜") + activities.join(QStringLiteral("、"));
+    first += QStringLiteral("　%1 至 %2").arg(Q(calendar::IsoDateText(year_month_day{choice.first})),
+                                             Q(calendar::IsoDateText(year_month_day{choice.last})));
+    QStringList conditions;
+    if (!choice.avoidClash.empty()) {
+        QStringList animals;
+        for (const int branch : choice.avoidClash) animals << Q(calendar::ZodiacAnimal(branch));
+        conditions << QStringLiteral("不冲属") + animals.join(QStringLiteral("、"));
+    }
+    const std::pair<bool, QCheckBox*> options[] = {{choice.huangdaoOnly, Check_Huangdao},
+                                                   {choice.weekendsOnly, Check_Weekends},
+                                                   {choice.daysOffBy != nullptr, Check_DaysOff},
+                                                   {choice.notAmongJi, Check_NotAmongJi}};
+    for (const auto& [chosen, check] : options)
+        if (chosen) conditions << check->text();
+    conditions << QStringLiteral("找到%1天").arg(Model_Days->rowCount());
+    return {first, conditions.join(QStringLiteral("；"))};
+}
+
+void ChooseDayPage::Button_PrintClick() {
+    if (Model_Days->rowCount() == 0) return;
+    if (Model_Days->rowCount() > kMostPrinted) {
+        outlets_.showMessage(MessageKind::Notice, QStringLiteral("找到%1天，一次最多打印%2天。请缩小日期范围或多加条件。")
+                                                      .arg(Model_Days->rowCount())
+                                                      .arg(kMostPrinted));
+        return;
+    }
+    const QStringList heading = ChoiceHeading();
+    const std::vector<sys_days> days = Model_Days->Days();
+    outlets_.previewPrint(heading.first(), [heading, days](QPrinter* printer) { PrintChosenDays(*printer, heading, days); });
+}
 
 QString ChooseDayPage::SuggestedFileName() const {
     const auto compact = [](sys_days day) { return ToQDate(day).toString(QStringLiteral("yyyyMMdd")); };

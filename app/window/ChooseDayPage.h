@@ -48,6 +48,7 @@ public:
     // an everyday word; the ticks stay as they are for any other text).
     void ChooseFor(std::chrono::year_month month, const QString& activity);
     void Button_SaveClick();
+    void Button_PrintClick();
 
     // ChooseDaySettings.cpp: the last choice, but for the range, which always
     // opens on today.
@@ -77,6 +78,7 @@ public:
     // The days found, and the current one's entry and facts.
     QTableView* Grid_Days;
     QLabel* Label_Status;
+    QPushButton* Button_Print;
     QPushButton* Button_Save;
     QPlainTextEdit* Memo_Day;
     FactsPanel* FactsPanel_Day;
@@ -107,6 +109,7 @@ private:
     void ListDays(std::vector<std::chrono::sys_days> days, const QString& status);
     void CurrentRowChanged(const QModelIndex& current);
     void ShowDay(int row);
+    QStringList ChoiceHeading() const;
     QString SuggestedFileName() const;
     void WriteCalendar(const QString& path);
 

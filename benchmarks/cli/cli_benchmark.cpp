@@ -63,6 +63,16 @@ void FindWholeRangeProcess(benchmark::State& state) {
 }
 BENCHMARK(FindWholeRangeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A year as calendars of weeks: the text for a terminal, and the PDF, which
+// the command line has the window's executable draw.
+void CalYearProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("cal"), QStringLiteral("2027")}); }
+BENCHMARK(CalYearProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CalYearPdfProcess(benchmark::State& state) {
+    RunLunova(state, {QStringLiteral("cal"), QStringLiteral("--format=pdf"), QStringLiteral("2027")});
+}
+BENCHMARK(CalYearPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

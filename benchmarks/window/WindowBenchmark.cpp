@@ -2,6 +2,7 @@
 // object to the window built with the current month listed, and each query
 // with the grid's refresh, on the full database. Run with -median N.
 #include "AlmanacResultModel.h"
+#include "ChosenDaysSheet.h"
 #include "MonthPage.h"
 
 #include <QTableView>
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -119,6 +121,25 @@ private slots:
         QBENCHMARK {
             page->MoveMonths(1);
             page->Grid_Month->viewport()->repaint();
+        }
+    }
+
+    // The 择日 page's printed list written as a PDF: a year of days, and ten.
+    void printChosenDays_data() {
+        QTest::addColumn<int>("years");
+        QTest::newRow("one year") << 1;
+        QTest::newRow("ten years") << 10;
+    }
+    void printChosenDays() {
+        QFETCH(int, years);
+        using namespace std::chrono;
+        std::vector<sys_days> days;
+        for (sys_days day{2013y / 1 / 1}; day < sys_days{year{2013 + years} / 1 / 1}; day += std::chrono::days{1})
+            days.push_back(day);
+        const QString path = folder_.filePath(QStringLiteral("chosen.pdf"));
+        QBENCHMARK {
+            QPdfWriter writer(path);
+            lunova::app::PrintChosenDays(writer, {QStringLiteral("择日")}, days);
         }
     }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -414,6 +415,7 @@ private slots:
         QCOMPARE(page->Memo_Day->toPlainText(), QString());
         QCOMPARE(page->FactsPanel_Day->FactLabel(u"DayGod")->text(), QString());
         QVERIFY(!page->Button_Save->isEnabled());
+        QVERIFY(!page->Button_Print->isEnabled());
         QCOMPARE(h.notices, QStringList{});  // said on the page, not in a box
         QCOMPARE(h.errors, QStringList{});
     }
@@ -641,6 +643,48 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("weddings.ics")});
     }
 
+    // The printed list, read back from its PDF: the choice as its heading,
+    // then every day found, in order, with its lunar date and 宜 and 忌.
+    void printsTheDaysFound() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.printPath = folder.filePath(QStringLiteral("chosen.pdf"));
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")}, {QStringLiteral("马")}, {QStringLiteral("只看黄道日")});
+        Find(page);
+        QVERIFY(ListedCount(page) > 0);
+        QTest::mouseClick(page->Button_Print, Qt::LeftButton);
+        QCOMPARE(h.printTitles, QStringList{QStringLiteral("择日　宜嫁娶　2013-10-01 至 2013-10-31")});
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), h.printPath, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        // pdftotext gives the ideographic blank as a plain one.
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).remove(QLatin1Char('\n'));
+        QVERIFY2(printed.startsWith(QStringLiteral("择日 宜嫁娶 2013-10-01 至 2013-10-31不冲属马；只看黄道日；找到%1天")
+                                        .arg(ListedCount(page))),
+                 qPrintable(printed.left(200)));
+        qsizetype at = 0;
+        for (int row = 0; row < ListedCount(page); ++row) {
+            const ReferenceDay& day = ReferenceDayOf(QDate::fromString(Cell(page, row, 0), QStringLiteral("yyyy/M/d")));
+            const QStringList expected = QStringList{day.date.toString(Qt::ISODate), Cell(page, row, 2)} + day.yi + day.ji;
+            for (const QString& text : expected) {
+                const qsizetype found = printed.indexOf(text, at);
+                QVERIFY2(found >= 0, qPrintable(day.date.toString(Qt::ISODate) + QStringLiteral(": ") + text));
+                at = found + text.size();
+            }
+        }
+        QCOMPARE(h.errors, QStringList{});
+
+        // Four years of days are more than a print dialog should lay out at once.
+        Choose(page, QDate(2013, 1, 1), QDate(2016, 12, 31), {});
+        Find(page);
+        QTest::mouseClick(page->Button_Print, Qt::LeftButton);
+        QCOMPARE(h.printTitles.size(), 1);
+        QCOMPARE(h.notices, QStringList{QStringLiteral("找到1461天，一次最多打印1000天。请缩小日期范围或多加条件。")});
+    }
+
     // A cancelled dialog writes nothing and says nothing; a file that cannot
     // be written is reported by its path and why, in words the user can act on.
     void writesNothingWhenItCannot_data() {
@@ -862,13 +906,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&h.form()));
         page->Check_Birth->setChecked(true);  // its pickers take part only then
         QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);  // a second person's row
-        FindWeddingDays(page);                // and 保存 once there are days
+        FindWeddingDays(page);                // and 打印 and 保存 once there are days
         QList<QWidget*> expected = {page->DateEdit_From, page->DateEdit_To, page->Edit_ActivityFilter,
                                     page->List_Activities};
         for (QCheckBox* animal : page->Check_Animals) expected << animal;
         expected << page->Check_Birth << page->DateEdit_Birth << page->Births->Button_AddBirth
                  << page->Births->Picker(1) << page->Births->RowButton(1) << page->Check_Huangdao << page->Check_Weekends
-                 << page->Check_DaysOff << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days << page->Button_Save << page->Memo_Day;
+                 << page->Check_DaysOff << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days
+                 << page->Button_Print << page->Button_Save << page->Memo_Day;
         page->DateEdit_From->setFocus();
         QCOMPARE(FocusedControl(expected), page->DateEdit_From);
         for (int i = 1; i < expected.size(); ++i) {
