@@ -146,6 +146,20 @@ constexpr auto kMonths = [] {
     return months;
 }();
 
+// The month's place in kMonths, or nothing. The last month listed has no
+// successor to measure it by, so it does not count.
+std::optional<std::size_t> MonthIndex(int year, int month, bool leap) {
+    const auto found = std::find_if(kMonths.begin(), kMonths.end() - 1, [&](const LunarMonth& m) {
+        return m.year == year && m.month == month && m.leap == leap;
+    });
+    if (found == kMonths.end() - 1) return std::nullopt;
+    return static_cast<std::size_t>(found - kMonths.begin());
+}
+
+int LengthAt(std::size_t index) { return kMonths[index + 1].firstDay - kMonths[index].firstDay; }
+
+sys_days DayAt(std::size_t index, int day) { return sys_days{days{kMonths[index].firstDay + day - 1}}; }
+
 }  // namespace
 
 std::optional<LunarDate> LunarDateOf(sys_days date) {
@@ -158,6 +172,44 @@ std::optional<LunarDate> LunarDateOf(sys_days date) {
                                         [](int d, const LunarMonth& m) { return d < m.firstDay; });
     const LunarMonth& m = *std::prev(after);
     return LunarDate{m.year, m.month, m.leap, n - m.firstDay + 1};
+}
+
+std::optional<sys_days> DayOfLunarDate(const LunarDate& lunar) {
+    const auto index = MonthIndex(lunar.year, lunar.month, lunar.leap);
+    if (!index || lunar.day < 1 || lunar.day > LengthAt(*index)) return std::nullopt;
+    return DayAt(*index, lunar.day);
+}
+
+int LunarMonthLength(int year, int month, bool leap) {
+    const auto index = MonthIndex(year, month, leap);
+    return index ? LengthAt(*index) : 0;
+}
+
+int LeapMonthOf(int year) {
+    for (int month = 1; month <= 12; ++month)
+        if (MonthIndex(year, month, true)) return month;
+    return 0;
+}
+
+std::optional<sys_days> AnniversaryIn(int year, int month, bool leap, int day) {
+    auto index = leap ? MonthIndex(year, month, true) : std::nullopt;
+    if (!index) index = MonthIndex(year, month, false);
+    if (!index || day < 1) return std::nullopt;
+    return DayAt(*index, std::min(day, LengthAt(*index)));
+}
+
+std::vector<sys_days> NearestRealDays(const LunarDate& lunar) {
+    if (lunar.day < 1 || lunar.day > 30) return {};
+    if (const auto index = MonthIndex(lunar.year, lunar.month, lunar.leap)) {
+        if (lunar.day <= LengthAt(*index)) return {};
+        return {DayAt(*index, LengthAt(*index)), DayAt(*index + 1, 1)};
+    }
+    const auto regular = lunar.leap ? MonthIndex(lunar.year, lunar.month, false) : std::nullopt;
+    if (!regular) return {};
+    std::vector<sys_days> nearest{DayAt(*regular, std::min(lunar.day, LengthAt(*regular)))};
+    if (*regular + 2 < kMonths.size())
+        nearest.push_back(DayAt(*regular + 1, std::min(lunar.day, LengthAt(*regular + 1))));
+    return nearest;
 }
 
 }  // namespace lunova::calendar

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 namespace lunova::calendar {
 
@@ -19,5 +20,29 @@ struct LunarDate {
 
 // Nothing outside the Gregorian years 1901 to 2050.
 std::optional<LunarDate> LunarDateOf(std::chrono::sys_days date);
+
+// The other way: the day of a lunar date. Nothing when the date does not
+// exist (a 三十 in a month of 29 days, a leap month its year lacks) or lies
+// beyond the table.
+std::optional<std::chrono::sys_days> DayOfLunarDate(const LunarDate& lunar);
+
+// The days of a lunar year's month, 29 or 30; 0 when the year has no such
+// month in the table.
+int LunarMonthLength(int year, int month, bool leap);
+
+// The number of the month that the year's leap month repeats, or 0.
+int LeapMonthOf(int year);
+
+// Where a lunar date that recurs, such as a lunar birthday, falls in a lunar
+// year: a 三十 in a month of 29 days on its 廿九, a leap-month date in a year
+// without that leap month in the regular month. Nothing beyond the table.
+std::optional<std::chrono::sys_days> AnniversaryIn(int year, int month, bool leap, int day);
+
+// The real days on either side of a lunar date that does not exist: for a day
+// beyond its month's end, the month's last day and the next month's first;
+// for a leap month the year lacks, the same day (or the last there is) of the
+// regular month and of the month after it. Empty for a date that exists or
+// lies beyond the table.
+std::vector<std::chrono::sys_days> NearestRealDays(const LunarDate& lunar);
 
 }  // namespace lunova::calendar

@@ -1,10 +1,15 @@
 #include "DateArguments.h"
 
+#include <QStringList>
+
 #include "Today.h"
 #include "UsageError.h"
+#include "LunarDateReading.h"
 #include "YearMonthText.h"
 
 #include "Almanac.h"
+#include "DateCn.h"
+#include "LunarDate.h"
 #include "ShortDate.h"
 
 namespace lunova::cli {
@@ -17,6 +22,10 @@ bool InAlmanac(year_month_day day) {
     return sys_days{day} >= calendar::kFirstAlmanacDay && sys_days{day} <= calendar::kLastAlmanacDay;
 }
 
+QString CustomaryMonth(const calendar::LunarDate& lunar) {
+    return QString::fromStdString(calendar::CustomaryMonthText(lunar));
+}
+
 QString AlmanacRange() {
     return QStringLiteral("the almanac, which covers %1 to %2")
         .arg(IsoText(year_month_day{calendar::kFirstAlmanacDay}), IsoText(year_month_day{calendar::kLastAlmanacDay}));
@@ -26,6 +35,29 @@ void RefuseOutsideAlmanac(year_month_day day) {
     if (!InAlmanac(day)) throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(day), AlmanacRange())};
 }
 
+// Why the lunar date does not exist, and the real days either side of it.
+QString NoSuchLunarDay(const calendar::LunarDate& lunar) {
+    QString why;
+    if (const int length = calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap); length > 0) {
+        why = QStringLiteral("%1 of %2 has %3 days").arg(CustomaryMonth(lunar)).arg(lunar.year).arg(length);
+    } else if (lunar.leap) {
+        const int leap = calendar::LeapMonthOf(lunar.year);
+        why = leap == 0 ? QStringLiteral("%1 has no leap month").arg(lunar.year)
+                        : QStringLiteral("the leap month of %1 is %2")
+                              .arg(lunar.year)
+                              .arg(CustomaryMonth({lunar.year, leap, true, 1}));
+    } else {
+        return QStringLiteral("%1 is outside %2").arg(present::LunarDateWritten(lunar), AlmanacRange());
+    }
+    QStringList nearest;
+    for (const sys_days day : calendar::NearestRealDays(lunar))
+        nearest << QStringLiteral("%1 (%2)").arg(IsoText(year_month_day{day}),
+                                                 QString::fromStdString(calendar::CustomaryLunarDateText(day)));
+    QString message = QStringLiteral("no such lunar day: %1, as %2").arg(present::LunarDateWritten(lunar), why);
+    if (!nearest.isEmpty()) message += QStringLiteral("; the nearest days are ") + nearest.join(QStringLiteral(" and "));
+    return message;
+}
+
 }  // namespace
 
 QString IsoText(year_month_day day) { return QString::fromStdString(calendar::IsoDateText(day)); }
@@ -33,8 +65,12 @@ QString IsoText(year_month_day day) { return QString::fromStdString(calendar::Is
 year_month_day ParseDay(const QString& text) {
     const present::DateReading reading = present::ReadDate(text);
     if (reading.fault == present::DateFault::NotADate)
-        throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD: %1").arg(text)};
+        throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD or 农历YYYY-MM-DD: %1").arg(text)};
     if (reading.fault == present::DateFault::NoSuchDay) throw UsageError{QStringLiteral("no such day: %1").arg(text)};
+    if (reading.fault == present::DateFault::NoSuchLunarDay) throw UsageError{NoSuchLunarDay(*reading.lunar)};
+    if (reading.lunar && !InAlmanac(*reading.day))
+        throw UsageError{QStringLiteral("%1, %2, is outside %3")
+                             .arg(present::LunarDateWritten(*reading.lunar), IsoText(*reading.day), AlmanacRange())};
     RefuseOutsideAlmanac(*reading.day);
     return *reading.day;
 }

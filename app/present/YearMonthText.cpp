@@ -1,5 +1,6 @@
 #include "YearMonthText.h"
 
+#include "LunarDateReading.h"
 #include "NumberText.h"
 
 #include "ShortDate.h"
@@ -28,10 +29,15 @@ YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText
 DateReading ReadDate(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     const QString plain = NormalizedNumberText(text);
-    if (!form.match(plain).hasMatch()) return {std::nullopt, DateFault::NotADate};
+    if (const auto lunar = ReadLunarDate(plain)) {
+        const auto day = calendar::DayOfLunarDate(*lunar);
+        if (!day) return {std::nullopt, DateFault::NoSuchLunarDay, lunar};
+        return {std::chrono::year_month_day{*day}, DateFault::None, lunar};
+    }
+    if (!form.match(plain).hasMatch()) return {std::nullopt, DateFault::NotADate, std::nullopt};
     const auto day = calendar::ParseIsoDate(plain.toStdString());
-    if (!day) return {std::nullopt, DateFault::NoSuchDay};
-    return {day, DateFault::None};
+    if (!day) return {std::nullopt, DateFault::NoSuchDay, std::nullopt};
+    return {day, DateFault::None, std::nullopt};
 }
 
 }  // namespace lunova::present

@@ -2,6 +2,8 @@
 // in the window's boxes and on the command line alike.
 #pragma once
 
+#include "LunarDate.h"
+
 #include <QString>
 
 #include <chrono>
@@ -24,15 +26,17 @@ std::optional<std::chrono::year> ReadYear(const QString& text);
 // may be full-width and blanks may stand around them (NormalizedNumberText).
 YearMonthReading ReadYearMonth(const QString& yearText, const QString& monthText);
 
-enum class DateFault { None, NotADate, NoSuchDay };
+enum class DateFault { None, NotADate, NoSuchDay, NoSuchLunarDay };
 
 struct DateReading {
     std::optional<std::chrono::year_month_day> day;
     DateFault fault = DateFault::None;  // why there is none
+    std::optional<calendar::LunarDate> lunar;  // the lunar date asked for, when one was
 };
 
 // YYYY-MM-DD, with the digits and blanks of a year and a month: 2013-01-05,
-// ２０１３－０１－０５.
+// ２０１３－０１－０５; or a lunar date (ReadLunarDate), 农历2027-01-01 or
+// 2027年正月初一.
 DateReading ReadDate(const QString& text);
 
 }  // namespace lunova::present

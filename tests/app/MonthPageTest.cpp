@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -138,6 +139,15 @@ private slots:
         QCOMPARE(page->SelectedDay(), sys_days{2027y / February / 6});
         QVERIFY(!page->JumpTo(QStringLiteral("2027-2-30")));
         QCOMPARE(page->SelectedDay(), sys_days{2027y / February / 6});
+        // A lunar date goes to its day; one that does not exist says why and stays.
+        QVERIFY(page->JumpTo(QStringLiteral("2023年闰二月十五")));
+        QCOMPARE(page->SelectedDay(), sys_days{2023y / April / 5});
+        QVERIFY(page->JumpTo(QStringLiteral("农历2024-01-01")));
+        QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
+        QVERIFY(!page->JumpTo(QStringLiteral("2024年正月三十")));
+        QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
+        QCOMPARE(page->Label_MonthStatus->text(),
+                 QStringLiteral("没有农历2024年正月三十：2024年正月只有29天。最近的是2024-03-09（正月廿九）和2024-03-10（二月初一）"));
     }
 
     // 宜 and 忌 of the card are whole, however long.

@@ -98,3 +98,83 @@ TEST(LunarDateOf, EveryDayFollowsTheDayBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+using lunova::calendar::AnniversaryIn;
+using lunova::calendar::DayOfLunarDate;
+using lunova::calendar::LeapMonthOf;
+using lunova::calendar::LunarMonthLength;
+using lunova::calendar::NearestRealDays;
+
+// Every day of the range found again from its lunar date.
+TEST(DayOfLunarDate, FindsEveryDayFromItsLunarDate) {
+    for (sys_days day = kFirst; day <= kLast; day += days{1}) {
+        const auto lunar = LunarDateOf(day);
+        ASSERT_TRUE(lunar) << IsoDateText(year_month_day{day});
+        ASSERT_EQ(DayOfLunarDate(*lunar), day) << IsoDateText(year_month_day{day});
+    }
+}
+
+TEST(DayOfLunarDate, NothingForADateThatDoesNotExist) {
+    const LunarDate cases[] = {
+        {2024, 1, false, 30},  // 正月 of 2024 has 29 days
+        {2024, 2, true, 15},   // 2024 has no leap month
+        {2023, 3, true, 1},    // 2023's leap month is 闰二月
+        {2023, 2, false, 0},   {2023, 2, false, 31}, {2023, 13, false, 1},
+        {1899, 1, false, 1},   {2052, 1, false, 1},
+    };
+    for (const LunarDate& lunar : cases) EXPECT_EQ(DayOfLunarDate(lunar), std::nullopt) << ::testing::PrintToString(lunar);
+}
+
+TEST(LunarMonths, LeapMonthsAndLengths) {
+    EXPECT_EQ(LeapMonthOf(2023), 2);
+    EXPECT_EQ(LeapMonthOf(2020), 4);
+    EXPECT_EQ(LeapMonthOf(2025), 6);
+    EXPECT_EQ(LeapMonthOf(2014), 9);
+    EXPECT_EQ(LeapMonthOf(2024), 0);
+    EXPECT_EQ(LunarMonthLength(2024, 1, false), 29);
+    EXPECT_EQ(LunarMonthLength(2023, 2, true), 29);
+    EXPECT_EQ(LunarMonthLength(2023, 3, true), 0);
+}
+
+// The days either side of a date that does not exist.
+TEST(NearestRealDays, AroundADateThatDoesNotExist) {
+    struct Case {
+        LunarDate lunar;
+        std::vector<sys_days> nearest;
+    };
+    const Case cases[] = {
+        // 正月廿九 and 二月初一 of 2024.
+        {{2024, 1, false, 30}, {sys_days{2024y / 3 / 9}, sys_days{2024y / 3 / 10}}},
+        // 二月十五 and 三月十五 of 2024, between which a leap 二月 would lie.
+        {{2024, 2, true, 15}, {sys_days{2024y / 3 / 24}, sys_days{2024y / 4 / 23}}},
+        // 三月 of 2023 has 29 days: its 廿九 stands for a 三十.
+        {{2023, 3, true, 30}, {sys_days{2023y / 5 / 18}, sys_days{2023y / 6 / 17}}},
+        {{2024, 1, false, 29}, {}},  // it exists
+        {{2024, 1, false, 31}, {}},  // no lunar day at all
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestRealDays(c.lunar), c.nearest) << ::testing::PrintToString(c.lunar);
+}
+
+// A recurring lunar date where its month or day is missing in a year.
+TEST(AnniversaryIn, FallsOnTheDayThatStandsForIt) {
+    struct Case {
+        int year, month;
+        bool leap;
+        int day;
+        std::optional<sys_days> expected;
+    };
+    const Case cases[] = {
+        {2027, 1, false, 1, sys_days{2027y / 2 / 6}},
+        {2024, 1, false, 30, sys_days{2024y / 3 / 9}},   // 正月廿九
+        {2023, 2, true, 15, sys_days{2023y / 4 / 5}},    // the leap month itself
+        {2024, 2, true, 15, sys_days{2024y / 3 / 24}},   // 二月十五: no leap month in 2024
+        {2023, 12, false, 30, sys_days{2024y / 2 / 9}},  // 腊月三十 falls early in the next Gregorian year
+        {2052, 1, false, 1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnniversaryIn(c.year, c.month, c.leap, c.day), c.expected) << c.year << '/' << c.month << '/' << c.day;
+}
+
+}  // namespace

@@ -272,7 +272,7 @@ TEST_F(CommandLineFind, BadInputIsNamedAndRefused) {
         {{"find", "--yi", "嫁娶", "--avoid-clash="}, "not one of the twelve animals"},
         {{"find", "--yi", "嫁娶", "--born", "1900-12-31"}, "1900-12-31 is outside the almanac"},
         {{"find", "--yi", "嫁娶", "--born", "2014-02-30"}, "no such day: 2014-02-30"},
-        {{"find", "--yi", "嫁娶", "--born", "1990"}, "not a date in the form YYYY-MM-DD: 1990"},
+        {{"find", "--yi", "嫁娶", "--born", "1990"}, "not a date in the form YYYY-MM-DD or 农历YYYY-MM-DD: 1990"},
         {{"find", "--yi", "嫁娶", "--from", "2051-01-01"}, "2051-01-01 is outside the almanac"},
         {{"find", "--yi", "嫁娶", "--from", "1900-12-01", "--to", "1901-01-31"}, "1900-12-01 is outside the almanac"},
         {{"find", "--yi", "嫁娶", "--from", "2013-10-31", "--to", "2013-10-01"}, "--from comes after --to"},

@@ -10,7 +10,11 @@
 #include "WheelGuard.h"
 #include "Widgets.h"
 
+#include "DateCn.h"
 #include "EverydayWords.h"
+#include "LunarDateReading.h"
+#include "ShortDate.h"
+#include "YearMonthText.h"
 #include "KnownActivities.h"
 
 #include <QCheckBox>
@@ -55,6 +59,24 @@ QStringList ActivityNames() {
     for (const calendar::EverydayWord& word : calendar::EverydayWords())
         names << QString::fromUtf8(word.word.data(), static_cast<qsizetype>(word.word.size()));
     return names;
+}
+
+// Why a typed lunar date does not exist, and the real days either side.
+QString NoSuchLunarDay(const calendar::LunarDate& lunar) {
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    QString why;
+    if (const int length = calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap); length > 0)
+        why = QStringLiteral("%1年%2只有%3天").arg(lunar.year).arg(q(calendar::CustomaryMonthText(lunar))).arg(length);
+    else if (const int leap = calendar::LeapMonthOf(lunar.year); lunar.leap)
+        why = leap == 0 ? QStringLiteral("%1年没有闰月").arg(lunar.year)
+                        : QStringLiteral("%1年的闰月是%2").arg(lunar.year).arg(q(calendar::CustomaryMonthText({lunar.year, leap, true, 1})));
+    else
+        return QStringLiteral("%1不在1901年至2050年间").arg(present::LunarDateWritten(lunar));
+    QStringList nearest;
+    for (const sys_days near : calendar::NearestRealDays(lunar))
+        nearest << QStringLiteral("%1（%2）").arg(q(calendar::IsoDateText(year_month_day{near})),
+                                                 q(calendar::CustomaryLunarDateText(near)));
+    return QStringLiteral("没有%1：%2。最近的是%3").arg(present::LunarDateWritten(lunar), why, nearest.join(QStringLiteral("和")));
 }
 
 }  // namespace
@@ -123,7 +145,7 @@ QWidget* MonthPage::BuildBar() {
     Button_NextMonth = Named(PushButton(QStringLiteral("▶"), bar), "Button_NextMonth");
     Button_Today = Named(PushButton(QStringLiteral("今天"), bar), "Button_Today");
     Edit_Jump = Named(new QLineEdit(bar), "Edit_Jump");
-    Edit_Jump->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6"));
+    Edit_Jump->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6 或 2027年正月初一"));
     Edit_Jump->setClearButtonEnabled(true);
     Check_SundayFirst = Named(new QCheckBox(QStringLiteral("周日开始"), bar), "Check_SundayFirst");
     Button_Print = Named(PushButton(QStringLiteral("打印…"), bar), "Button_Print");
@@ -261,9 +283,17 @@ void MonthPage::MoveMonths(int months) {
 bool MonthPage::JumpTo(const QString& typed) {
     static const QRegularExpression date(QStringLiteral("^\\s*(\\d{4})\\s*[-/.年]\\s*(\\d{1,2})\\s*[-/.月]\\s*(\\d{1,2})\\s*日?\\s*$"));
     const QRegularExpressionMatch match = date.match(typed);
-    const year_month_day wanted = match.hasMatch() ? year{match.captured(1).toInt()} /
-                                                         month{match.captured(2).toUInt()} / day{match.captured(3).toUInt()}
-                                                   : year_month_day{};
+    year_month_day wanted = match.hasMatch() ? year{match.captured(1).toInt()} / month{match.captured(2).toUInt()} /
+                                                   day{match.captured(3).toUInt()}
+                                             : year_month_day{};
+    if (!match.hasMatch()) {
+        const present::DateReading reading = present::ReadDate(typed);
+        if (reading.fault == present::DateFault::NoSuchLunarDay) {
+            Label_MonthStatus->setText(NoSuchLunarDay(*reading.lunar));
+            return false;
+        }
+        if (reading.day) wanted = *reading.day;
+    }
     if (!wanted.ok() || sys_days{wanted} < calendar::kFirstAlmanacDay || sys_days{wanted} > calendar::kLastAlmanacDay) {
         Label_MonthStatus->setText(QStringLiteral("“%1”不是1901年至2050年间的日期").arg(typed.trimmed()));
         return false;

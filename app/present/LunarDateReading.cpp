@@ -1,0 +1,76 @@
+#include "LunarDateReading.h"
+
+#include "NumberText.h"
+
+#include "DateCn.h"
+
+#include <QRegularExpression>
+
+namespace lunova::present {
+
+namespace {
+
+const QString kDigits = QStringLiteral("〇一二三四五六七八九");
+
+// 〇 … 九 (and 零) as 0 … 9; nothing for any other text.
+std::optional<int> ChineseYear(const QString& text) {
+    int year = 0;
+    for (const QChar c : text) {
+        const qsizetype digit = c == QChar(u'零') ? 0 : kDigits.indexOf(c);
+        if (digit < 0) return std::nullopt;
+        year = year * 10 + static_cast<int>(digit);
+    }
+    return year;
+}
+
+// 正 一 … 十 冬 十一 腊 十二, before 月.
+int MonthByName(const QString& name) {
+    if (name == QStringLiteral("正")) return 1;
+    if (name == QStringLiteral("冬")) return 11;
+    if (name == QStringLiteral("腊")) return 12;
+    if (name == QStringLiteral("十")) return 10;
+    if (name.size() == 2 && name[0] == QChar(u'十')) return 10 + static_cast<int>(kDigits.indexOf(name[1]));
+    return static_cast<int>(kDigits.indexOf(name));
+}
+
+// 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九 or 二十一 … 二十九, 三十.
+int DayByName(const QString& name) {
+    for (int day = 1; day <= 30; ++day)
+        if (name == QString::fromStdString(calendar::LunarDayText(day))) return day;
+    if (name.size() == 3 && name.startsWith(QStringLiteral("二十"))) {
+        const qsizetype unit = kDigits.indexOf(name[2]);
+        if (unit >= 1) return 20 + static_cast<int>(unit);
+    }
+    return 0;
+}
+
+std::optional<calendar::LunarDate> Checked(int year, int month, bool leap, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > 30) return std::nullopt;
+    return calendar::LunarDate{year, month, leap, day};
+}
+
+}  // namespace
+
+std::optional<calendar::LunarDate> ReadLunarDate(const QString& text) {
+    static const QRegularExpression numbered(QStringLiteral("^(?:农历|阴历)([0-9]{4})-(闰)?([0-9]{1,2})-([0-9]{1,2})$"));
+    static const QRegularExpression written(
+        QStringLiteral("^(?:农历|阴历)?([0-9]{4}|[〇零一二三四五六七八九]{4})年(闰)?(正|冬|腊|十[一二]?|[一二三四五六七八九])月"
+                       "(初[一二三四五六七八九十]|十[一二三四五六七八九]|二十[一二三四五六七八九]?|廿[一二三四五六七八九]|三十)$"));
+    const QString plain = NormalizedNumberText(text);
+    if (const auto match = numbered.match(plain); match.hasMatch())
+        return Checked(match.captured(1).toInt(), match.captured(3).toInt(), match.hasCaptured(2) && !match.captured(2).isEmpty(),
+                       match.captured(4).toInt());
+    if (const auto match = written.match(plain); match.hasMatch()) {
+        const QString yearText = match.captured(1);
+        const std::optional<int> year = yearText[0].isDigit() ? std::optional<int>(yearText.toInt()) : ChineseYear(yearText);
+        if (!year) return std::nullopt;
+        return Checked(*year, MonthByName(match.captured(3)), !match.captured(2).isEmpty(), DayByName(match.captured(4)));
+    }
+    return std::nullopt;
+}
+
+QString LunarDateWritten(const calendar::LunarDate& lunar) {
+    return QStringLiteral("农历%1年").arg(lunar.year) + QString::fromStdString(calendar::CustomaryLunarDateText(lunar));
+}
+
+}  // namespace lunova::present

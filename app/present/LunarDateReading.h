@@ -1,0 +1,22 @@
+// A lunar date as people type it, wherever a date is taken: 农历2027-01-01,
+// 农历2023-闰02-15, 2027年正月初一, 2023年闰二月十五, 农历二〇二七年正月初一. The
+// month goes by its name or its number (正月 or 一月, 冬月 or 十一月, 腊月 or
+// 十二月); the day by its name (初一 … 三十, 二十一 as well as 廿一).
+#pragma once
+
+#include "LunarDate.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lunova::present {
+
+// The lunar date the text names, whether or not it exists; nothing when the
+// text is no lunar date.
+std::optional<calendar::LunarDate> ReadLunarDate(const QString& text);
+
+// 农历2024年正月三十, 农历2023年闰二月十五: the customary way to write a lunar date.
+QString LunarDateWritten(const calendar::LunarDate& lunar);
+
+}  // namespace lunova::present
