@@ -6,6 +6,7 @@ packages=(
   g++ cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
   liberfa-dev libsqlite3-dev
+  libopencc-dev libopencc-data                        # Traditional characters
   libgtest-dev libbenchmark-dev python3 python3-icalendar
   libxcb1-dev                                          # the window benchmark watches the X server
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n

@@ -1,0 +1,60 @@
+// Text in the script its reader asks for. Lunova's own texts are Simplified;
+// OpenCC turns them into Traditional characters as generally written, or as
+// written in Hong Kong or Taiwan, and a short table of our own then mends the
+// almanac words that a general converter gets wrong. Typed text in either
+// script is read back as Simplified, to match the almanac's names.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lunova::present {
+
+enum class Script { Simplified, Traditional, HongKong, Taiwan };
+
+struct ScriptChoice {
+    std::string_view name;  // the value of --script
+    Script script;
+    std::string_view help;  // what it writes, for the help and the manual page
+};
+
+// Every script, in the order the help names them; the first is the default.
+std::span<const ScriptChoice> Scripts();
+
+std::optional<Script> ScriptNamed(std::string_view name);
+
+// The script of a locale's name, as LC_ALL or LANG give it: zh_TW is Taiwan's,
+// zh_HK and zh_MO Hong Kong's, zh_Hant Traditional; anything else Simplified.
+Script ScriptOfLocale(std::string_view locale);
+
+// OpenCC could not read its data.
+struct ScriptUnavailable {
+    std::string why;
+};
+
+class ScriptConverter {
+public:
+    // Opens OpenCC's data for the script (nothing for Simplified). Throws
+    // ScriptUnavailable.
+    explicit ScriptConverter(Script script);
+    ~ScriptConverter();
+    ScriptConverter(const ScriptConverter&) = delete;
+    ScriptConverter& operator=(const ScriptConverter&) = delete;
+
+    Script Target() const { return script_; }
+    // Simplified text in the target script.
+    std::string Convert(std::string_view simplified) const;
+
+private:
+    Script script_;
+    void* opencc_ = nullptr;
+};
+
+// Typed text, in either script, as Simplified; the text as it is when OpenCC
+// cannot be read.
+std::string SimplifiedOf(std::string_view typed);
+
+}  // namespace lunova::present
