@@ -127,7 +127,7 @@ QStringList EverydayWordLines() {
 QStringList OverviewHelp() {
     return LinesWithRange(
                "Usage:\n"
-               "  lunova                      open the almanac window\n"
+               "  lunova                      open the almanac window, which needs a display\n"
                "  lunova day [DATE] [--format FORMAT]\n"
                "                              the day's whole entry and further facts (today\n"
                "                              when DATE is left out)\n"
@@ -166,8 +166,9 @@ QStringList OverviewHelp() {
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
                          "     it as one, a YEAR and MONTH that cal cannot tell apart, PDF to a\n"
                          "     terminal, an argument with a line break",
-                         "  3  the almanac could not be read, or the window's executable, which\n"
-                         "     draws PDF, could not be started"});
+                         "  3  the almanac could not be read; the window found no display to open\n"
+                         "     on (no DISPLAY or WAYLAND_DISPLAY, or one that cannot be reached); or\n"
+                         "     the window's executable, which also draws PDF, could not be started"});
 }
 
 QStringList DayHelp() {

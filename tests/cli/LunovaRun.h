@@ -19,6 +19,8 @@ struct Result {
 };
 
 inline const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
+// The window's executable, which lunova becomes without arguments.
+inline const QString kLunovaWindow = QStringLiteral(LUNOVA_WINDOW_EXECUTABLE);
 
 // The system's environment without any display, with the cache folder given.
 QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder);
