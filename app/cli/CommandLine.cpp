@@ -9,6 +9,7 @@
 #include "HelpText.h"
 #include "HolidayMessages.h"
 #include "NearestActivities.h"
+#include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
@@ -39,12 +40,6 @@ namespace {
 using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
-
-// "a, b or c".
-QString OneOf(QStringList names) {
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-}
 
 [[noreturn]] void Unexpected(const QString& arg) {
     throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
