@@ -69,7 +69,9 @@ QStringList LinesWithRange(const char* text, const QString& formatHelp = QString
         .split('\n');
 }
 
-const char kNothingFound[] = "  1  nothing found (the message goes to standard error)";
+const char kNothingFound[] =
+    "  1  nothing found (the message goes to standard error; json is then [] and\n"
+    "     ics a calendar without events)";
 const char kUnreadable[] = "  3  the almanac could not be read";
 
 // The exit statuses: 0, the command's own between, 4.
@@ -156,7 +158,7 @@ QStringList OverviewHelp() {
                Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, and %3 for cal, "
                                       "the first being the default; 'lunova COMMAND --help' tells what each "
                                       "writes.")
-                           .arg(FormatNames(FormatsWriting(present::DaysLayout::MonthLines)),
+                           .arg(FormatNames(FormatsWriting(present::DaysLayout::ExportTable)),
                                 FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats())),
                        QString(), 0)) +
            ExitStatuses({kNothingFound,
@@ -192,8 +194,9 @@ QStringList DayHelp() {
 QStringList MonthHelp() {
     return LinesWithRange(
                "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
-               "Prints the days of the month, one line each: the date (YYYY/M/D) and the\n"
-               "almanac's seven texts, tab-separated.\n"
+               "Prints the days of the month as export does: a header line, then one line a\n"
+               "day with its date (YYYY-MM-DD), its lunar date and the almanac's seven\n"
+               "texts, tab-separated.\n"
                "The almanac covers %1 to %2.\n"
                "\n"
                "Options:\n"
@@ -203,7 +206,7 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(FormatsWriting(present::DaysLayout::MonthLines), 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
            ExitStatuses(kBadInput);
 }
 

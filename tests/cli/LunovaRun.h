@@ -45,7 +45,7 @@ int TerminalColumns(const QString& line);
 // `lunova: ` before it and a pointer to the help after it.
 ::testing::AssertionResult Refused(const Result& result, const QString& message);
 
-// Reads lunova's json or ics output with read_back.py in `format` and gives
+// Reads lunova's json, jsonl or ics output with read_back.py in `format` and gives
 // the lines that it printed, a day each; a reader that fails fails the test.
 QStringList ReadBack(const QByteArray& output, const QString& format);
 
