@@ -4,7 +4,6 @@
 #include "AlmanacRows.h"
 #include "CarriedAlmanac.h"
 
-
 namespace lunova::cli {
 
 namespace {
@@ -13,8 +12,9 @@ namespace {
 constexpr std::size_t kDaysBetweenReleases = 2048;
 
 std::size_t Stream(const store::AlmanacStatement& statement, const present::OutputFormat& format,
-                   present::DaysLayout layout, const present::ByteSink& out) {
-    const auto stream = format.MakeStream(layout, out);
+                   present::DaysLayout layout, const present::ByteSink& out,
+                   const present::SearchedFor& searched = {}) {
+    const auto stream = format.MakeStream(layout, out, searched);
     const std::size_t count = ForEachCarriedDay(statement, [&](const present::DayRecord& day) { stream->Day(day); });
     stream->Finish();
     return count;
@@ -46,7 +46,12 @@ std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out) 
     const auto statement = request.activity.isEmpty()
                                ? store::MonthStatement(request.month)
                                : store::ActivityStatement(request.month, request.column, request.activity);
-    return Stream(statement, *request.format, present::DaysLayout::MonthLines, out);
+    present::SearchedFor searched;
+    if (!request.activity.isEmpty()) {
+        searched.column = request.column == store::ActivityColumn::Yi ? store::kYiColumn : store::kJiColumn;
+        searched.activities = {request.activity.toStdString()};
+    }
+    return Stream(statement, *request.format, present::DaysLayout::ExportTable, out, searched);
 }
 
 std::size_t RunExport(const ExportRequest& request, const present::ByteSink& out) {

@@ -22,7 +22,7 @@ struct MonthRequest {
     std::chrono::year_month month;
     store::ActivityColumn column = store::ActivityColumn::Yi;
     QString activity;  // empty: every day of the month
-    const present::OutputFormat* format = nullptr;  // one that writes DaysLayout::MonthLines
+    const present::OutputFormat* format = nullptr;  // one that writes DaysLayout::ExportTable
 };
 
 struct ExportRequest {
@@ -38,7 +38,7 @@ std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
                               const std::function<void(const present::DayRecord&)>& each);
 
 // Each writes to `out` as it reads the days and gives how many it found; with
-// none, nothing is written. Throws std::runtime_error when the almanac cannot
+// none, the format's empty document (present::DayStream). Throws std::runtime_error when the almanac cannot
 // be read; whatever `out` throws passes through.
 std::size_t RunDay(const DayRequest& request, const present::ByteSink& out);
 std::size_t RunMonth(const MonthRequest& request, const present::ByteSink& out);

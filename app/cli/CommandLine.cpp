@@ -9,6 +9,7 @@
 #include "HelpText.h"
 #include "HolidayMessages.h"
 #include "NearestActivities.h"
+#include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
@@ -39,12 +40,6 @@ namespace {
 using namespace std::chrono;
 
 enum ExitStatus : int { kPrinted = 0, kNothingFound = 1, kBadInput = 2, kUnreadable = 3, kUnwritable = 4 };
-
-// "a, b or c".
-QString OneOf(QStringList names) {
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-}
 
 [[noreturn]] void Unexpected(const QString& arg) {
     throw UsageError{QStringLiteral("unexpected argument: %1").arg(arg)};
@@ -94,7 +89,7 @@ std::size_t Day(const QCommandLineParser& parser, const QStringList& positional)
 
 std::size_t Month(const QCommandLineParser& parser, const QStringList& positional) {
     MonthRequest request;
-    request.format = Format(parser, present::DaysLayout::MonthLines);
+    request.format = Format(parser, present::DaysLayout::ExportTable);
     const QString yi = SingleValue(parser, QStringLiteral("yi"));
     const QString ji = SingleValue(parser, QStringLiteral("ji"));
     const bool yiGiven = parser.isSet(QStringLiteral("yi"));
@@ -287,7 +282,7 @@ Outcome RunCommand(const QStringList& args) {
     TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
-        WriteMessage(present::kNotFoundMessage + '\n');
+        WriteMessage(QStringLiteral("lunova: ") + present::kNotFoundMessage + '\n');
         return {kNothingFound, {}};
     }
     if (command->tellsCount) return {kPrinted, QStringLiteral("找到%1天\n").arg(found)};
@@ -321,7 +316,7 @@ std::span<const Command> Commands() {
          {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), Activity},
           {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), Activity},
           format},
-         FormatsWriting(present::DaysLayout::MonthLines),
+         FormatsWriting(present::DaysLayout::ExportTable),
          MonthHelp,
          Month},
         {QStringLiteral("cal"),

@@ -69,7 +69,9 @@ QStringList LinesWithRange(const char* text, const QString& formatHelp = QString
         .split('\n');
 }
 
-const char kNothingFound[] = "  1  nothing found (the message goes to standard error)";
+const char kNothingFound[] =
+    "  1  nothing found (the message goes to standard error; json is then [] and\n"
+    "     ics a calendar without events)";
 const char kUnreadable[] = "  3  the almanac could not be read";
 
 // The exit statuses: 0, the command's own between, 4.
@@ -127,7 +129,7 @@ QStringList EverydayWordLines() {
 QStringList OverviewHelp() {
     return LinesWithRange(
                "Usage:\n"
-               "  lunova                      open the almanac window\n"
+               "  lunova                      open the almanac window, which needs a display\n"
                "  lunova day [DATE] [--format FORMAT]\n"
                "                              the day's whole entry and further facts (today\n"
                "                              when DATE is left out)\n"
@@ -160,7 +162,7 @@ QStringList OverviewHelp() {
                Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, and %3 for cal, "
                                       "the first being the default; 'lunova COMMAND --help' tells what each "
                                       "writes.")
-                           .arg(FormatNames(FormatsWriting(present::DaysLayout::MonthLines)),
+                           .arg(FormatNames(FormatsWriting(present::DaysLayout::ExportTable)),
                                 FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats())),
                        QString(), 0)) +
            ExitStatuses({kNothingFound,
@@ -170,8 +172,9 @@ QStringList OverviewHelp() {
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
                          "     it as one, a YEAR and MONTH that cal cannot tell apart, PDF to a\n"
                          "     terminal, an argument with a line break",
-                         "  3  the almanac could not be read, or the window's executable, which\n"
-                         "     draws PDF, could not be started"});
+                         "  3  the almanac could not be read; the window found no display to open\n"
+                         "     on (no DISPLAY or WAYLAND_DISPLAY, or one that cannot be reached); or\n"
+                         "     the window's executable, which also draws PDF, could not be started"});
 }
 
 QStringList DayHelp() {
@@ -196,8 +199,9 @@ QStringList DayHelp() {
 QStringList MonthHelp() {
     return LinesWithRange(
                "Usage: lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
-               "Prints the days of the month, one line each: the date (YYYY/M/D) and the\n"
-               "almanac's seven texts, tab-separated.\n"
+               "Prints the days of the month as export does: a header line, then one line a\n"
+               "day with its date (YYYY-MM-DD), its lunar date and the almanac's seven\n"
+               "texts, tab-separated.\n"
                "The almanac covers %1 to %2.\n"
                "\n"
                "Options:\n"
@@ -207,7 +211,7 @@ QStringList MonthHelp() {
                "                    any one character. Give one of the two, once.\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(FormatsWriting(present::DaysLayout::MonthLines), 20)) +
+               FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
            ExitStatuses(kBadInput);
 }
 

@@ -20,8 +20,9 @@ QCommandLineOption FlagOption(const QString& name);
 enum class LaterOptions { AreOptions, AreArguments };
 
 // Reads the arguments into the parser and gives those that are not options.
-// Throws UsageError for an unknown option, a missing value, or a value given
-// to an option that takes none.
+// Throws UsageError for an unknown option, named as it was typed with the
+// options it likely stands for (--y: --yi; -yi: --yi; —yi: --yi), a missing
+// value, or a value given to an option that takes none.
 QStringList ParseOptions(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& args,
                          LaterOptions later = LaterOptions::AreOptions);
 

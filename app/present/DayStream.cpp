@@ -9,29 +9,39 @@ namespace lunova::present {
 
 namespace {
 
-constexpr unsigned kLists = static_cast<unsigned>(DaysLayout::MonthLines) |
-                            static_cast<unsigned>(DaysLayout::ExportTable) |
-                            static_cast<unsigned>(DaysLayout::ChosenDays);
+constexpr unsigned kLists =
+    static_cast<unsigned>(DaysLayout::ExportTable) | static_cast<unsigned>(DaysLayout::ChosenDays);
 constexpr unsigned kEveryLayout = kLists | static_cast<unsigned>(DaysLayout::OneDay);
 
 const OutputFormat kFormats[] = {
     {"text", [] { return std::string("the day's eleven lines, then its further facts"); },
      static_cast<unsigned>(DaysLayout::OneDay),
-     [](DaysLayout, ByteSink sink) -> std::unique_ptr<DayStream> { return std::make_unique<DayText>(std::move(sink)); }},
-    {"tsv", [] { return std::string("tab-separated values, a line a day"); }, kLists,
-     [](DaysLayout layout, ByteSink sink) -> std::unique_ptr<DayStream> {
+     [](DaysLayout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+         return std::make_unique<DayText>(std::move(sink));
+     }},
+    {"tsv", [] { return std::string("tab-separated values, a header line, then a line a day"); }, kLists,
+     [](DaysLayout layout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
          return std::make_unique<TsvDays>(layout, std::move(sink));
      }},
     {"json", JsonHelp, kEveryLayout,
-     [](DaysLayout layout, ByteSink sink) -> std::unique_ptr<DayStream> {
-         return std::make_unique<JsonDays>(layout, std::move(sink));
+     [](DaysLayout layout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+         return std::make_unique<JsonDays>(layout == DaysLayout::OneDay ? JsonFraming::Lines : JsonFraming::Array,
+                                           std::move(sink));
+     }},
+    {"jsonl", [] { return std::string("the same day objects, one a line and no array, for streams"); }, kEveryLayout,
+     [](DaysLayout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+         return std::make_unique<JsonDays>(JsonFraming::Lines, std::move(sink));
      }},
     {"ics",
-     [] { return std::string("an iCalendar file, an all-day event a day with the whole entry and the further facts"); },
+     [] {
+         return std::string("an iCalendar file, an all-day event a day: the activities searched for, the lunar "
+                            "date and the first activities that suit the day as its summary, the whole entry and "
+                            "the further facts as its description");
+     },
      kEveryLayout,
-     [](DaysLayout, ByteSink sink) -> std::unique_ptr<DayStream> {
-         return std::make_unique<IcsDays>(std::move(sink),
-                                          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+     [](DaysLayout, ByteSink sink, const SearchedFor& searched) -> std::unique_ptr<DayStream> {
+         return std::make_unique<IcsDays>(
+             std::move(sink), std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), searched);
      }},
 };
 

@@ -1,11 +1,15 @@
 // Days written out as they are read, one format to a stream: the lines of a
 // day's text, the tab-separated text of the command line, a JSON array of day
-// objects, or an iCalendar file that calendar programs import. Nothing is
-// written before the first day, so a stream that receives none leaves no
-// output at all. The formats are listed once, below: the options, the help,
-// the manual page and the completion read that list.
+// objects or those objects a line each, or an iCalendar file that calendar
+// programs import. Nothing is written before the first day or the end, so
+// output that fails to be read leaves nothing behind; a stream that receives
+// no day writes, when finished, its format's empty document (`[]`, a calendar
+// without events), or nothing where no output is one already (tsv, JSON
+// lines). The formats are listed once, below: the options, the help, the
+// manual page and the completion read that list.
 #pragma once
 
+#include "AlmanacSchema.h"
 #include "DayRecord.h"
 
 #include <functional>
@@ -17,12 +21,20 @@
 
 namespace lunova::present {
 
-// What a command writes: one day (`day`), a month's days (`month`), the
-// export table (`export`) or the days chosen (`find`).
-enum class DaysLayout : unsigned { OneDay = 1, MonthLines = 2, ExportTable = 4, ChosenDays = 8 };
+// What a command writes: one day (`day`), the table of a month's or a
+// range's days (`month`, `export`) or the days chosen (`find`).
+enum class DaysLayout : unsigned { OneDay = 1, ExportTable = 2, ChosenDays = 4 };
 
 // Where a stream's bytes go, a piece at a time.
 using ByteSink = std::function<void(std::string_view bytes)>;
+
+// What the days were searched for: activities that are 宜 (or 忌) on every
+// one of them, as they were asked for. A calendar event's summary leads with
+// it (宜嫁娶 · 冬月廿五 …). No activities: the days of a range or a month.
+struct SearchedFor {
+    store::AlmanacColumn column = store::kYiColumn;  // 宜 or 忌
+    std::vector<std::string> activities;
+};
 
 class DayStream {
 public:
@@ -36,11 +48,11 @@ struct OutputFormat {
     std::string_view name;  // the value of --format
     std::string (*help)();  // what it writes, a phrase for the help and the manual page
     unsigned layouts;       // the DaysLayout values it writes, or'ed together
-    std::unique_ptr<DayStream> (*writer)(DaysLayout layout, ByteSink sink);
+    std::unique_ptr<DayStream> (*writer)(DaysLayout layout, ByteSink sink, const SearchedFor& searched);
 
     bool Writes(DaysLayout layout) const { return (layouts & static_cast<unsigned>(layout)) != 0; }
-    std::unique_ptr<DayStream> MakeStream(DaysLayout layout, ByteSink sink) const {
-        return writer(layout, std::move(sink));
+    std::unique_ptr<DayStream> MakeStream(DaysLayout layout, ByteSink sink, const SearchedFor& searched = {}) const {
+        return writer(layout, std::move(sink), searched);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FactsText.h"
 
+#include "DateCn.h"
 #include "DoubleHours.h"
 #include "JsonText.h"
 #include "SolarTerms.h"
@@ -162,6 +163,14 @@ const DayFact kFacts[] = {
          AppendWeekday(out, f.weekday);
      },
      FactPlace::SameLine, "Zodiac", {}},
+    // The lunar date as numbers, for scripts; the entry's first line, the
+    // panel's and every list's lunar date tell it in words.
+    {"农历", false, [](std::string& out, const DayFacts& f) { out += calendar::CustomaryLunarDateText(f.lunar); },
+     FactPlace::KeysOnly, "",
+     {{{"lunar_year", [](std::string& out, const DayFacts& f) { out += std::to_string(f.lunar.year); }},
+       {"lunar_month", [](std::string& out, const DayFacts& f) { out += std::to_string(f.lunar.month); }},
+       {"lunar_day", [](std::string& out, const DayFacts& f) { out += std::to_string(f.lunar.day); }},
+       {"leap_month", [](std::string& out, const DayFacts& f) { out += f.lunar.leap ? "true" : "false"; }}}}},
     {"节气", true, TermText, FactPlace::NewLine, "Term",
      {{{"solar_term",
         [](std::string& out, const DayFacts& f) {
@@ -253,6 +262,7 @@ std::string FactText(const DayFact& fact, const DayFacts& facts) {
 std::vector<std::string> FactsLines(const DayFacts& facts) {
     std::vector<std::string> lines;
     for (const DayFact& fact : kFacts) {
+        if (fact.place == FactPlace::KeysOnly) continue;
         if (fact.place == FactPlace::Hours) {
             std::string hours;
             fact.text(hours, facts);
@@ -297,7 +307,7 @@ std::vector<std::string_view> FactKeys() {
 std::vector<PanelFact> PanelFacts(const DayFacts* facts) {
     std::vector<PanelFact> labels;
     for (const DayFact& fact : kFacts) {
-        if (fact.place == FactPlace::Hours) continue;
+        if (fact.place == FactPlace::Hours || fact.place == FactPlace::KeysOnly) continue;
         if (fact.place == FactPlace::SameLabel && !labels.empty()) {
             labels.back().caption += ' ';
             labels.back().caption += fact.label;

@@ -25,6 +25,7 @@ enum class FactPlace {
     SameLine,   // follows the fact before it on its line, a blank between; a label of its own in the panel
     SameLabel,  // follows the fact before it on its line and in its label in the panel
     Hours,      // a line for each double hour; the panel shows the hours as a strip of their own
+    KeysOnly,   // only in the JSON: the text and the panel tell it elsewhere already
 };
 
 // Appends a fact's text, or a JSON value, to `out`.
@@ -42,7 +43,7 @@ struct DayFact {
     bool labelled;               // whether its text opens with its label: 节气:小寒 12:33:38
     AppendFact text;             // its text, without the label
     FactPlace place;
-    std::string_view panelName;  // its label in the panel is Label_<panelName>; none for SameLabel and Hours
+    std::string_view panelName;  // its label in the panel is Label_<panelName>; none for SameLabel, Hours and KeysOnly
     std::array<FactKey, 5> keys; // its keys in the JSON day object, in order, ended by an empty one
 };
 

@@ -5,6 +5,7 @@
 #include "NameList.h"
 #include "ShortDate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lunova::present {
@@ -32,16 +33,15 @@ std::string UtcStamp(sys_seconds instant) {
     return CompactDate(year_month_day{day}) + 'T' + text + 'Z';
 }
 
-// The first few activities that suit the day, parted by spaces.
-std::string FirstActivities(std::string_view names) {
-    std::string first;
+// The first few activities that suit the day but those left out, parted by spaces.
+void AppendFirstActivities(std::string& out, std::string_view names, const std::vector<std::string>& leftOut) {
     int count = 0;
     calendar::AnyName(names, [&](std::string_view name) {
-        if (count++ > 0) first += ' ';
-        first += name;
+        if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) return false;
+        if (count++ > 0) out += ' ';
+        out += name;
         return count == kSummaryActivities;
     });
-    return first;
 }
 
 }  // namespace
@@ -103,16 +103,42 @@ std::string IcsText(std::string_view text) {
     return out;
 }
 
-IcsDays::IcsDays(ByteSink sink, sys_seconds stamp) : sink_(std::move(sink)), stamp_(UtcStamp(stamp)) {}
+IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
+    : sink_(std::move(sink)), stamp_(UtcStamp(stamp)), summaryLead_("农历") {
+    if (searched.activities.empty()) return;
+    std::string lead(store::kAlmanacColumns[searched.column].name);
+    for (std::size_t i = 0; i < searched.activities.size(); ++i) {
+        if (i > 0) lead += ' ';
+        lead += searched.activities[i];
+    }
+    summaryLead_ = IcsText(lead) + " · ";
+    if (searched.column == store::kYiColumn) notRepeated_ = std::move(searched.activities);
+}
+
+void IcsDays::Open() {
+    if (opened_) return;
+    sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
+          IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
+    opened_ = true;
+}
+
+void IcsDays::AppendSummary(const DayRecord& day) {
+    line_.assign("SUMMARY:");
+    line_ += summaryLead_;
+    AppendIcsText(line_, day.CustomaryLunarText());
+    std::string suitable;
+    AppendFirstActivities(suitable, day.Text(store::kYiColumn), notRepeated_);
+    if (!suitable.empty()) {
+        line_ += " 宜:";
+        AppendIcsText(line_, suitable);
+    }
+    AppendIcsLine(event_, line_);
+}
 
 void IcsDays::Day(const DayRecord& day) {
     const year_month_day date{day.Day()};
     DayDetailLines(day, detail_, LunarNames::Customary);
-    if (!opened_) {
-        sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
-              IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
-        opened_ = true;
-    }
+    Open();
     const std::string compact = CompactDate(date);
     const auto property = [this](std::string_view name, std::string_view value) {
         line_.assign(name);
@@ -126,14 +152,7 @@ void IcsDays::Day(const DayRecord& day) {
     property("DTSTART;VALUE=DATE:", compact);
     property("DTEND;VALUE=DATE:", CompactDate(year_month_day{day.Day() + days{1}}));
 
-    line_.assign("SUMMARY:农历");
-    AppendIcsText(line_, day.CustomaryLunarText());
-    const std::string suitable = FirstActivities(day.Text(store::kYiColumn));
-    if (!suitable.empty()) {
-        line_ += " 宜:";
-        AppendIcsText(line_, suitable);
-    }
-    AppendIcsLine(event_, line_);
+    AppendSummary(day);
 
     // The entry's lines without the rules that part them in the panel, then the day's further facts.
     line_.assign("DESCRIPTION:");
@@ -154,7 +173,8 @@ void IcsDays::Day(const DayRecord& day) {
 }
 
 void IcsDays::Finish() {
-    if (opened_) sink_(IcsLine("END:VCALENDAR"));
+    Open();
+    sink_(IcsLine("END:VCALENDAR"));
 }
 
 }  // namespace lunova::present

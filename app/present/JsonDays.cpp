@@ -58,15 +58,17 @@ std::string JsonHelp() {
 
 void JsonDays::Day(const DayRecord& day) {
     out_.clear();
-    if (!oneDay_) out_ += opened_ ? ",\n" : "[\n";
+    const bool array = framing_ == JsonFraming::Array;
+    if (array) out_ += opened_ ? ",\n" : "[\n";
     opened_ = true;
     AppendDay(out_, day);
-    if (oneDay_) out_ += '\n';
+    if (!array) out_ += '\n';
     sink_(out_);
 }
 
 void JsonDays::Finish() {
-    if (opened_ && !oneDay_) sink_("\n]\n");
+    if (framing_ != JsonFraming::Array) return;
+    sink_(opened_ ? "\n]\n" : "[]\n");
 }
 
 }  // namespace lunova::present

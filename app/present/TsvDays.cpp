@@ -30,7 +30,7 @@ std::string Header(DaysLayout layout) {
 
 void TsvDays::Day(const DayRecord& day) {
     line_.clear();
-    if (layout_ != DaysLayout::MonthLines && !headerWritten_) {
+    if (!headerWritten_) {
         line_ = Header(layout_);
         headerWritten_ = true;
     }
@@ -45,13 +45,9 @@ void TsvDays::Day(const DayRecord& day) {
         sink_(line_);
         return;
     }
-    if (layout_ == DaysLayout::ExportTable) {
-        line_ += calendar::IsoDateText(year_month_day{day.Day()});
-        line_ += '\t';
-        line_ += day.CustomaryLunarText();
-    } else {
-        line_ += calendar::ShortDateText(year_month_day{day.Day()});
-    }
+    line_ += calendar::IsoDateText(year_month_day{day.Day()});
+    line_ += '\t';
+    line_ += day.CustomaryLunarText();
     for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
         line_ += '\t';
         line_ += day.Text(static_cast<store::AlmanacColumn>(c));

@@ -7,9 +7,9 @@ namespace lunova::present {
 
 class TsvDays : public DayStream {
 public:
-    // MonthLines: the short date and the seven texts, no header. ExportTable:
-    // under a header line, the ISO date, the lunar date and the seven texts.
-    // ChosenDays: under a header line, the chosen days' six columns.
+    // ExportTable: under a header line, the ISO date, the lunar date and the
+    // seven texts. ChosenDays: under a header line, the chosen days' six
+    // columns. No day, no header: nothing.
     TsvDays(DaysLayout layout, ByteSink sink) : layout_(layout), sink_(std::move(sink)) {}
     void Day(const DayRecord& day) override;
     void Finish() override {}

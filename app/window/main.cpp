@@ -1,7 +1,9 @@
 // The window's entry: the application with its style and title, then the main
 // window. `lunova` starts it when given no arguments, and to write the printed
 // calendar as a PDF.
+#include "ApplicationOnDisplay.h"
 #include "CalendarPdf.h"
+#include "DisplayNeeded.h"
 #include "QtTranslation.h"
 #include "TerminationSignals.h"
 #include "Unit1.h"
@@ -22,9 +24,12 @@ void PlaceSettings() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
 }
 
-// Runs the window; gives the signal that ended it, or 0 when the user closed it.
+// Runs the window; gives the signal that ended it, 0 when the user closed it,
+// or -1 when it had no display to open on.
 int RunWindow(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto application = lunova::app::ApplicationOnDisplay(argc, argv);
+    if (!application) return -1;
+    QApplication& app = *application;
     lunova::app::InstallQtChineseTranslation(app);
     lunova::app::ApplyStyle(QStringLiteral("Sky"));
     QApplication::setApplicationName(lunova::app::kApplicationTitle);
@@ -51,6 +56,7 @@ int RunWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (lunova::app::AsksForCalendarPdf(argc, argv)) return lunova::app::WriteCalendarPdf(argc, argv);
     const int signal = RunWindow(argc, argv);
+    if (signal < 0) return lunova::present::kNoWindowStatus;
     if (signal != 0) lunova::app::TerminationSignals::EndBy(signal);
     return 0;
 }

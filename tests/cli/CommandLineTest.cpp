@@ -5,6 +5,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTime>
 #include <QDir>
@@ -315,12 +319,69 @@ TEST_F(CommandLineFormats, IcsImportsAsAnAllDayEventADay) {
     EXPECT_EQ(again[0].section('\t', 0, 0), fifth[0]);
 }
 
-TEST_F(CommandLineFormats, NothingFoundWritesNoHalfDocument) {
-    for (const char* format : {"tsv", "json", "ics"}) {
-        const Result r = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("5"), QStringLiteral("--yi"),
-                              QStringLiteral("入学"), QStringLiteral("--format"), QString::fromLatin1(format)});
-        EXPECT_EQ(r.status, 1) << format;
-        EXPECT_EQ(r.out, QString()) << format;
+// Nothing found is still a document where the format has one for no days, so
+// that jq or a calendar program reads it; the status and the message tell.
+TEST_F(CommandLineFormats, NothingFoundWritesAnEmptyDocument) {
+    const QStringList month = {"month", "2013", "5", "--yi", "入学"};
+    const QStringList find = {"find", "--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶", "--huangdao", "--weekends"};
+    struct Case {
+        QStringList args;
+        const char* format;
+        const char* reader;  // read_back.py's, for what the format has for no days; none for no output
+    };
+    const Case cases[] = {
+        {month, "tsv", nullptr}, {month, "json", "json"}, {month, "jsonl", nullptr}, {month, "ics", "ics"},
+        {find, "tsv", nullptr},  {find, "json", "json"},  {find, "jsonl", nullptr},  {find, "ics", "ics"},
+    };
+    for (const Case& c : cases) {
+        const QStringList args = c.args + QStringList{"--format", c.format};
+        const Result r = Run(args);
+        const std::string name = Describe(args).toStdString();
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.err, QStringLiteral("lunova: 对不起没有找到相关信息！\n")) << name;
+        if (!c.reader) {
+            EXPECT_EQ(r.out, QString()) << name;
+            continue;
+        }
+        // Read back without a day by a real parser.
+        EXPECT_EQ(lunova::testing::ReadBack(r.out.toUtf8(), QString::fromLatin1(c.reader)), QStringList()) << name;
+        if (QString::fromLatin1(c.format) == QLatin1String("json")) {
+            EXPECT_EQ(r.out, QStringLiteral("[]\n")) << name;
+        } else {
+            EXPECT_TRUE(r.out.endsWith(QStringLiteral("END:VCALENDAR\r\n"))) << name;
+        }
+    }
+}
+
+// jsonl holds the objects of json, one a line; each object carries the lunar
+// date as numbers, which agree with the reference's lunar dates: the lunar
+// year is the Gregorian year of its 正月初一.
+TEST_F(CommandLineFormats, JsonLinesHoldTheObjectsWithTheLunarDateAsNumbers) {
+    const QStringList range = {"export", "--from=2013-01-01", "--to=2016-12-31"};
+    const Result lines = Run(range + QStringList{"--format=jsonl"});
+    ASSERT_EQ(lines.status, 0) << lines.err.toStdString();
+    EXPECT_EQ(lunova::testing::ReadBack(lines.out.toUtf8(), QStringLiteral("jsonl")),
+              lunova::testing::ReadBack(Run(range + QStringList{"--format=json"}).out.toUtf8(), QStringLiteral("json")));
+
+    // The day of 正月初一 in each Gregorian year of the reference.
+    const int codeColumn = Reference().Column("农历码");  // month × 100 + day, negative in a leap month
+    QMap<int, QString> newYear;
+    for (const auto& row : Reference().rows)
+        if (row[static_cast<std::size_t>(codeColumn)] == "101") newYear.insert(std::stoi(row[0].substr(0, 4)), QString::fromStdString(row[0]));
+    const QStringList objects = lines.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), static_cast<qsizetype>(Reference().rows.size()));
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const auto& row = Reference().rows[static_cast<std::size_t>(i)];
+        const QJsonObject day = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        const QString iso = QString::fromStdString(row[0]);
+        ASSERT_EQ(day.value(QStringLiteral("date")).toString(), iso);
+        const int code = std::stoi(row[static_cast<std::size_t>(codeColumn)]);
+        const int year = iso.left(4).toInt();
+        const int lunarYear = iso >= newYear.value(year) ? year : year - 1;
+        EXPECT_EQ(day.value(QStringLiteral("lunar_year")), QJsonValue(lunarYear)) << iso.toStdString();
+        EXPECT_EQ(day.value(QStringLiteral("lunar_month")), QJsonValue(std::abs(code) / 100)) << iso.toStdString();
+        EXPECT_EQ(day.value(QStringLiteral("lunar_day")), QJsonValue(std::abs(code) % 100)) << iso.toStdString();
+        EXPECT_EQ(day.value(QStringLiteral("leap_month")), QJsonValue(code < 0)) << iso.toStdString();
     }
 }
 
@@ -415,31 +476,40 @@ TEST_F(CommandLineEntries, DayWritesNoFileAnywhere) {
 }
 
 
+// month's tsv is export's: its header, then the ISO date, the lunar date and the seven texts.
 TEST_F(CommandLineEntries, MonthListsItsDaysWithTheSevenTexts) {
     const Result all = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10")});
     EXPECT_EQ(all.status, 0);
     EXPECT_TRUE(all.out.endsWith(QStringLiteral("\n")) && !all.out.endsWith(QStringLiteral("\n\n")));
     const QStringList lines = all.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 31);
+    ASSERT_EQ(lines.size(), 1 + 31);
+    EXPECT_EQ(lines[0], kExportHeader);
     for (int d = 1; d <= 31; ++d) {
         const QString iso = QStringLiteral("2013-10-%1").arg(d, 2, 10, QLatin1Char('0'));
         const auto& row = ReferenceRow(iso.toUtf8().constData());
-        QStringList expected{ShortDate(iso)};
+        QStringList expected{iso, CustomaryLunarRef(row)};
         for (const char* text : kTexts) expected << Ref(row, text);
-        EXPECT_EQ(lines[d - 1], expected.join('\t'));
+        EXPECT_EQ(lines[d], expected.join('\t'));
     }
+    EXPECT_EQ(all.out, Run({"export", "--from=2013-10-01", "--to=2013-10-31"}).out);
 
-    const Result yi = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("--yi"),
-                           QStringLiteral("嫁娶")});
-    EXPECT_EQ(yi.status, 0);
-    const QStringList yiLines = yi.out.trimmed().split('\n');
-    EXPECT_EQ(yiLines.size(), 10);
-    for (const QString& line : yiLines) EXPECT_TRUE(line.split('\t')[3].contains(QStringLiteral("嫁娶")));
-
-    const Result ji = Run({QStringLiteral("month"), QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("--ji"),
-                           QStringLiteral("嫁娶")});
-    EXPECT_EQ(ji.status, 0);
-    for (const QString& line : ji.out.trimmed().split('\n')) EXPECT_TRUE(line.split('\t')[4].contains(QStringLiteral("嫁娶")));
+    // 宜 and 忌 are the fifth and sixth columns.
+    const struct {
+        const char* option;
+        int column;
+        qsizetype days;  // 0: not counted
+    } filters[] = {{"--yi", 4, 10}, {"--ji", 5, 0}};
+    for (const auto& f : filters) {
+        const Result r = Run({"month", "2013", "10", f.option, "嫁娶"});
+        EXPECT_EQ(r.status, 0) << f.option;
+        const QStringList found = r.out.trimmed().split('\n');
+        EXPECT_EQ(found[0], kExportHeader) << f.option;
+        if (f.days != 0) {
+            EXPECT_EQ(found.size() - 1, f.days) << f.option;
+        }
+        for (const QString& line : found.mid(1))
+            EXPECT_TRUE(line.split('\t')[f.column].contains(QStringLiteral("嫁娶"))) << f.option << ' ' << line.toStdString();
+    }
 }
 
 TEST_F(CommandLineEntries, NothingFoundSaysSoOnStandardError) {
@@ -451,7 +521,7 @@ TEST_F(CommandLineEntries, NothingFoundSaysSoOnStandardError) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 1) << Describe(args).toStdString();
         EXPECT_EQ(r.out, QString());
-        EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n"));
+        EXPECT_EQ(r.err, QStringLiteral("lunova: 对不起没有找到相关信息！\n"));
     }
 }
 
@@ -667,14 +737,35 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"-x"}, "unknown option: -x"},
         {{"--x"}, "unknown option: --x"},
         {{"--=x"}, "unknown option: --=x"},
-        {{"-hx"}, "unknown option: -x"},
+        {{"-hx"}, "unknown option: -x (in -hx)\n"},
         {{"-"}, "unknown command: -"},
         {{"-h=1"}, "-h takes no value"},
         {{"--help=x"}, "--help takes no value"},
         {{"--version=1"}, "--version takes no value"},
         {{"day", "-h="}, "-h takes no value"},
         {{"find", "--yi=嫁娶", "-hh=1"}, "-h takes no value"},
-        {{"month", "2013", "10", "-y", "嫁娶"}, "unknown option: -y"},
+        {{"month", "2013", "10", "-y", "嫁娶"}, "unknown option: -y (did you mean --yi?)\n"},
+        // An option is named as it was typed, with what it likely stands for.
+        {{"find", "--y", "嫁娶"}, "unknown option: --y (did you mean --yi?)\n"},
+        {{"find", "-yi", "嫁娶"}, "unknown option: -yi (did you mean --yi?)\n"},
+        {{"find", "-yi=嫁娶"}, "unknown option: -yi (did you mean --yi?)\n"},
+        {{"month", "2013", "10", "--Yi", "嫁娶"}, "unknown option: --Yi (did you mean --yi?)\n"},
+        {{"find", "---yi", "嫁娶"}, "unknown option: ---yi (did you mean --yi?)\n"},
+        {{"find", "--yi", "嫁娶", "--days_off"}, "unknown option: --days_off (did you mean --days-off?)\n"},
+        {{"find", "--yi", "嫁娶", "--weekend"}, "unknown option: --weekend (did you mean --weekends?)\n"},
+        {{"export", "--f=2013-01-01"}, "unknown option: --f (did you mean --from or --format?)\n"},
+        {{"--hepl"}, "unknown option: --hepl\n"},
+        {{"--vers"}, "unknown option: --vers (did you mean --version?)\n"},
+        {{"find", "--yi", "嫁娶", "-wh"}, "unknown option: -w (in -wh)\n"},
+        // Dashes that input methods and word processors type for the hyphen.
+        {{"find", "—yi", "嫁娶"}, "unknown option: —yi (did you mean --yi?)\n"},
+        {{"find", "－－yi", "嫁娶"}, "unknown option: －－yi (did you mean --yi?)\n"},
+        {{"find", "--yi", "嫁娶", "–huangdao"}, "unknown option: –huangdao (did you mean --huangdao?)\n"},
+        {{"—help"}, "unknown option: —help (did you mean --help?)\n"},
+        {{"month", "2013", "10", "－－ｙｉ", "嫁娶"}, "unknown option: －－ｙｉ (did you mean --yi?)\n"},
+        // After --, or naming no option, such an argument is an argument.
+        {{"find", "--yi", "嫁娶", "--", "—huangdao"}, "unexpected argument: —huangdao\n"},
+        {{"find", "--yi", "嫁娶", "—x"}, "unexpected argument: —x\n"},
         {{"--"}, "a command is needed"},
         {{"--", "--help"}, "unknown command: --help"},
         {{"--version", "day"}, "unexpected argument: day"},
@@ -724,10 +815,10 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"month", "2013", "10", "11"}, "unexpected argument: 11"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--ji", "开市"}, "give --yi or --ji, not both"},
         {{"month", "2013", "10", "--ji=开市", "--yi=嫁娶"}, "give --yi or --ji, not both"},
-        {{"month", "2013", "10", "--format", "csv"}, "not a format (tsv, json or ics): csv"},
-        {{"export", "--format=JSON"}, "not a format (tsv, json or ics): JSON"},
+        {{"month", "2013", "10", "--format", "csv"}, "not a format (tsv, json, jsonl or ics): csv"},
+        {{"export", "--format=JSON"}, "not a format (tsv, json, jsonl or ics): JSON"},
         {{"export", "--format=json", "--format=ics"}, "--format may be given only once"},
-        {{"day", "--format=tsv"}, "not a format of day (text, json or ics): tsv"},
+        {{"day", "--format=tsv"}, "not a format of day (text, json, jsonl or ics): tsv"},
         {{"day", "2013-01-05", "--format", "json", "--format=ics"}, "--format may be given only once"},
         {{"month", "2013", "10", "--yi", "嫁娶", "--yi", "开市"}, "--yi may be given only once"},
         {{"month", "2013", "10", "--yi"}, "--yi needs a value"},

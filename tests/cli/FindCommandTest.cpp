@@ -101,7 +101,8 @@ TEST_F(CommandLineFind, TsvNamesTheLunarMonthsTheCustomaryWay) {
     }
 }
 
-// json and ics hold the very objects and events that export writes for the days.
+// json and ics hold the very objects and events that export writes for the
+// days, but for the events' summaries, which lead with what was searched for.
 TEST_F(CommandLineFind, JsonAndIcsHoldExportsDays) {
     const QStringList days = {"2013-10-05", "2013-10-06", "2013-10-11", "2013-10-18", "2013-10-19",
                               "2013-10-20", "2013-10-22", "2013-10-28", "2013-10-31"};
@@ -132,8 +133,57 @@ TEST_F(CommandLineFind, JsonAndIcsHoldExportsDays) {
                                                                    .toString(Qt::ISODate);
         };
         all.removeIf([&](const QString& line) { return !days.contains(dayOf(line)); });
-        EXPECT_EQ(found, all) << format;
+        // An event's line: uid, dtstart, dtend, summary, description.
+        const auto withoutSummary = [&](QStringList lines) {
+            if (QString(format) == QLatin1String("ics"))
+                for (QString& line : lines) line = line.section('\t', 0, 2) + '\t' + line.section('\t', 4);
+            return lines;
+        };
+        EXPECT_EQ(withoutSummary(found), withoutSummary(all)) << format;
         EXPECT_EQ(found.size(), days.size()) << format;
+    }
+}
+
+// Every event of the calendar names what it was found for before the lunar
+// date, then the day's other first activities; an export, which searched for
+// nothing, keeps the lunar date first. The reference's 宜 tells what follows.
+TEST_F(CommandLineFind, IcsSummariesLeadWithWhatWasSearchedFor) {
+    static const auto almanac = lunova::testing::LoadReferenceTable("almanac_2013_2016.tsv");
+    struct Case {
+        QStringList args;
+        QString lead;        // before the lunar date
+        QStringList wanted;  // left out of the 宜 that follows
+        qsizetype days;
+    };
+    const Case cases[] = {
+        {{"find", "--from=2016-01-01", "--to=2016-12-31", "--yi=嫁娶"}, "宜嫁娶 · ", {"嫁娶"}, 0},
+        {{"find", "--from=2015-01-01", "--to=2015-06-30", "--yi=搬家"}, "宜移徙 入宅 · ", {"移徙", "入宅"}, 0},
+        {{"month", "2014", "3", "--yi=开市"}, "宜开市 · ", {"开市"}, 0},
+        {{"month", "2014", "3", "--ji=开市"}, "忌开市 · ", {}, 0},
+        {{"export", "--from=2014-03-01", "--to=2014-03-31"}, "农历", {}, 31},
+    };
+    for (const Case& c : cases) {
+        const std::string name = Describe(c.args).toStdString();
+        const Result r = Run(c.args + QStringList{"--format=ics"});
+        ASSERT_EQ(r.status, 0) << name << r.err.toStdString();
+        const QStringList events = ReadBack(r.out.toUtf8(), QStringLiteral("ics"));
+        EXPECT_GT(events.size(), 3) << name;
+        if (c.days != 0) {
+            EXPECT_EQ(events.size(), c.days) << name;
+        }
+        for (const QString& event : events) {
+            const QString iso = event.section('\t', 1, 1);
+            const auto& row = Row(almanac, iso);
+            QStringList suitable = QString::fromStdString(row[almanac.Column("宜")]).split(' ', Qt::SkipEmptyParts);
+            for (const QString& activity : c.wanted) {
+                EXPECT_TRUE(suitable.contains(activity)) << name << ' ' << iso.toStdString();
+                suitable.removeAll(activity);
+            }
+            const QString lunar = QString::fromStdString(lunova::testing::CustomaryLunar(row[almanac.Column("农历")]));
+            const QString first = suitable.mid(0, 3).join(' ');
+            EXPECT_EQ(event.section('\t', 3, 3), c.lead + lunar + (first.isEmpty() ? QString() : QStringLiteral(" 宜:") + first))
+                << name << ' ' << iso.toStdString();
+        }
     }
 }
 
@@ -176,7 +226,7 @@ TEST_F(CommandLineFind, EveryOptionNarrowsTheDays) {
         const std::string name = Describe(c.options).toStdString();
         EXPECT_EQ(r.status, c.expected.isEmpty() ? 1 : 0) << name;
         EXPECT_EQ(Dates(r), c.expected) << name;
-        EXPECT_EQ(r.err, c.expected.isEmpty() ? QStringLiteral("对不起没有找到相关信息！\n")
+        EXPECT_EQ(r.err, c.expected.isEmpty() ? QStringLiteral("lunova: 对不起没有找到相关信息！\n")
                                               : QStringLiteral("找到%1天\n").arg(c.expected.size()))
             << name;
     }
@@ -211,16 +261,6 @@ TEST_F(CommandLineFind, EverydayWordsFindTheDaysOfTheirNames) {
     both.removeIf([&](const QString& day) { return !movingOut.contains(day); });
     EXPECT_EQ(moving, both);
     EXPECT_LT(moving.size(), movingOut.size());
-}
-
-TEST_F(CommandLineFind, NothingFoundWritesNothing) {
-    for (const char* format : {"tsv", "json", "ics"}) {
-        const Result r = Run({"find", "--from", "2013-10-01", "--to", "2013-10-31", "--yi", "嫁娶", "--huangdao",
-                              "--weekends", "--format", format});
-        EXPECT_EQ(r.status, 1) << format;
-        EXPECT_EQ(r.out, QString()) << format;
-        EXPECT_EQ(r.err, QStringLiteral("对不起没有找到相关信息！\n")) << format;
-    }
 }
 
 // Without --from and --to, from today in the local time zone to the day before
@@ -280,7 +320,7 @@ TEST_F(CommandLineFind, BadInputIsNamedAndRefused) {
         {{"find", "--yi", "嫁娶", "--from", "2013-01-01", "--from=2013-02-01"}, "--from may be given only once"},
         {{"find", "--yi", "嫁娶", "--to", "2013-01-01", "--to", "2013-02-01"}, "--to may be given only once"},
         {{"find", "--yi", "嫁娶", "--format", "ics", "--format", "json"}, "--format may be given only once"},
-        {{"find", "--yi", "嫁娶", "--format", "text"}, "not a format (tsv, json or ics): text"},
+        {{"find", "--yi", "嫁娶", "--format", "text"}, "not a format (tsv, json, jsonl or ics): text"},
         {{"find", "--yi", "嫁娶", "--huangdao=yes"}, "--huangdao takes no value"},
         {{"find", "--yi", "嫁娶", "--weekend"}, "unknown option: --weekend"},
         {{"find", "--yi", "嫁娶", "--ji", "开市"}, "unknown option: --ji"},

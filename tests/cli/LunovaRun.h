@@ -19,6 +19,8 @@ struct Result {
 };
 
 inline const QString kLunova = QStringLiteral(LUNOVA_EXECUTABLE);
+// The window's executable, which lunova becomes without arguments.
+inline const QString kLunovaWindow = QStringLiteral(LUNOVA_WINDOW_EXECUTABLE);
 
 // The system's environment without any display, with the cache folder given.
 QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder);
@@ -43,7 +45,7 @@ int TerminalColumns(const QString& line);
 // `lunova: ` before it and a pointer to the help after it.
 ::testing::AssertionResult Refused(const Result& result, const QString& message);
 
-// Reads lunova's json or ics output with read_back.py in `format` and gives
+// Reads lunova's json, jsonl or ics output with read_back.py in `format` and gives
 // the lines that it printed, a day each; a reader that fails fails the test.
 QStringList ReadBack(const QByteArray& output, const QString& format);
 

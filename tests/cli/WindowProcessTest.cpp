@@ -1,13 +1,15 @@
 // The window as a process that the session ends: by a logout's SIGTERM, a
 // closed terminal's SIGHUP or Ctrl+C, it closes the usual way and leaves
 // neither its working file nor its lock behind; and it keeps its folders where
-// the XDG rules put them, never below the current folder.
+// the XDG rules put them, never below the current folder. Without a display
+// to open on, it says so and ends.
 #include "LunovaRun.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +19,7 @@
 #include <csignal>
 
 using lunova::testing::kLunova;
+using lunova::testing::kLunovaWindow;
 
 namespace {
 
@@ -77,4 +80,41 @@ TEST(WindowProcess, EndedBySignalItClosesAndRemovesItsWorkingFile) {
         // Its parent learns what ended it.
         EXPECT_EQ(window.exitStatus(), QProcess::CrashExit) << c.name;
     }
+}
+
+// Without a display, or with one that cannot be opened, lunova and the
+// window's own executable say in one line that the window needs one and where
+// the commands are, and end with status 3, not by Qt's abort.
+TEST(WindowProcess, WithoutADisplayItSaysSoAndEnds) {
+    struct Case {
+        const char* name;
+        QStringList variables;  // NAME=VALUE set on an environment without any display
+        const char* names;      // what the line says the environment names
+    };
+    const Case cases[] = {
+        {"no display", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"an X display that does not exist", {"DISPLAY=:99999"}, "(DISPLAY=:99999)"},
+        {"a Wayland display that does not exist", {"WAYLAND_DISPLAY=lunova-nowhere"},
+         "(WAYLAND_DISPLAY=lunova-nowhere)"},
+        {"a platform Qt does not have", {"QT_QPA_PLATFORM=lunova-nowhere"}, "(QT_QPA_PLATFORM=lunova-nowhere)"},
+    };
+    QTemporaryDir cache;
+    for (const Case& c : cases) {
+        QProcessEnvironment env = lunova::testing::EnvironmentWithoutDisplay(cache.path());
+        for (const QString& variable : c.variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        for (const QString& program : {kLunova, kLunovaWindow}) {
+            const std::string name = std::string(c.name) + ", " + QFileInfo(program).fileName().toStdString();
+            const lunova::testing::Result r = lunova::testing::RunProgram(program, {}, env);
+            EXPECT_EQ(r.status, 3) << name;
+            EXPECT_EQ(r.out, QString()) << name;
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: the window needs a display, but "))) << name << ": "
+                                                                                                      << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.names))) << name << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("'lunova --help'"))) << name;
+            EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.endsWith('\n')) << name;
+        }
+    }
+    // It makes no working file on its way out.
+    EXPECT_EQ(FilesBelow(cache.path()), QStringList{});
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Reads lunova's json or ics output from standard input with a real parser and
+"""Reads lunova's json, jsonl or ics output from standard input with a real parser and
 prints each day as one tab-separated line, for the command-line tests to compare:
 
   json: date, lunar, wuxing, chong, pengzu, then yi, ji, jishen, xiongshen with
         their names joined by "|"
+  jsonl: the same, from one day object a line
   day-json: the further facts of one day object (see read_day_json)
   ics:  uid, dtstart, dtend, summary, description with its lines joined by "|"
 
@@ -15,6 +16,18 @@ import sys
 def read_json(data):
     days = json.loads(data.decode("utf-8"))
     assert isinstance(days, list), "not an array"
+    print_days(days)
+
+
+def read_jsonl(data):
+    text = data.decode("utf-8")
+    assert text == "" or text.endswith("\n"), "the last line does not end in a newline"
+    days = [json.loads(line) for line in text.split("\n")[:-1]]
+    assert all(isinstance(day, dict) for day in days), "a line is not one object"
+    print_days(days)
+
+
+def print_days(days):
     for day in days:
         texts = [day[key] for key in ("date", "lunar", "wuxing", "chong", "pengzu")]
         names = ["|".join(day[key]) for key in ("yi", "ji", "jishen", "xiongshen")]
@@ -65,7 +78,7 @@ def read_ics(data):
 def main():
     data = sys.stdin.buffer.read()
     try:
-        {"json": read_json, "day-json": read_day_json, "ics": read_ics}[sys.argv[1]](data)
+        {"json": read_json, "jsonl": read_jsonl, "day-json": read_day_json, "ics": read_ics}[sys.argv[1]](data)
     except (AssertionError, ValueError, KeyError) as fault:
         print("%s: %s" % (sys.argv[1], fault), file=sys.stderr)
         return 1

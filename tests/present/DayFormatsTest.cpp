@@ -56,17 +56,47 @@ TEST(DayJson, EscapesTextsAndSplitsNames) {
     EXPECT_EQ(json.back(), '}');
 }
 
-TEST(JsonDays, WritesOneArrayAsTheDaysCome) {
+// What a stream of the format writes for `count` days, and when it is finished.
+std::string Streamed(std::string_view format, int count, const present::SearchedFor& searched = {}) {
     std::string out;
-    const auto stream =
-        Format("json").MakeStream(present::DaysLayout::ExportTable, [&out](std::string_view bytes) { out += bytes; });
+    const auto stream = Format(format).MakeStream(
+        present::DaysLayout::ExportTable, [&out](std::string_view bytes) { out += bytes; }, searched);
+    for (int i = 0; i < count; ++i) stream->Day(AwkwardDay());
     stream->Finish();
-    EXPECT_EQ(out, "");  // no day, no output
-    stream->Day(AwkwardDay());
-    stream->Day(AwkwardDay());
-    stream->Finish();
+    return out;
+}
+
+// json is one array, also of no day; jsonl an object a line, and nothing for no day.
+TEST(JsonDays, WritesOneArrayOrAnObjectALine) {
     const std::string object = present::DayJson(AwkwardDay());
-    EXPECT_EQ(out, "[\n" + object + ",\n" + object + "\n]\n");
+    struct Case {
+        const char* format;
+        int days;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"json", 0, "[]\n"},
+        {"json", 1, "[\n" + object + "\n]\n"},
+        {"json", 2, "[\n" + object + ",\n" + object + "\n]\n"},
+        {"jsonl", 0, ""},
+        {"jsonl", 2, object + '\n' + object + '\n'},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Streamed(c.format, c.days), c.expected) << c.format << ' ' << c.days;
+}
+
+// The lunar date as numbers, the year being the Gregorian year in which its 正月初一 falls.
+TEST(DayJson, CarriesTheLunarDateAsNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2023-03-22", R"("lunar_year":2023,"lunar_month":2,"lunar_day":1,"leap_month":true)"},
+        {"2024-02-09", R"("lunar_year":2023,"lunar_month":12,"lunar_day":30,"leap_month":false)"},
+        {"2024-02-10", R"("lunar_year":2024,"lunar_month":1,"lunar_day":1,"leap_month":false)"},
+        {"1901-01-01", R"("lunar_year":1900,"lunar_month":11,"lunar_day":11,"leap_month":false)"},
+        {"2050-12-31", R"("lunar_year":2050,"lunar_month":11,"lunar_day":18,"leap_month":false)"},
+    };
+    for (const auto& [date, keys] : cases) {
+        const std::string json = present::DayJson(AwkwardDay(sys_days{*lunova::calendar::ParseIsoDate(date)}));
+        EXPECT_NE(json.find(keys), std::string::npos) << date << ": " << json.substr(0, 400);
+    }
 }
 
 // What a stream writes for the day, folded lines joined again.
@@ -144,6 +174,39 @@ TEST(IcsLine, FoldsAtSeventyFiveOctetsWithoutBreakingACharacterOrAnEscape) {
     }
 }
 
+// A calendar without events, still one a calendar program reads: its header and its end.
+TEST(IcsDays, NoDayIsACalendarWithoutEvents) {
+    const std::string out = Streamed("ics", 0);
+    EXPECT_EQ(out.rfind("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", 0), 0u) << out;
+    EXPECT_NE(out.find("PRODID:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("VEVENT"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - 15), "END:VCALENDAR\r\n") << out;
+    // tsv has no document of no rows; nothing found writes nothing.
+    EXPECT_EQ(Streamed("tsv", 0), "");
+}
+
+// The summary leads with what was searched for and then names the day's other
+// first activities; with nothing searched for, it is the lunar date and the first three.
+TEST(IcsDays, SummaryLeadsWithWhatWasSearchedFor) {
+    // The awkward day's 宜: 安床, "架马,祭祀;", 塑绘.
+    struct Case {
+        const char* name;
+        present::SearchedFor searched;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"nothing", {}, "SUMMARY:农历冬月廿四 宜:安床 架马\\,祭祀\\; 塑绘\r\n"},
+        {"one of the three", {store::kYiColumn, {"安床"}}, "SUMMARY:宜安床 · 冬月廿四 宜:架马\\,祭祀\\; 塑绘\r\n"},
+        {"all three", {store::kYiColumn, {"塑绘", "安床", "架马,祭祀;"}},
+         "SUMMARY:宜塑绘 安床 架马\\,祭祀\\; · 冬月廿四\r\n"},
+        {"忌", {store::kJiColumn, {"安床"}}, "SUMMARY:忌安床 · 冬月廿四 宜:安床 架马\\,祭祀\\; 塑绘\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = Unfold(Streamed("ics", 1, c.searched));
+        EXPECT_NE(out.find(c.summary), std::string::npos) << c.name << ": " << out.substr(0, 600);
+    }
+}
+
 TEST(IcsDays, WritesACalendarOfAllDayEventsWithStableUids) {
     std::string out;
     present::IcsDays days([&out](std::string_view bytes) { out += bytes; },
@@ -176,9 +239,9 @@ std::vector<std::string_view> Names(const std::vector<const present::OutputForma
 TEST(OutputFormats, EachLayoutHasItsFormatsAndItsDefaultFirst) {
     using present::DaysLayout;
     using Names_ = std::vector<std::string_view>;
-    EXPECT_EQ(Names(present::FormatsOf(DaysLayout::OneDay)), (Names_{"text", "json", "ics"}));
-    for (const DaysLayout layout : {DaysLayout::MonthLines, DaysLayout::ExportTable, DaysLayout::ChosenDays})
-        EXPECT_EQ(Names(present::FormatsOf(layout)), (Names_{"tsv", "json", "ics"}));
+    EXPECT_EQ(Names(present::FormatsOf(DaysLayout::OneDay)), (Names_{"text", "json", "jsonl", "ics"}));
+    for (const DaysLayout layout : {DaysLayout::ExportTable, DaysLayout::ChosenDays})
+        EXPECT_EQ(Names(present::FormatsOf(layout)), (Names_{"tsv", "json", "jsonl", "ics"}));
     EXPECT_EQ(present::FormatNamed("tsv", DaysLayout::OneDay), nullptr);
     EXPECT_EQ(present::FormatNamed("text", DaysLayout::ChosenDays), nullptr);
     EXPECT_EQ(present::FormatNamed("JSON", DaysLayout::ExportTable), nullptr);
@@ -186,7 +249,8 @@ TEST(OutputFormats, EachLayoutHasItsFormatsAndItsDefaultFirst) {
     // Every format tells what it writes; json names every key of the day object.
     for (const present::OutputFormat& format : present::OutputFormats()) EXPECT_FALSE(format.help().empty());
     const std::string help = present::FormatNamed("json", DaysLayout::OneDay)->help();
-    for (const char* key : {"date", "lunar", "wuxing", "xiongshen", "weekday", "solar_term_time", "directions", "hours"})
+    for (const char* key : {"date", "lunar", "wuxing", "xiongshen", "weekday", "lunar_year", "lunar_month", "lunar_day",
+                            "leap_month", "solar_term_time", "directions", "hours"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 
