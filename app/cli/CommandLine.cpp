@@ -9,6 +9,7 @@
 #include "HelpText.h"
 #include "HolidayMessages.h"
 #include "NearestActivities.h"
+#include "ScriptText.h"
 #include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
@@ -97,7 +98,7 @@ std::size_t Month(const QCommandLineParser& parser, const QStringList& positiona
     if (yiGiven || parser.isSet(QStringLiteral("ji"))) {
         const QString option = yiGiven ? QStringLiteral("--yi") : QStringLiteral("--ji");
         request.column = yiGiven ? store::ActivityColumn::Yi : store::ActivityColumn::Ji;
-        request.activity = yiGiven ? yi : ji;
+        request.activity = QString::fromStdString(present::SimplifiedOf((yiGiven ? yi : ji).toStdString()));
         if (request.activity.isEmpty()) throw UsageError{QStringLiteral("%1 needs an activity").arg(option)};
         RefuseTooLong(option, request.activity);
     }
@@ -159,7 +160,7 @@ std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
     for (const QString& name : names) {
         if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
         RefuseTooLong(QStringLiteral("--yi"), name);
-        const std::string typed = name.toStdString();
+        const std::string typed = present::SimplifiedOf(name.toStdString());
         if (calendar::IsStockPhrase(typed))
             throw UsageError{
                 QStringLiteral("%1 is a stock phrase of the 宜 and 忌 lists, not an activity").arg(name)};
@@ -177,7 +178,7 @@ std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
 std::vector<int> ReadAnimals(const QCommandLineParser& parser) {
     std::vector<int> animals;
     for (const QString& name : parser.values(QStringLiteral("avoid-clash"))) {
-        const auto animal = calendar::ZodiacBranchNamed(name.toStdString());
+        const auto animal = calendar::ZodiacBranchNamed(present::SimplifiedOf(name.toStdString()));
         if (!animal) {
             QString twelve;
             for (int branch = 0; branch < 12; ++branch) twelve += QString::fromUtf8(calendar::ZodiacAnimal(branch));
@@ -233,6 +234,22 @@ std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional)
     return RunCal(request);
 }
 
+// --script, or else the locale's: LC_ALL, LC_MESSAGES and LANG in that order,
+// as the C library reads them.
+present::Script ChosenScript(const QCommandLineParser& parser) {
+    const QString named = SingleValue(parser, QStringLiteral("script"));
+    if (parser.isSet(QStringLiteral("script"))) {
+        if (const auto script = present::ScriptNamed(named.toStdString())) return *script;
+        QStringList names;
+        for (const present::ScriptChoice& choice : present::Scripts()) names << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+        throw UsageError{QStringLiteral("not a script (%1): %2").arg(OneOf(names), named)};
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QByteArray locale = qgetenv(variable); !locale.isEmpty())
+            return present::ScriptOfLocale(locale.toStdString());
+    return present::Script::Simplified;
+}
+
 const Command* CommandNamed(const QString& name) {
     for (const Command& command : Commands())
         if (command.name == name) return &command;
@@ -279,6 +296,7 @@ Outcome RunCommand(const QStringList& args) {
         WriteLines(command->help());
         return {};
     }
+    UseScript(ChosenScript(commandParser));
     TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
@@ -310,28 +328,33 @@ std::span<const Command> Commands() {
     const CommandOption format{QStringLiteral("format"), QStringLiteral("FORMAT"), Format};
     const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
     const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
+    const CommandOption script{QStringLiteral("script"), QStringLiteral("SCRIPT"), Script};
     static const Command commands[] = {
-        {QStringLiteral("day"), {format}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
+        {QStringLiteral("day"), {format, script}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
         {QStringLiteral("month"),
          {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), Activity},
           {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), Activity},
-          format},
+          format,
+          script},
          FormatsWriting(present::DaysLayout::ExportTable),
          MonthHelp,
          Month},
         {QStringLiteral("cal"),
-         {{QStringLiteral("sunday"), QString(), None}, format, {QStringLiteral("output"), QStringLiteral("FILE"), File}},
+         {{QStringLiteral("sunday"), QString(), None},
+          format,
+          {QStringLiteral("output"), QStringLiteral("FILE"), File},
+          script},
          CalFormats(),
          CalHelp,
          Cal},
-        {QStringLiteral("export"), {from, to, format}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
+        {QStringLiteral("export"), {from, to, format, script}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
          Export},
         {QStringLiteral("find"),
          {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
           {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
           {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("days-off"), QString(), None},
-          {QStringLiteral("no-ji"), QString(), None}, format},
+          {QStringLiteral("no-ji"), QString(), None}, format, script},
          FormatsWriting(present::DaysLayout::ChosenDays),
          FindHelp,
          Find,

@@ -25,6 +25,7 @@ enum class OptionValues {
     Animal,          // the twelve animals
     Format,          // the command's formats
     File,            // a file's path
+    Script,          // the scripts of the text written
 };
 
 struct CommandOption {

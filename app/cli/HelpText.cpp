@@ -7,6 +7,7 @@
 #include "Almanac.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
+#include "ScriptText.h"
 #include "ShortDate.h"
 
 #include <algorithm>
@@ -45,6 +46,18 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
     return out + QLatin1Char('\n');
 }
 
+// The --script option, which every command takes: the scripts, the first the default.
+QString ScriptHelp(int indent) {
+    QStringList scripts;
+    for (const present::ScriptChoice& script : present::Scripts())
+        scripts << FromUtf8(script.name) + QStringLiteral(": ") + FromUtf8(script.help);
+    const QString option = QStringLiteral("  --script SCRIPT");
+    return Wrapped(QStringLiteral("the characters of what is written: ") + scripts.join(QStringLiteral("; ")) +
+                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, "
+                                      "zh_MO: hk), else hans. ACTIVITY and ANIMAL may be typed in either script."),
+                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
+}
+
 // The --format option of a command: its formats, the first its default, each with what it writes.
 QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
@@ -56,7 +69,8 @@ QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     }
     const QString option = QStringLiteral("  --format FORMAT");
     return Wrapped(formats.join(QStringLiteral("; ")), option + QString(indent - option.size(), QLatin1Char(' ')),
-                   indent);
+                   indent) +
+           ScriptHelp(indent);
 }
 
 // %1 and %2 in the text stand for the almanac's first and last day, %3 for

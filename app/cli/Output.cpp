@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,12 +16,34 @@ namespace {
 
 QString outputFile;  // the file that SendOutputTo made standard output
 
+// The converter into the reader's script, and the part of a line that waits
+// for its end: OpenCC reads words, so it is given whole lines.
+std::unique_ptr<present::ScriptConverter> converter;
+std::string pendingLine;
+
 // errno after a failed call, or EIO when the call left it unset.
 [[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO, outputFile}; }
 
-void Write(std::string_view bytes) {
+void WriteAsIs(std::string_view bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) Fail();
+}
+
+void Write(std::string_view bytes) {
+    if (!converter) return WriteAsIs(bytes);
+    const std::size_t end = bytes.rfind('\n');
+    if (end == std::string_view::npos) {
+        pendingLine += bytes;
+        return;
+    }
+    pendingLine += bytes.substr(0, end + 1);
+    WriteAsIs(converter->Convert(pendingLine));
+    pendingLine.assign(bytes.substr(end + 1));
+}
+
+void WritePendingLine() {
+    if (converter && !pendingLine.empty()) WriteAsIs(converter->Convert(pendingLine));
+    pendingLine.clear();
 }
 
 }  // namespace
@@ -59,7 +83,13 @@ void WriteLines(const QStringList& lines) {
 
 void WriteBytes(std::string_view bytes) { Write(bytes); }
 
+void UseScript(present::Script script) {
+    if (script == present::Script::Simplified) return converter.reset();
+    converter = std::make_unique<present::ScriptConverter>(script);
+}
+
 void CloseOutput() {
+    WritePendingLine();
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail();
     // Some file systems report a failed write only when the file is closed.
@@ -68,6 +98,11 @@ void CloseOutput() {
 
 void WriteMessage(const QString& text) {
     const QByteArray bytes = text.toUtf8();
+    if (converter) {
+        const std::string converted = converter->Convert(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        std::fwrite(converted.data(), 1, converted.size(), stderr);
+        return;
+    }
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 

@@ -4,6 +4,8 @@
 // and an exit status rather than passing for success.
 #pragma once
 
+#include "ScriptText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,10 @@ void BufferStandardOutput();
 // Makes the file, created or emptied, standard output, so that every check
 // below holds for it; call before anything is written. Throws OutputFailure.
 void SendOutputTo(const QString& file);
+
+// From now on, what goes to standard output and standard error is written in
+// `script`. Throws present::ScriptUnavailable.
+void UseScript(present::Script script);
 
 // Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
 void WriteLines(const QStringList& lines);

@@ -27,11 +27,14 @@ const char* ConfigOf(Script script) {
 }
 
 // Where a general converter chooses otherwise than almanacs print: the clash
-// is 沖 (沖馬, 沖煞), not 衝; 胎神 stays in a place with 占, not 佔; the
+// is 沖 (沖馬, 沖煞), not 衝; the branch 丑 and the 凶 of 吉凶 stand alone in
+// the hours and are no 醜 or 兇; 胎神 stays in a place with 占, not 佔; the
 // mansion 斗木獬 has the dipper's 斗; and almanacs write 床, 灶, 吃 and 為
-// where OpenCC's general Traditional has 牀, 竈, 喫 and 爲.
+// where OpenCC's general Traditional has 牀, 竈, 喫 and 爲. The day's first
+// line calls the last month 蜡月, which OpenCC leaves: it is 臘月.
 const std::pair<std::string_view, std::string_view> kAlmanacWords[] = {
-    {"衝", "沖"}, {"佔", "占"}, {"鬥木獬", "斗木獬"}, {"牀", "床"}, {"竈", "灶"}, {"喫", "吃"}, {"爲", "為"},
+    {"蜡月", "臘月"}, {"衝", "沖"}, {"醜", "丑"}, {"兇", "凶"}, {"佔", "占"}, {"鬥木獬", "斗木獬"},
+    {"牀", "床"}, {"竈", "灶"}, {"喫", "吃"}, {"爲", "為"},
 };
 
 void Mend(std::string& text) {

@@ -38,6 +38,12 @@ BENCHMARK(VersionProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 void DayProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("day"), QStringLiteral("2013-01-05")}); }
 BENCHMARK(DayProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same in Taiwan's Traditional characters: OpenCC's dictionaries read, the text converted.
+void DayTraditionalProcess(benchmark::State& state) {
+    RunLunova(state, {QStringLiteral("day"), QStringLiteral("2013-01-05"), QStringLiteral("--script=tw")});
+}
+BENCHMARK(DayTraditionalProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Every day of the almanac in each format.
 void ExportWholeRangeProcess(benchmark::State& state, const char* format) {
     RunLunova(state, {QStringLiteral("export"), QStringLiteral("--format"), QString::fromLatin1(format)});

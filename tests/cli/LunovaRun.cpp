@@ -16,6 +16,10 @@ QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder) {
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The script of what lunova writes follows the locale; the tests read Simplified.
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
     // No holiday file but the ones a test writes there.
     env.insert(QStringLiteral("XDG_DATA_HOME"), cacheFolder + QStringLiteral("/data"));

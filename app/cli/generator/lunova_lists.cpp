@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "KnownActivities.h"
 #include "EverydayWords.h"
+#include "ScriptText.h"
 #include "Sexagenary.h"
 
 #include <QString>
@@ -34,6 +35,12 @@ std::string Join(const std::vector<std::string>& words) {
 std::vector<std::string> FormatWords(const std::vector<cli::FormatChoice>& formats) {
     std::vector<std::string> names;
     for (const cli::FormatChoice& format : formats) names.emplace_back(format.name);
+    return names;
+}
+
+std::vector<std::string> ScriptWords() {
+    std::vector<std::string> names;
+    for (const lunova::present::ScriptChoice& script : lunova::present::Scripts()) names.emplace_back(script.name);
     return names;
 }
 
@@ -65,6 +72,7 @@ std::string CompletionLists() {
                 case cli::OptionValues::Animal: values = "$animals"; break;
                 case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
                 case cli::OptionValues::File: files = true; break;
+                case cli::OptionValues::Script: values = Join(ScriptWords()); break;
             }
             out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
             if (files) out << "            compopt -o filenames 2>/dev/null\n"

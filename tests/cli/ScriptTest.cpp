@@ -1,0 +1,162 @@
+// What lunova writes in Traditional characters, and what it reads in either
+// script, as a reader in Hong Kong or Taiwan runs it.
+#include "LunovaRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lunova::testing::Describe;
+using lunova::testing::kLunova;
+using lunova::testing::Refused;
+using lunova::testing::Result;
+
+// 2013-01-18 in Traditional characters, read line by line: 臘月 for the
+// detail's 蜡月, the clash 沖 (not 衝), the branch 丑 and the 凶 of the hours
+// (not 醜, 兇), 安床 (not 安牀), 占門爐 (not 佔), 遊禍, 黃道. Hong Kong's text is
+// the same; Taiwan writes 啟鑽 where the others write 啓鑽.
+const char kTraditional[] = R"(公曆2013/1/18 農曆臘月初七
+============================================================================
+五行:泉中水 危執位
+沖:沖虎(戊寅)煞南
+============================================================================
+宜:嫁娶 開市 交易 立券 開光 出行 出火 拆卸 修造 入宅 移徙 動土 破土 移柩 安葬 啓鑽 除服 成服
+忌:安床 伐木 祈福 納畜
+============================================================================
+彭祖百忌:甲不開倉財物耗散 申不安床鬼祟入房
+吉神宜趨:月空 母倉 四相 陽德 五富 生氣 除神 司命 鳴吠
+凶神宜忌:遊禍 五離
+============================================================================
+干支:壬辰年 癸丑月 甲申日 屬龍 星期五
+節氣:小寒後第13天 距大寒2天
+節日: 假日:
+值神:司命(黃道) 星宿:鬼金羊(凶) 胎神:占門爐 外西北
+喜神:東北 福神:正北 財神:東北
+子時 23:00-00:59 甲子 青龍 吉 沖馬(戊午) 煞南
+丑時 01:00-02:59 乙丑 明堂 吉 沖羊(己未) 煞東
+寅時 03:00-04:59 丙寅 天刑 凶 沖猴(庚申) 煞北
+卯時 05:00-06:59 丁卯 朱雀 凶 沖雞(辛酉) 煞西
+辰時 07:00-08:59 戊辰 金匱 吉 沖狗(壬戌) 煞南
+巳時 09:00-10:59 己巳 天德 吉 沖豬(癸亥) 煞東
+午時 11:00-12:59 庚午 白虎 凶 沖鼠(甲子) 煞北
+未時 13:00-14:59 辛未 玉堂 吉 沖牛(乙丑) 煞西
+申時 15:00-16:59 壬申 天牢 凶 沖虎(丙寅) 煞南
+酉時 17:00-18:59 癸酉 玄武 凶 沖兔(丁卯) 煞東
+戌時 19:00-20:59 甲戌 司命 吉 沖龍(戊辰) 煞北
+亥時 21:00-22:59 乙亥 勾陳 凶 沖蛇(己巳) 煞西
+)";
+
+QString Taiwanese() { return QString::fromUtf8(kTraditional).replace(QStringLiteral("啓鑽"), QStringLiteral("啟鑽")); }
+
+class CommandLineScripts : public ::testing::Test {
+protected:
+    CommandLineScripts() : env_(lunova::testing::EnvironmentWithoutDisplay(cache_.path())) {}
+
+    Result Run(const QStringList& args) { return lunova::testing::RunProgram(kLunova, args, env_); }
+
+    // The environment with these locale variables set (an empty value unsets one).
+    Result RunIn(std::initializer_list<std::pair<const char*, const char*>> locale, const QStringList& args) {
+        QProcessEnvironment env = env_;
+        for (const auto& [name, value] : locale) {
+            if (*value) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            else env.remove(QString::fromLatin1(name));
+        }
+        return lunova::testing::RunProgram(kLunova, args, env);
+    }
+
+    QTemporaryDir cache_;
+    QProcessEnvironment env_;
+};
+
+TEST_F(CommandLineScripts, ADayReadsInEachScript) {
+    const QString simplified = Run({"day", "2013-01-18"}).out;
+    EXPECT_TRUE(simplified.startsWith(QStringLiteral("公历2013/1/18 农历蜡月初七\n"))) << simplified.toStdString();
+    struct Case {
+        const char* script;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"hans", simplified},
+        {"hant", QString::fromUtf8(kTraditional)},
+        {"hk", QString::fromUtf8(kTraditional)},
+        {"tw", Taiwanese()},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run({"day", "2013-01-18", "--script", c.script});
+        EXPECT_EQ(r.status, 0) << c.script;
+        EXPECT_EQ(r.out, c.expected) << c.script;
+    }
+}
+
+// Without --script, the locale's: LC_ALL before LC_MESSAGES before LANG.
+TEST_F(CommandLineScripts, TheScriptFollowsTheLocale) {
+    struct Case {
+        std::initializer_list<std::pair<const char*, const char*>> locale;
+        QStringList extra;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{{"LANG", "zh_TW.UTF-8"}}, {}, Taiwanese()},
+        {{{"LANG", "zh_HK.UTF-8"}}, {}, QString::fromUtf8(kTraditional)},
+        {{{"LANG", "zh_MO.UTF-8"}}, {}, QString::fromUtf8(kTraditional)},
+        {{{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", "zh_TW.UTF-8"}}, {}, Taiwanese()},
+        {{{"LANG", "zh_TW.UTF-8"}, {"LC_MESSAGES", "zh_CN.UTF-8"}}, {}, QString()},
+        {{{"LANG", "zh_TW.UTF-8"}, {"LC_ALL", "C"}}, {}, QString()},
+        {{{"LANG", "zh_TW.UTF-8"}}, {"--script=hans"}, QString()},
+        {{{"LANG", "en_US.UTF-8"}}, {"--script=hk"}, QString::fromUtf8(kTraditional)},
+    };
+    const QString simplified = Run({"day", "2013-01-18"}).out;
+    for (const Case& c : cases) {
+        const QStringList args = QStringList{"day", "2013-01-18"} + c.extra;
+        const Result r = RunIn(c.locale, args);
+        EXPECT_EQ(r.out, c.expected.isEmpty() ? simplified : c.expected) << Describe(args).toStdString();
+    }
+}
+
+// Activities and animals typed in Traditional find what the Simplified find;
+// messages are written in the script too.
+TEST_F(CommandLineScripts, EitherScriptIsReadEverywhereATextIsTyped) {
+    const QList<QList<QStringList>> groups = {
+        {{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=开市", "--avoid-clash=龙"},
+         {"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=開市", "--avoid-clash=龍"}},
+        {{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=动土", "--yi=纳采"},
+         {"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=動土", "--yi=納采"}},
+        {{"month", "2013", "10", "--ji=开市"}, {"month", "2013", "10", "--ji=開市"}},
+    };
+    for (const auto& spellings : groups) {
+        const Result first = Run(spellings[0]);
+        EXPECT_EQ(first.status, 0) << Describe(spellings[0]).toStdString();
+        for (const QStringList& args : spellings) {
+            const Result r = Run(args);
+            EXPECT_EQ(r.out, first.out) << Describe(args).toStdString();
+            EXPECT_EQ(r.err, first.err) << Describe(args).toStdString();
+        }
+    }
+    const Result found = Run({"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=開市", "--script=tw"});
+    EXPECT_TRUE(found.out.startsWith(QStringLiteral("公曆\t星期\t農曆\t值神\t節日\t吉時\n"))) << found.out.toStdString();
+    EXPECT_TRUE(found.err.startsWith(QStringLiteral("找到"))) << found.err.toStdString();
+}
+
+// The keys of JSON stay as they are; only the values change.
+TEST_F(CommandLineScripts, JsonKeepsItsKeys) {
+    const QJsonArray hans = QJsonDocument::fromJson(Run({"export", "--from=2013-01-18", "--to=2013-01-18", "--format=json"}).out.toUtf8()).array();
+    const QJsonArray hant =
+        QJsonDocument::fromJson(Run({"export", "--from=2013-01-18", "--to=2013-01-18", "--format=json", "--script=hant"}).out.toUtf8()).array();
+    ASSERT_EQ(hans.size(), 1);
+    ASSERT_EQ(hant.size(), 1);
+    EXPECT_EQ(hans[0].toObject().keys(), hant[0].toObject().keys());
+    EXPECT_EQ(hant[0].toObject().value(QStringLiteral("chong")).toString(), QStringLiteral("沖虎(戊寅)煞南"));
+    EXPECT_EQ(hant[0].toObject().value(QStringLiteral("date")).toString(), QStringLiteral("2013-01-18"));
+}
+
+TEST_F(CommandLineScripts, AnUnknownScriptIsRefused) {
+    EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--script=big5"}), QStringLiteral("not a script (hans, hant, hk or tw): big5")));
+    EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--script=tw", "--script=hk"}), QStringLiteral("--script may be given only once")));
+}
+
+}  // namespace
