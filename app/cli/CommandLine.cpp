@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AlmanacCommands.h"
+#include "AnniversaryCommand.h"
 #include "CalCommand.h"
 #include "Commands.h"
 #include "DateArguments.h"
@@ -8,6 +9,7 @@
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "HolidayMessages.h"
+#include "LunarDateReading.h"
 #include "NearestActivities.h"
 #include "ScriptText.h"
 #include "OneOf.h"
@@ -18,6 +20,8 @@
 #include "Version.h"
 
 #include "Almanac.h"
+#include "DateCn.h"
+#include "LunarDate.h"
 #include "DayChooser.h"
 #include "EverydayWords.h"
 #include "KnownActivities.h"
@@ -212,6 +216,38 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     return RunFind(request, WriteBytes);
 }
 
+// The last year of the almanac, whose lunar year's 腊月 reaches into the next.
+const int kLastYear = static_cast<int>(year_month_day{calendar::kLastAlmanacDay}.year());
+
+// The lunar year of today in the local time zone.
+int ThisLunarYear() {
+    const auto lunar = calendar::LunarDateOf(sys_days{TodayInAlmanac(QStringLiteral("give --from"))});
+    return lunar ? lunar->year : kLastYear;
+}
+
+std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& positional) {
+    if (positional.isEmpty()) throw UsageError{QStringLiteral("anniversary needs MONTH-DAY")};
+    if (positional.size() > 1) Unexpected(positional[1]);
+    AnniversaryRequest request;
+    request.format = Format(parser, present::DaysLayout::ChosenDays);
+    const auto date = present::ReadLunarMonthDay(positional[0]);
+    if (!date)
+        throw UsageError{QStringLiteral("not a lunar month and day (8-15, 八月十五, 闰二月十五): %1").arg(positional[0])};
+    request.date = *date;
+    request.date.leap = request.date.leap || parser.isSet(QStringLiteral("leap"));
+    const bool fromGiven = parser.isSet(QStringLiteral("from"));
+    request.firstYear = fromGiven ? static_cast<int>(ParseYear(SingleValue(parser, QStringLiteral("from")))) : ThisLunarYear();
+    request.lastYear = parser.isSet(QStringLiteral("to")) ? static_cast<int>(ParseYear(SingleValue(parser, QStringLiteral("to"))))
+                                                           : std::min(request.firstYear + 9, kLastYear);
+    if (request.firstYear > request.lastYear) throw UsageError{QStringLiteral("--from comes after --to")};
+    request.name = SingleValue(parser, QStringLiteral("name")).toStdString();
+    if (parser.isSet(QStringLiteral("name")) && request.name.empty()) throw UsageError{QStringLiteral("--name needs a text")};
+    if (request.name.empty())
+        request.name = "农历" + calendar::CustomaryMonthText({0, request.date.month, request.date.leap, 1}) +
+                       calendar::LunarDayText(request.date.day);
+    return RunAnniversary(request, WriteBytes);
+}
+
 std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 2) Unexpected(positional[2]);
     CalRequest request;
@@ -359,6 +395,13 @@ std::span<const Command> Commands() {
          FindHelp,
          Find,
          true},
+        {QStringLiteral("anniversary"),
+         {{QStringLiteral("leap"), QString(), None}, {QStringLiteral("from"), QStringLiteral("YEAR"), Text},
+          {QStringLiteral("to"), QStringLiteral("YEAR"), Text}, {QStringLiteral("name"), QStringLiteral("TEXT"), Text},
+          format, script},
+         FormatsWriting(present::DaysLayout::ChosenDays),
+         AnniversaryHelp,
+         Anniversary},
     };
     return commands;
 }

@@ -26,6 +26,7 @@ enum class OptionValues {
     Format,          // the command's formats
     File,            // a file's path
     Script,          // the scripts of the text written
+    Text,            // a year or a name: nothing to offer
 };
 
 struct CommandOption {

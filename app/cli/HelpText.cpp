@@ -161,6 +161,10 @@ QStringList OverviewHelp() {
                "                              the days on which every ACTIVITY is suitable (宜)\n"
                "                              and that clash with no ANIMAL, from today for a\n"
                "                              year unless --from and --to say otherwise\n"
+               "  lunova anniversary MONTH-DAY [--leap] [--from YEAR] [--to YEAR]\n"
+               "      [--name TEXT] [--format FORMAT]\n"
+               "                              the days on which a lunar date, such as a lunar\n"
+               "                              birthday, falls in each lunar year\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -273,6 +277,35 @@ QStringList ExportHelp() {
                "  -h, --help        print this help\n",
                FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
            ExitStatuses(kBadInput);
+}
+
+QStringList AnniversaryHelp() {
+    return LinesWithRange(
+               "Usage: lunova anniversary MONTH-DAY [--leap] [--from YEAR] [--to YEAR]\n"
+               "                          [--name TEXT] [--format FORMAT]\n"
+               "Lists the day on which the lunar MONTH-DAY falls in each lunar year from\n"
+               "--from to --to, as find lists days: the date first, then the weekday and the\n"
+               "lunar date. A lunar year is named by the Gregorian year in which its 正月初一\n"
+               "falls, so 腊月 dates fall early in the next Gregorian year. MONTH-DAY is\n"
+               "written 8-15, 闰2-15, 八月十五, 正月初一 or 闰二月十五 (闰 as --leap).\n"
+               "A 三十 in a year whose month has 29 days falls on its 廿九; a leap-month date\n"
+               "falls in the regular month of a year without that leap month.\n"
+               "\n"
+               "Options:\n"
+               "  --leap            the date is in the leap month of its number\n"
+               "  --from YEAR       the first lunar year (the current one when left out)\n"
+               "  --to YEAR         the last lunar year (nine after the first when left out,\n"
+               "                    or 2050)\n"
+               "  --name TEXT       what the ics events are called (农历八月十五 when left\n"
+               "                    out); each has a UID of its own for TEXT and the date\n"
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(FormatsWriting(present::DaysLayout::ChosenDays), 20)) +
+           ExitStatuses({kNothingFound,
+                         "  2  bad input: an unknown option, a missing or repeated value, a MONTH-DAY\n"
+                         "     that is no lunar month and day, a YEAR outside the almanac, --from\n"
+                         "     after --to, an argument with a line break",
+                         kUnreadable});
 }
 
 QStringList FindHelp() {

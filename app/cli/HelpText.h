@@ -11,5 +11,6 @@ QStringList MonthHelp();
 QStringList CalHelp();
 QStringList ExportHelp();
 QStringList FindHelp();
+QStringList AnniversaryHelp();
 
 }  // namespace lunova::cli

@@ -34,6 +34,9 @@ using ByteSink = std::function<void(std::string_view bytes)>;
 struct SearchedFor {
     store::AlmanacColumn column = store::kYiColumn;  // 宜 or 忌
     std::vector<std::string> activities;
+    // A recurring occasion the days stand for, such as a lunar birthday: an
+    // ics event is then named by it alone.
+    std::string occasion;
 };
 
 class DayStream {

@@ -6,6 +6,7 @@
 #include "ShortDate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace lunova::present {
@@ -105,6 +106,16 @@ std::string IcsText(std::string_view text) {
 
 IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
     : sink_(std::move(sink)), stamp_(UtcStamp(stamp)), summaryLead_("农历") {
+    if (!searched.occasion.empty()) {
+        occasion_ = IcsText(searched.occasion);
+        // The same occasion on the same day keeps its UID; two occasions on one day differ.
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char c : searched.occasion) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", hash);
+        uidTail_ = std::string("-") + hex + uidTail_;
+        return;
+    }
     if (searched.activities.empty()) return;
     std::string lead(store::kAlmanacColumns[searched.column].name);
     for (std::size_t i = 0; i < searched.activities.size(); ++i) {
@@ -124,6 +135,10 @@ void IcsDays::Open() {
 
 void IcsDays::AppendSummary(const DayRecord& day) {
     line_.assign("SUMMARY:");
+    if (!occasion_.empty()) {
+        line_ += occasion_;
+        return AppendIcsLine(event_, line_);
+    }
     line_ += summaryLead_;
     AppendIcsText(line_, day.CustomaryLunarText());
     std::string suitable;
@@ -147,7 +162,7 @@ void IcsDays::Day(const DayRecord& day) {
     };
     event_.clear();
     AppendIcsLine(event_, "BEGIN:VEVENT");
-    property("UID:", compact + "@almanac.lunova");
+    property("UID:", compact + uidTail_);
     property("DTSTAMP:", stamp_);
     property("DTSTART;VALUE=DATE:", compact);
     property("DTEND;VALUE=DATE:", CompactDate(year_month_day{day.Day() + days{1}}));

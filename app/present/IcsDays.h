@@ -42,6 +42,8 @@ private:
     std::string stamp_;
     std::string summaryLead_;              // "农历", or "宜嫁娶 · " escaped
     std::vector<std::string> notRepeated_;  // the activities searched for as 宜
+    std::string occasion_;                  // escaped; the whole summary when set
+    std::string uidTail_ = "@almanac.lunova";  // after the date: the occasion's hash, then the domain
     bool opened_ = false;
     // Reused from day to day.
     std::string event_;

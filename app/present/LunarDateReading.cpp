@@ -49,13 +49,32 @@ std::optional<calendar::LunarDate> Checked(int year, int month, bool leap, int d
     return calendar::LunarDate{year, month, leap, day};
 }
 
+// The written month and day, after the year's 年 where there is one.
+const QString kWrittenMonthDay = QStringLiteral(
+    "(闰)?(正|冬|腊|十[一二]?|[一二三四五六七八九])月"
+    "(初[一二三四五六七八九十]|十[一二三四五六七八九]|二十[一二三四五六七八九]?|廿[一二三四五六七八九]|三十)$");
+
 }  // namespace
+
+std::optional<LunarMonthDay> ReadLunarMonthDay(const QString& text) {
+    static const QRegularExpression numbered(QStringLiteral("^(闰)?([0-9]{1,2})-([0-9]{1,2})$"));
+    static const QRegularExpression written(QStringLiteral("^(?:农历|阴历)?") + kWrittenMonthDay);
+    const QString plain = NormalizedNumberText(text);
+    auto match = numbered.match(plain);
+    const bool byNumber = match.hasMatch();
+    if (!byNumber) match = written.match(plain);
+    if (!match.hasMatch()) return std::nullopt;
+    const int month = byNumber ? match.captured(2).toInt() : MonthByName(match.captured(2));
+    const int day = byNumber ? match.captured(3).toInt() : DayByName(match.captured(3));
+    const auto checked = Checked(0, month, !match.captured(1).isEmpty(), day);
+    if (!checked) return std::nullopt;
+    return LunarMonthDay{checked->month, checked->leap, checked->day};
+}
 
 std::optional<calendar::LunarDate> ReadLunarDate(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^(?:农历|阴历)([0-9]{4})-(闰)?([0-9]{1,2})-([0-9]{1,2})$"));
-    static const QRegularExpression written(
-        QStringLiteral("^(?:农历|阴历)?([0-9]{4}|[〇零一二三四五六七八九]{4})年(闰)?(正|冬|腊|十[一二]?|[一二三四五六七八九])月"
-                       "(初[一二三四五六七八九十]|十[一二三四五六七八九]|二十[一二三四五六七八九]?|廿[一二三四五六七八九]|三十)$"));
+    static const QRegularExpression written(QStringLiteral("^(?:农历|阴历)?([0-9]{4}|[〇零一二三四五六七八九]{4})年") +
+                                            kWrittenMonthDay);
     const QString plain = NormalizedNumberText(text);
     if (const auto match = numbered.match(plain); match.hasMatch())
         return Checked(match.captured(1).toInt(), match.captured(3).toInt(), match.hasCaptured(2) && !match.captured(2).isEmpty(),

@@ -16,6 +16,15 @@ namespace lunova::present {
 // text is no lunar date.
 std::optional<calendar::LunarDate> ReadLunarDate(const QString& text);
 
+// A lunar month and day without a year, as a lunar birthday is given: 8-15,
+// 08-15, 闰2-15, 八月十五, 正月初一, 闰二月十五, 腊月三十.
+struct LunarMonthDay {
+    int month = 0;  // 1 to 12
+    bool leap = false;
+    int day = 0;  // 1 to 30
+};
+std::optional<LunarMonthDay> ReadLunarMonthDay(const QString& text);
+
 // 农历2024年正月三十, 农历2023年闰二月十五: the customary way to write a lunar date.
 QString LunarDateWritten(const calendar::LunarDate& lunar);
 

@@ -37,8 +37,13 @@ const std::pair<std::string_view, std::string_view> kAlmanacWords[] = {
     {"牀", "床"}, {"竈", "灶"}, {"喫", "吃"}, {"爲", "為"},
 };
 
-void Mend(std::string& text) {
-    for (const auto& [wrong, right] : kAlmanacWords)
+// The almanac's Simplified texts keep one Traditional character, in 安碓磑,
+// which reading typed text as Simplified would take from it.
+const std::pair<std::string_view, std::string_view> kAlmanacSpellings[] = {{"碓硙", "碓磑"}};
+
+template <std::size_t N>
+void Mend(std::string& text, const std::pair<std::string_view, std::string_view> (&words)[N]) {
+    for (const auto& [wrong, right] : words)
         for (std::size_t at = text.find(wrong); at != std::string::npos; at = text.find(wrong, at + right.size()))
             text.replace(at, wrong.size(), right);
 }
@@ -90,7 +95,7 @@ ScriptConverter::~ScriptConverter() {
 std::string ScriptConverter::Convert(std::string_view simplified) const {
     if (!opencc_) return std::string(simplified);
     std::string text = Run(opencc_, simplified);
-    Mend(text);
+    Mend(text, kAlmanacWords);
     return text;
 }
 
@@ -105,7 +110,10 @@ std::string SimplifiedOf(std::string_view typed) {
             return static_cast<void*>(nullptr);
         }
     }();
-    return toSimplified ? Run(toSimplified, typed) : std::string(typed);
+    if (!toSimplified) return std::string(typed);
+    std::string text = Run(toSimplified, typed);
+    Mend(text, kAlmanacSpellings);
+    return text;
 }
 
 }  // namespace lunova::present

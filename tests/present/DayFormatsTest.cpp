@@ -196,10 +196,11 @@ TEST(IcsDays, SummaryLeadsWithWhatWasSearchedFor) {
     };
     const Case cases[] = {
         {"nothing", {}, "SUMMARY:农历冬月廿四 宜:安床 架马\\,祭祀\\; 塑绘\r\n"},
-        {"one of the three", {store::kYiColumn, {"安床"}}, "SUMMARY:宜安床 · 冬月廿四 宜:架马\\,祭祀\\; 塑绘\r\n"},
-        {"all three", {store::kYiColumn, {"塑绘", "安床", "架马,祭祀;"}},
+        {"one of the three", {store::kYiColumn, {"安床"}, {}}, "SUMMARY:宜安床 · 冬月廿四 宜:架马\\,祭祀\\; 塑绘\r\n"},
+        {"all three", {store::kYiColumn, {"塑绘", "安床", "架马,祭祀;"}, {}},
          "SUMMARY:宜塑绘 安床 架马\\,祭祀\\; · 冬月廿四\r\n"},
-        {"忌", {store::kJiColumn, {"安床"}}, "SUMMARY:忌安床 · 冬月廿四 宜:安床 架马\\,祭祀\\; 塑绘\r\n"},
+        {"忌", {store::kJiColumn, {"安床"}, {}}, "SUMMARY:忌安床 · 冬月廿四 宜:安床 架马\\,祭祀\\; 塑绘\r\n"},
+        {"an occasion, named alone", {store::kYiColumn, {}, "奶奶生日, 农历"}, "SUMMARY:奶奶生日\\, 农历\r\n"},
     };
     for (const Case& c : cases) {
         const std::string out = Unfold(Streamed("ics", 1, c.searched));

@@ -66,7 +66,8 @@ std::string CompletionLists() {
             bool files = false;
             switch (option.values) {
                 case cli::OptionValues::None: continue;
-                case cli::OptionValues::Date: break;
+                case cli::OptionValues::Date:
+                case cli::OptionValues::Text: break;
                 case cli::OptionValues::Activity: values = "$activities"; break;
                 case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
                 case cli::OptionValues::Animal: values = "$animals"; break;

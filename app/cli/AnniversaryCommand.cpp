@@ -1,0 +1,23 @@
+#include "AnniversaryCommand.h"
+
+#include "Almanac.h"
+#include "LunarDate.h"
+
+namespace lunova::cli {
+
+std::size_t RunAnniversary(const AnniversaryRequest& request, const present::ByteSink& out) {
+    present::SearchedFor occasion;
+    occasion.occasion = request.name;
+    const auto stream = request.format->MakeStream(present::DaysLayout::ChosenDays, out, occasion);
+    std::size_t found = 0;
+    for (int year = request.firstYear; year <= request.lastYear; ++year) {
+        const auto day = calendar::AnniversaryIn(year, request.date.month, request.date.leap, request.date.day);
+        if (!day || *day < calendar::kFirstAlmanacDay || *day > calendar::kLastAlmanacDay) continue;
+        stream->Day(present::DayRecord(*day));
+        ++found;
+    }
+    stream->Finish();
+    return found;
+}
+
+}  // namespace lunova::cli
