@@ -198,6 +198,13 @@ std::optional<sys_days> AnniversaryIn(int year, int month, bool leap, int day) {
     return DayAt(*index, std::min(day, LengthAt(*index)));
 }
 
+std::vector<sys_days> AnniversaryDays(int month, bool leap, int day, int first, int last) {
+    std::vector<sys_days> days;
+    for (int year = first; year <= last; ++year)
+        if (const auto found = AnniversaryIn(year, month, leap, day)) days.push_back(*found);
+    return days;
+}
+
 std::vector<sys_days> NearestRealDays(const LunarDate& lunar) {
     if (lunar.day < 1 || lunar.day > 30) return {};
     if (const auto index = MonthIndex(lunar.year, lunar.month, lunar.leap)) {

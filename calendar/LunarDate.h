@@ -38,6 +38,10 @@ int LeapMonthOf(int year);
 // without that leap month in the regular month. Nothing beyond the table.
 std::optional<std::chrono::sys_days> AnniversaryIn(int year, int month, bool leap, int day);
 
+// The days of a recurring lunar date in each lunar year from `first` to
+// `last` (AnniversaryIn), those beyond the table left out.
+std::vector<std::chrono::sys_days> AnniversaryDays(int month, bool leap, int day, int first, int last);
+
 // The real days on either side of a lunar date that does not exist: for a day
 // beyond its month's end, the month's last day and the next month's first;
 // for a leap month the year lacks, the same day (or the last there is) of the

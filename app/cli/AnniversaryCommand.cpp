@@ -10,10 +10,10 @@ std::size_t RunAnniversary(const AnniversaryRequest& request, const present::Byt
     occasion.occasion = request.name;
     const auto stream = request.format->MakeStream(present::DaysLayout::ChosenDays, out, occasion);
     std::size_t found = 0;
-    for (int year = request.firstYear; year <= request.lastYear; ++year) {
-        const auto day = calendar::AnniversaryIn(year, request.date.month, request.date.leap, request.date.day);
-        if (!day || *day < calendar::kFirstAlmanacDay || *day > calendar::kLastAlmanacDay) continue;
-        stream->Day(present::DayRecord(*day));
+    for (const auto day : calendar::AnniversaryDays(request.date.month, request.date.leap, request.date.day,
+                                                    request.firstYear, request.lastYear)) {
+        if (day < calendar::kFirstAlmanacDay || day > calendar::kLastAlmanacDay) continue;
+        stream->Day(present::DayRecord(day));
         ++found;
     }
     stream->Finish();

@@ -59,6 +59,9 @@ public:
     // The record of the row's day, its texts as the row holds them; nothing when its 公历 names no day.
     std::optional<present::DayRecord> RecordAt(int row) const;
 
+    // The row's day; nothing when its 公历 names none.
+    std::optional<std::chrono::sys_days> DayAt(int row) const;
+
     // The row of `day`, found among the rows in date order; -1 when it is not listed.
     int RowOf(std::chrono::sys_days day) const;
 
@@ -67,7 +70,6 @@ protected:
 
 private:
     void ForgetDays();
-    std::optional<std::chrono::sys_days> DayAt(int row) const;
     const present::DayRecord* CellRecord(int row) const;
     QVariant StoredData(const QModelIndex& item, int role) const;
     QVariant ComputedData(int row, int column) const;

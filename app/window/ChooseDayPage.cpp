@@ -1,7 +1,9 @@
 #include "ChooseDayPage.h"
 
 #include "Almanac.h"
+#include "AnniversaryMenu.h"
 #include "BirthDates.h"
+#include "CalendarFile.h"
 #include "ChosenDayColumns.h"
 #include "ChosenDaysSheet.h"
 #include "DayGrid.h"
@@ -10,7 +12,6 @@
 #include "EverydayWords.h"
 #include "FactsPanel.h"
 #include "QtDates.h"
-#include "IcsDays.h"
 #include "KnownActivities.h"
 #include "RowWheel.h"
 #include "ShortDate.h"
@@ -39,7 +40,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -298,6 +298,13 @@ QLayout* ChooseDayPage::BuildResults() {
 
     Grid_Days = Named(new QTableView(this), "Grid_Days");
     Grid_Days->setModel(Model_Days);
+    new AnniversaryMenu(
+        Grid_Days,
+        [this](const QModelIndex& cell) -> std::optional<sys_days> {
+            if (!cell.isValid()) return std::nullopt;
+            return Model_Days->Days().at(static_cast<std::size_t>(cell.row()));
+        },
+        outlets_);
     SetUpDayGrid(Grid_Days);
     new RowWheel(Grid_Days);
     Grid_Days->horizontalHeader()->setStretchLastSection(true);
@@ -590,26 +597,9 @@ void ChooseDayPage::Button_SaveClick() {
     if (!path.isEmpty()) WriteCalendar(path);
 }
 
-// The file appears whole or not at all: QSaveFile replaces it only once every
-// byte is written.
 void ChooseDayPage::WriteCalendar(const QString& path) {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    {
-        present::IcsDays calendarFile(
-            [&](std::string_view bytes) {
-                const auto size = static_cast<qint64>(bytes.size());
-                written = written && file.write(bytes.data(), size) == size;
-            },
-            floor<seconds>(system_clock::now()));
-        for (const sys_days day : Model_Days->Days())
-            if (written) calendarFile.Day(present::DayRecord(day));
-        calendarFile.Finish();
-    }
-    if (!written || !file.commit()) {
-        outlets_.showMessage(MessageKind::Error,
-                             QStringLiteral("日历没有保存到%1：%2。")
-                                 .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString())));
+    if (const QString failure = WriteDaysAsCalendar(path, Model_Days->Days()); !failure.isEmpty()) {
+        outlets_.showMessage(MessageKind::Error, failure);
         return;
     }
     Label_Status->setText(QStringLiteral("找到%1天，已保存到%2")

@@ -2,6 +2,7 @@
 // settings, at 96 dots per inch, and the binding of the handlers.
 #include "Unit1.h"
 
+#include "AnniversaryMenu.h"
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
@@ -182,6 +183,10 @@ QWidget* TForm1::BuildQueryPage() {
     ADOQuery1 = Named(new AlmanacResultModel(this), "ADOQuery1");
     DBGrid1->setModel(ADOQuery1);
     SetUpDayGrid(DBGrid1);
+    new AnniversaryMenu(
+        DBGrid1,
+        [this](const QModelIndex& cell) { return cell.isValid() ? ADOQuery1->DayAt(cell.row()) : std::nullopt; },
+        outlets_);
     DBGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
     DBGrid1->horizontalHeader()->setFont(SongTiFont(13));

@@ -1,6 +1,7 @@
 #include "MonthPage.h"
 
 #include "Almanac.h"
+#include "AnniversaryMenu.h"
 #include "DayCard.h"
 #include "MonthCellDelegate.h"
 #include "MonthGridModel.h"
@@ -94,6 +95,13 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
 
     Grid_Month = Named(new QTableView(this), "Grid_Month");
     Grid_Month->setModel(model_);
+    new AnniversaryMenu(
+        Grid_Month,
+        [this](const QModelIndex& cell) -> std::optional<sys_days> {
+            if (!cell.isValid()) return std::nullopt;
+            return model_->Days().DayAt(cell.row(), cell.column());
+        },
+        outlets_);
     Grid_Month->setItemDelegate(new MonthCellDelegate(Grid_Month));
     Grid_Month->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_Month->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,0 +1,45 @@
+// 农历纪念日… on a right-click over a day of a list or calendar: saves the days
+// of that day's lunar date in the coming lunar years as a calendar file, for a
+// lunar birthday or memorial day to recur in the calendar the user keeps.
+#pragma once
+
+#include "UserOutlets.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAbstractItemView;
+class QModelIndex;
+class QPoint;
+
+namespace lunova::app {
+
+// The days of the lunar date of `day` from its lunar year's today onwards: the
+// current lunar year and the nine after it, as far as the almanac goes.
+std::vector<std::chrono::sys_days> ComingAnniversaries(std::chrono::sys_days day);
+
+class AnniversaryMenu : public QObject {
+    Q_OBJECT
+
+public:
+    using DayOfCell = std::function<std::optional<std::chrono::sys_days>(const QModelIndex&)>;
+
+    // Offers the menu over `view`'s cells, whose days `dayOf` tells.
+    AnniversaryMenu(QAbstractItemView* view, DayOfCell dayOf, UserOutlets outlets);
+
+    // What the menu's action does for the day: asks where to save, then writes.
+    void SaveAnniversaries(std::chrono::sys_days day);
+
+private:
+    void ShowMenu(const QPoint& at);
+
+    QAbstractItemView* view_;
+    DayOfCell dayOf_;
+    UserOutlets outlets_;
+};
+
+}  // namespace lunova::app

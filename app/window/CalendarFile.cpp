@@ -1,0 +1,32 @@
+#include "CalendarFile.h"
+
+#include "IcsDays.h"
+#include "SavePlace.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace lunova::app {
+
+QString WriteDaysAsCalendar(const QString& path, const std::vector<std::chrono::sys_days>& days,
+                            const present::SearchedFor& searched) {
+    using namespace std::chrono;
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    {
+        present::IcsDays calendarFile(
+            [&](std::string_view bytes) {
+                const auto size = static_cast<qint64>(bytes.size());
+                written = written && file.write(bytes.data(), size) == size;
+            },
+            floor<seconds>(system_clock::now()), searched);
+        for (const sys_days day : days)
+            if (written) calendarFile.Day(present::DayRecord(day));
+        calendarFile.Finish();
+    }
+    if (written && file.commit()) return {};
+    return QStringLiteral("日历没有保存到%1：%2。")
+        .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString()));
+}
+
+}  // namespace lunova::app

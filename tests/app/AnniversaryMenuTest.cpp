@@ -1,0 +1,132 @@
+// 农历纪念日… over a day of the three lists and calendars: the lunar date's
+// days of the coming years, saved as a calendar file.
+#include "AnniversaryMenu.h"
+#include "ChooseDayPage.h"
+#include "FormHarness.h"
+#include "MonthDays.h"
+#include "MonthGridModel.h"
+#include "MonthPage.h"
+
+#include "DateCn.h"
+#include "LunarDate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono;
+using lunova::app::AnniversaryMenu;
+using lunova::app::ChooseDayPage;
+using lunova::app::MonthPage;
+using lunova::testing::FormHarness;
+
+namespace {
+
+// The events' days and summaries of a calendar file.
+struct Events {
+    QStringList days, summaries, uids;
+};
+
+Events Read(const QString& path) {
+    QFile file(path);
+    Events events;
+    if (!file.open(QIODevice::ReadOnly)) return events;
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression line(QStringLiteral("^(DTSTART;VALUE=DATE|SUMMARY|UID):(.*)\r$"), QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        QStringList& into = match.captured(1) == QStringLiteral("SUMMARY") ? events.summaries
+                            : match.captured(1) == QStringLiteral("UID") ? events.uids
+                                                                          : events.days;
+        into << match.captured(2);
+    }
+    return events;
+}
+
+sys_days DayOf(const QString& compact) {
+    return sys_days{year{compact.left(4).toInt()} / month{compact.mid(4, 2).toUInt()} / day{compact.mid(6, 2).toUInt()}};
+}
+
+}  // namespace
+
+class AnniversaryMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The menu over a 月历 cell, chosen as a user chooses it, saves ten years
+    // of the cell's lunar date, each event named by it.
+    void theMonthCellsMenuSavesTheComingYears() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
+        auto* page = qobject_cast<MonthPage*>(h->PageControl1->widget(4));
+        h->PageControl1->setCurrentWidget(page);
+        QVERIFY(h.Show());
+        page->SelectDay(sys_days{2024y / September / 17});  // 八月十五
+        const QModelIndex cell = page->Grid_Month->currentIndex();
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions()) offered << action->text();
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        emit page->Grid_Month->customContextMenuRequested(page->Grid_Month->visualRect(cell).center());
+        QCOMPARE(offered, QStringList{QStringLiteral("农历纪念日…")});
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        QVERIFY(h.suggestedPaths.first().endsWith(QStringLiteral("/农历八月十五.ics")));
+
+        const Events events = Read(h.savePath);
+        QVERIFY(!events.days.isEmpty());
+        QVERIFY(events.days.size() <= 10);
+        QCOMPARE(events.summaries, QStringList(events.days.size(), QStringLiteral("农历八月十五")));
+        int lastYear = 0;
+        for (const QString& compact : events.days) {
+            const auto lunar = lunova::calendar::LunarDateOf(DayOf(compact));
+            QVERIFY(lunar);
+            QCOMPARE(lunova::calendar::CustomaryLunarDateText(*lunar), std::string("八月十五"));
+            if (lastYear) QCOMPARE(lunar->year, lastYear + 1);
+            lastYear = lunar->year;
+        }
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    // The grid of the first page and the 择日 list offer it too, for the day of the row.
+    void theListsOfferItForTheirRows() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("days.ics"));
+        h.SearchMonth(QStringLiteral("2014"), QStringLiteral("10"));
+        auto* choose = qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3));
+        choose->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
+        for (QTableView* view : {h->DBGrid1, choose->Grid_Days}) {
+            QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
+            auto* menu = view->findChild<AnniversaryMenu*>();
+            QVERIFY(menu);
+            // 2014-10-24 is 闰九月初一: a year without that leap month has it in 九月.
+            QFile::remove(h.savePath);
+            menu->SaveAnniversaries(sys_days{2014y / October / 24});
+            const Events events = Read(h.savePath);
+            QVERIFY(!events.days.isEmpty());
+            QCOMPARE(events.summaries.first(), QStringLiteral("农历闰九月初一"));
+            for (const QString& compact : events.days) {
+                const auto lunar = lunova::calendar::LunarDateOf(DayOf(compact));
+                QVERIFY(lunar);
+                QCOMPARE(lunar->month, 9);
+                QCOMPARE(lunar->day, 1);
+                QCOMPARE(lunar->leap, lunova::calendar::LeapMonthOf(lunar->year) == 9);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(AnniversaryMenuTest)
+#include "AnniversaryMenuTest.moc"
