@@ -8,12 +8,12 @@
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "HolidayMessages.h"
+#include "Identity.h"
 #include "NearestActivities.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
 #include "UserHolidays.h"
-#include "Version.h"
 
 #include "Almanac.h"
 #include "DayChooser.h"

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-id=io.github.lunova.Lunova
+id=io.github.lunova.lunova
 failed=0
 
 fail() {
