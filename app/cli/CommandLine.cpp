@@ -8,7 +8,6 @@
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "HolidayMessages.h"
-#include "Identity.h"
 #include "NearestActivities.h"
 #include "Options.h"
 #include "Output.h"
@@ -267,7 +266,7 @@ Outcome RunCommand(const QStringList& args) {
     const QStringList rest = ParseOptions(parser, {help, version}, args, LaterOptions::AreArguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
-        WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
+        WriteLines(parser.isSet(help) ? OverviewHelp() : VersionText());
         return {};
     }
     if (rest.isEmpty()) {

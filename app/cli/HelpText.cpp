@@ -3,6 +3,7 @@
 #include "CalCommand.h"
 #include "Commands.h"
 #include "DisplayWidth.h"
+#include "Identity.h"
 
 #include "Almanac.h"
 #include "DayStream.h"
@@ -167,7 +168,9 @@ QStringList OverviewHelp() {
                          "     it as one, a YEAR and MONTH that cal cannot tell apart, PDF to a\n"
                          "     terminal, an argument with a line break",
                          "  3  the almanac could not be read, or the window's executable, which\n"
-                         "     draws PDF, could not be started"});
+                         "     draws PDF, could not be started"}) +
+           QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
+                       QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
 }
 
 QStringList DayHelp() {
@@ -291,6 +294,10 @@ QStringList FindHelp() {
                "  -h, --help            print this help\n",
                FormatHelp(FormatsWriting(present::DaysLayout::ChosenDays), 24)) +
            EverydayWordLines() + ExitStatuses(kFindBadInput);
+}
+
+QStringList VersionText() {
+    return {QStringLiteral("lunova ") + kVersionText, QString::fromUtf8(kCopyrightLine), QString::fromUtf8(kLicenseLine)};
 }
 
 }  // namespace lunova::cli

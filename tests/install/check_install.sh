@@ -109,9 +109,20 @@ manual() {
   silent groff -k -Tutf8 -man -ww -z "$page"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
   local section
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES \
+    'REPORTING BUGS' COPYRIGHT; do
     grep -qx "$section" <<<"$text" || fail "the page has no section $section"
   done
+  # It sends problems where --help does, and tells the copyright and licence
+  # that --version tells (read in the page's text run together, unhyphenated).
+  local bugs flowing line
+  bugs=$("$root/bin/lunova" --help | sed -n 's/^Report bugs to: <\(.*\)>$/\1/p')
+  [[ -n $bugs ]] || fail "lunova --help tells no address for problems"
+  grep -qF -- "$bugs" <<<"$text" || fail "the page does not send problems to $bugs"
+  flowing=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --nh --nj -l "$page" 2>/dev/null | tr -s ' \n' '  ')
+  while IFS= read -r line; do
+    grep -qF -- "$line" <<<"$flowing" || fail "the page does not tell '$line', as --version does"
+  done < <("$root/bin/lunova" --version | tail -n +2 | sed 's/(C)/©/')
   local command options option
   for command in "" day month cal export find; do
     help_options $command
@@ -225,7 +236,8 @@ version() {
   local version=$1 day
   day=${version##*.}
   day="${day:0:4}-${day:4:2}-${day:6:2}"
-  [[ $("$root/bin/lunova" --version) == "lunova $version" ]] || fail "lunova --version does not print lunova $version"
+  [[ $("$root/bin/lunova" --version | head -n 1) == "lunova $version" ]] ||
+    fail "lunova --version does not begin with lunova $version"
   grep -qF "<release version=\"$version\" date=\"$day\"" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo's release is not $version of $day"
   grep -qxF ".TH LUNOVA 1 $day \"Lunova $version\" \"User Commands\"" "$root/share/man/man1/lunova.1" ||
