@@ -84,21 +84,21 @@ desktop() {
   done
 }
 
-# appstreamcli passes what has only infos and pedantic hints; of those, only
-# the pedantic ones (such as the capitals of a reverse-DNS id) are let be.
+# appstreamcli passes what has only infos and pedantic hints; Lunova's
+# metainfo has none of either.
 appstream() {
   local out status=0
   out=$(appstreamcli "$@" 2>&1) || status=$?
-  if ((status != 0)) || grep -qE '^ *[EWI]: ' <<<"$out"; then
+  if ((status != 0)) || grep -qE '^ *[EWIP]: ' <<<"$out"; then
     fail "appstreamcli $* (exit status $status):"
     printf '%s\n' "$out" >&2
   fi
 }
 
 metainfo() {
-  appstream validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+  appstream validate --pedantic --no-net "$root/share/metainfo/$id.metainfo.xml"
   # The tree check follows the launchable to the installed desktop entry.
-  appstream validate-tree --no-net "$root"
+  appstream validate-tree --pedantic --no-net "$root"
 }
 
 manual() {
