@@ -4,6 +4,7 @@
 #   check_install.sh install BUILD ROOT
 #   check_install.sh files|desktop|metainfo|manual|completion ROOT
 #   check_install.sh version ROOT VERSION
+#   check_install.sh package BUILD FOLDER  (builds the Debian package in FOLDER)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -244,12 +245,50 @@ version() {
     fail "the manual page's heading is not of $version of $day"
 }
 
+# The Debian package, made as the README makes it: it holds the installed
+# tree under /usr with the manual page gzipped, and the copyright file, the
+# changelog and lintian's overrides; lintian finds nothing to say of it,
+# pedantic hints included.
+# Without lintian that last check is skipped (status 77).
+package() {
+  local build=$1 folder=$2 deb made
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  if ! made=$(cd "$folder" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$folder" 2>&1); then
+    fail "cpack cannot make the package:"
+    printf '%s\n' "$made" >&2
+    return
+  fi
+  deb=$(compgen -G "$folder/lunova_*.deb") || { fail "cpack wrote no lunova_*.deb"; return; }
+  diff -u <({ sed 's|^share/man/man1/lunova\.1$|&.gz|' "$here/expected_files.txt"
+              printf '%s\n' share/doc/lunova/changelog.gz share/doc/lunova/copyright share/lintian/overrides/lunova; } |
+            sed 's|^|usr/|' | LC_ALL=C sort) \
+    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort) ||
+    fail "the package's files differ from expected_files.txt under /usr"
+  if ! command -v lintian >/dev/null; then
+    echo "lintian is not installed (tools/setup.sh installs it): the package is not linted"
+    skipped=1
+    return
+  fi
+  # As root, as CI runs it, lintian says so on standard error: nothing of the package.
+  local out status=0
+  out=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
+  out=$(grep -vxF 'running with root privileges is not recommended!' <<<"$out") || true
+  if ((status != 0)) || [[ -n $out ]]; then
+    fail "lintian (exit status $status):"
+    printf '%s\n' "$out" >&2
+  fi
+}
+
+skipped=0
 check=$1
 shift
 case $check in
   install) root=$2; install_tree "$1" ;;
   version) root=$1; version "$2" ;;
   files | desktop | metainfo | manual | completion) root=$1; "$check" ;;
+  package) package "$1" "$2" ;;
   *) echo "unknown check: $check" >&2; exit 2 ;;
 esac
+((failed == 0 && skipped == 1)) && exit 77
 exit $failed
