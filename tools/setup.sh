@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev                                          # the window benchmark watches the X server
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n
   desktop-file-utils appstream man-db groff-base file  # checks of the installed files
+  lintian                                              # the check of the Debian package
   poppler-utils                                        # the printed calendar read back
   dpkg-dev                                             # the Debian package's computed dependencies
 )

@@ -17,7 +17,6 @@
 #include "Output.h"
 #include "UsageError.h"
 #include "UserHolidays.h"
-#include "Version.h"
 
 #include "Almanac.h"
 #include "DateCn.h"
@@ -315,7 +314,7 @@ Outcome RunCommand(const QStringList& args) {
     const QStringList rest = ParseOptions(parser, {help, version}, args, LaterOptions::AreArguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
-        WriteLines(parser.isSet(help) ? OverviewHelp() : QStringList{QStringLiteral("lunova ") + kVersionText});
+        WriteLines(parser.isSet(help) ? OverviewHelp() : VersionText());
         return {};
     }
     if (rest.isEmpty()) {

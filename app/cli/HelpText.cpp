@@ -3,6 +3,7 @@
 #include "CalCommand.h"
 #include "Commands.h"
 #include "DisplayWidth.h"
+#include "Identity.h"
 
 #include "Almanac.h"
 #include "DayStream.h"
@@ -192,7 +193,9 @@ QStringList OverviewHelp() {
                          "     terminal, an argument with a line break",
                          "  3  the almanac could not be read; the window found no display to open\n"
                          "     on (no DISPLAY or WAYLAND_DISPLAY, or one that cannot be reached); or\n"
-                         "     the window's executable, which also draws PDF, could not be started"});
+                         "     the window's executable, which also draws PDF, could not be started"}) +
+           QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
+                       QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
 }
 
 QStringList DayHelp() {
@@ -348,6 +351,10 @@ QStringList FindHelp() {
                "  -h, --help            print this help\n",
                FormatHelp(FormatsWriting(present::DaysLayout::ChosenDays), 24)) +
            EverydayWordLines() + ExitStatuses(kFindBadInput);
+}
+
+QStringList VersionText() {
+    return {QStringLiteral("lunova ") + kVersionText, QString::fromUtf8(kCopyrightLine), QString::fromUtf8(kLicenseLine)};
 }
 
 }  // namespace lunova::cli

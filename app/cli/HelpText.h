@@ -1,4 +1,5 @@
-// What `lunova --help` and `lunova COMMAND --help` print, line by line.
+// What `lunova --help`, `lunova COMMAND --help` and `lunova --version` print,
+// line by line.
 #pragma once
 
 #include <QStringList>
@@ -12,5 +13,8 @@ QStringList CalHelp();
 QStringList ExportHelp();
 QStringList FindHelp();
 QStringList AnniversaryHelp();
+
+// The version, then the copyright and the licence, as GNU tools print them.
+QStringList VersionText();
 
 }  // namespace lunova::cli

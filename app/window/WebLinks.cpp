@@ -1,10 +1,12 @@
 #include "WebLinks.h"
 
+#include "Identity.h"
+
 namespace lunova::app {
 
-QString OfficialHost() { return QStringLiteral(LUNOVA_OFFICIAL_HOST); }
+QString OfficialHost() { return QString::fromLatin1(kOfficialHost); }
 
-QString SupportHost() { return QStringLiteral(LUNOVA_SUPPORT_HOST); }
+QString SupportHost() { return QString::fromLatin1(kSupportHost); }
 
 QUrl WebLinkUrl(WebLink link, const QString& versionText) {
     QUrl url;

@@ -14,7 +14,8 @@ enum class WebLink {
     TechnicalSupport, // 技术支持
 };
 
-// The two hosts are build settings (LUNOVA_OFFICIAL_HOST, LUNOVA_SUPPORT_HOST).
+// The two hosts are build settings (LUNOVA_OFFICIAL_HOST, LUNOVA_SUPPORT_HOST,
+// written into Identity.h).
 QString OfficialHost();
 QString SupportHost();
 

@@ -4,6 +4,7 @@
 #include "ApplicationOnDisplay.h"
 #include "CalendarPdf.h"
 #include "DisplayNeeded.h"
+#include "Identity.h"
 #include "QtTranslation.h"
 #include "TerminationSignals.h"
 #include "Unit1.h"
@@ -34,7 +35,7 @@ int RunWindow(int argc, char* argv[]) {
     lunova::app::ApplyStyle(QStringLiteral("Sky"));
     QApplication::setApplicationName(lunova::app::kApplicationTitle);
     // The installed desktop entry's name, by which Wayland finds the window's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lunova.Lunova"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(lunova::kDesktopId));
     PlaceSettings();
     // Caught from before the window exists: one that comes during start-up
     // waits in the queue until the event loop runs.

@@ -1,5 +1,6 @@
 #include "AlmanacQueries.h"
 #include "CustomaryLunar.h"
+#include "Identity.h"
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
@@ -698,10 +699,10 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
 }
 
 // Chinese characters take two columns of a terminal.
-TEST_F(CommandLineOptions, HelpLinesFitEightyColumns) {
+TEST_F(CommandLineOptions, HelpAndVersionLinesFitEightyColumns) {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"day", "--help"}, QStringList{"month", "--help"},
                                     QStringList{"cal", "--help"}, QStringList{"export", "--help"},
-                                    QStringList{"find", "--help"}}) {
+                                    QStringList{"find", "--help"}, QStringList{"--version"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
         for (const QString& line : r.out.split('\n')) {
@@ -711,11 +712,31 @@ TEST_F(CommandLineOptions, HelpLinesFitEightyColumns) {
     }
 }
 
-TEST_F(CommandLineOptions, VersionNamesTheProgram) {
+// As GNU tools tell theirs: the program and its version, then who holds the
+// copyright and under what licence.
+TEST_F(CommandLineOptions, VersionNamesTheProgramItsCopyrightAndLicence) {
     const Result r = Run({QStringLiteral("--version")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, QStringLiteral("lunova 1.04.20160112\n"));
     EXPECT_EQ(r.err, QString());
+    const QStringList lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("lunova 1.04.20160112"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Copyright \\(C\\) 20\\d\\d \\S.*\\.$")).match(lines[1]).hasMatch())
+        << lines[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^License: \\S.*$")).match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QString());
+}
+
+// The overview's help ends where GNU tools end theirs: where to report
+// problems, the build's support page, and the home page.
+TEST_F(CommandLineOptions, OverviewHelpEndsWithWhereToReportProblems) {
+    const Result r = Run({QStringLiteral("--help")});
+    EXPECT_EQ(r.status, 0);
+    const QStringList lines = r.out.split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+              (QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(lunova::kSupportPage)),
+                           QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(lunova::kHomePage)), QString()}));
 }
 
 // Input that lunova cannot take: status 2, the reason, and where to look.

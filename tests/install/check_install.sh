@@ -4,10 +4,11 @@
 #   check_install.sh install BUILD ROOT
 #   check_install.sh files|desktop|metainfo|manual|completion ROOT
 #   check_install.sh version ROOT VERSION
+#   check_install.sh package BUILD FOLDER  (builds the Debian package in FOLDER)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-id=io.github.lunova.Lunova
+id=io.github.lunova.lunova
 failed=0
 
 fail() {
@@ -84,21 +85,21 @@ desktop() {
   done
 }
 
-# appstreamcli passes what has only infos and pedantic hints; of those, only
-# the pedantic ones (such as the capitals of a reverse-DNS id) are let be.
+# appstreamcli passes what has only infos and pedantic hints; Lunova's
+# metainfo has none of either.
 appstream() {
   local out status=0
   out=$(appstreamcli "$@" 2>&1) || status=$?
-  if ((status != 0)) || grep -qE '^ *[EWI]: ' <<<"$out"; then
+  if ((status != 0)) || grep -qE '^ *[EWIP]: ' <<<"$out"; then
     fail "appstreamcli $* (exit status $status):"
     printf '%s\n' "$out" >&2
   fi
 }
 
 metainfo() {
-  appstream validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+  appstream validate --pedantic --no-net "$root/share/metainfo/$id.metainfo.xml"
   # The tree check follows the launchable to the installed desktop entry.
-  appstream validate-tree --no-net "$root"
+  appstream validate-tree --pedantic --no-net "$root"
 }
 
 manual() {
@@ -109,9 +110,20 @@ manual() {
   silent groff -k -Tutf8 -man -ww -z "$page"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
   local section
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES \
+    'REPORTING BUGS' COPYRIGHT; do
     grep -qx "$section" <<<"$text" || fail "the page has no section $section"
   done
+  # It sends problems where --help does, and tells the copyright and licence
+  # that --version tells (read in the page's text run together, unhyphenated).
+  local bugs flowing line
+  bugs=$("$root/bin/lunova" --help | sed -n 's/^Report bugs to: <\(.*\)>$/\1/p')
+  [[ -n $bugs ]] || fail "lunova --help tells no address for problems"
+  grep -qF -- "$bugs" <<<"$text" || fail "the page does not send problems to $bugs"
+  flowing=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --nh --nj -l "$page" 2>/dev/null | tr -s ' \n' '  ')
+  while IFS= read -r line; do
+    grep -qF -- "$line" <<<"$flowing" || fail "the page does not tell '$line', as --version does"
+  done < <("$root/bin/lunova" --version | tail -n +2 | sed 's/(C)/©/')
   local command options option
   for command in "" day month cal export find; do
     help_options $command
@@ -228,19 +240,58 @@ version() {
   local version=$1 day
   day=${version##*.}
   day="${day:0:4}-${day:4:2}-${day:6:2}"
-  [[ $("$root/bin/lunova" --version) == "lunova $version" ]] || fail "lunova --version does not print lunova $version"
+  [[ $("$root/bin/lunova" --version | head -n 1) == "lunova $version" ]] ||
+    fail "lunova --version does not begin with lunova $version"
   grep -qF "<release version=\"$version\" date=\"$day\"" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo's release is not $version of $day"
   grep -qxF ".TH LUNOVA 1 $day \"Lunova $version\" \"User Commands\"" "$root/share/man/man1/lunova.1" ||
     fail "the manual page's heading is not of $version of $day"
 }
 
+# The Debian package, made as the README makes it: it holds the installed
+# tree under /usr with the manual page gzipped, and the copyright file, the
+# changelog and lintian's overrides; lintian finds nothing to say of it,
+# pedantic hints included.
+# Without lintian that last check is skipped (status 77).
+package() {
+  local build=$1 folder=$2 deb made
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  if ! made=$(cd "$folder" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$folder" 2>&1); then
+    fail "cpack cannot make the package:"
+    printf '%s\n' "$made" >&2
+    return
+  fi
+  deb=$(compgen -G "$folder/lunova_*.deb") || { fail "cpack wrote no lunova_*.deb"; return; }
+  diff -u <({ sed 's|^share/man/man1/lunova\.1$|&.gz|' "$here/expected_files.txt"
+              printf '%s\n' share/doc/lunova/changelog.gz share/doc/lunova/copyright share/lintian/overrides/lunova; } |
+            sed 's|^|usr/|' | LC_ALL=C sort) \
+    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort) ||
+    fail "the package's files differ from expected_files.txt under /usr"
+  if ! command -v lintian >/dev/null; then
+    echo "lintian is not installed (tools/setup.sh installs it): the package is not linted"
+    skipped=1
+    return
+  fi
+  # As root, as CI runs it, lintian says so on standard error: nothing of the package.
+  local out status=0
+  out=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
+  out=$(grep -vxF 'running with root privileges is not recommended!' <<<"$out") || true
+  if ((status != 0)) || [[ -n $out ]]; then
+    fail "lintian (exit status $status):"
+    printf '%s\n' "$out" >&2
+  fi
+}
+
+skipped=0
 check=$1
 shift
 case $check in
   install) root=$2; install_tree "$1" ;;
   version) root=$1; version "$2" ;;
   files | desktop | metainfo | manual | completion) root=$1; "$check" ;;
+  package) package "$1" "$2" ;;
   *) echo "unknown check: $check" >&2; exit 2 ;;
 esac
+((failed == 0 && skipped == 1)) && exit 77
 exit $failed
