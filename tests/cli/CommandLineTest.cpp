@@ -64,9 +64,7 @@ protected:
     // Runs lunova with its wall clock stopped at the instant (ISO, UTC) and the
     // local time zone given (a POSIX TZ).
     Result RunAt(const char* instant, const char* zone, const QStringList& args) {
-        const QDateTime at = QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate);
-        EXPECT_TRUE(at.isValid()) << instant;
-        return Start(kLunova, args, lunova::testing::AtInstant(env_, at, QString::fromLatin1(zone)));
+        return Start(kLunova, args, lunova::testing::AtInstant(env_, instant, zone));
     }
 
     // Runs a shell script in which "$0" is lunova, for redirections and pipelines.
