@@ -21,6 +21,7 @@ enum class FestivalRule {
 
 struct Festival {
     std::string_view name;
+    std::string_view key;  // its name in ASCII (pinyin), for identifiers that must outlive the table's order
     FestivalRule rule;
     int month;      // Gregorian or lunar; the term's index (0 小寒 … 23 冬至) for SolarTerm
     int day;        // Gregorian or lunar; 0 for LunarYearEnd and SolarTerm

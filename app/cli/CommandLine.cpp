@@ -3,12 +3,15 @@
 #include "AlmanacCommands.h"
 #include "AnniversaryCommand.h"
 #include "CalCommand.h"
+#include "CalendarFeed.h"
 #include "Commands.h"
 #include "DateArguments.h"
 #include "DayDetail.h"
+#include "FeedCommand.h"
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "HolidayMessages.h"
+#include "IcsFeed.h"
 #include "LunarDateReading.h"
 #include "NearestActivities.h"
 #include "ScriptText.h"
@@ -111,8 +114,74 @@ std::size_t Month(const QCommandLineParser& parser, const QStringList& positiona
     return RunMonth(request, WriteBytes);
 }
 
+// The same date a year on, less a day: a year of days from `first`. From 29
+// February it ends on 28 February.
+sys_days AYearFrom(year_month_day first) {
+    return sys_days{(first.year() + years{1}) / first.month() / 1} + days{static_cast<unsigned>(first.day()) - 1} -
+           days{1};
+}
+
+// The days a command looks through: from --from, or else the day `start`
+// makes of today, to --to, or else the day `end` makes of the first. Without
+// --from, a --to before the start is refused with `begins`, which tells where
+// the command begins ("today, %1, where the search begins", %1 the day).
+struct DayRange {
+    sys_days first;
+    sys_days last;
+};
+
+DayRange ReadRange(const QCommandLineParser& parser, year_month_day (*start)(year_month_day today),
+                   sys_days (*end)(year_month_day first), const QString& begins) {
+    const QString from = SingleValue(parser, QStringLiteral("from"));
+    const QString to = SingleValue(parser, QStringLiteral("to"));
+    const bool fromGiven = parser.isSet(QStringLiteral("from"));
+    const year_month_day first = fromGiven ? ParseDay(from) : start(TodayInAlmanac(QStringLiteral("give --from")));
+    const DayRange range{sys_days{first}, parser.isSet(QStringLiteral("to"))
+                                              ? sys_days{ParseDay(to)}
+                                              : std::min(end(first), calendar::kLastAlmanacDay)};
+    if (range.first <= range.last) return range;
+    if (fromGiven) throw UsageError{QStringLiteral("--from comes after --to")};
+    throw UsageError{QStringLiteral("--to comes before %1 without --from").arg(begins.arg(IsoText(first)))};
+}
+
+// The kinds of --only, each given as an --only of its own or parted by commas (terms,holidays).
+unsigned ReadFeedKinds(const QCommandLineParser& parser) {
+    QStringList names;
+    for (const present::FeedKindChoice& kind : present::FeedKinds())
+        names << QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size()));
+    unsigned kinds = 0;
+    for (const QString& value : parser.values(QStringLiteral("only"))) {
+        if (value.trimmed().isEmpty()) throw UsageError{QStringLiteral("--only needs a kind: %1").arg(OneOf(names))};
+        for (const QString& name : value.split(',')) {
+            if (name.trimmed().isEmpty())
+                throw UsageError{QStringLiteral("--only has an empty kind between its commas: %1").arg(value)};
+            const present::FeedKindChoice* kind = present::FeedKindNamed(name.trimmed().toStdString());
+            if (!kind) throw UsageError{QStringLiteral("not a kind of event (%1): %2").arg(OneOf(names), name)};
+            kinds |= static_cast<unsigned>(kind->kind);
+        }
+    }
+    return kinds;
+}
+
+// export --only: a calendar of the terms, festivals or holidays, from 1
+// January of this year to 31 December ten years on unless --from and --to
+// say otherwise.
+std::size_t Feed(const QCommandLineParser& parser) {
+    FeedRequest request;
+    request.kinds = ReadFeedKinds(parser);
+    ChosenFormat(parser, FeedFormats(), QStringLiteral("export --only"));
+    const DayRange range = ReadRange(
+        parser, [](year_month_day today) { return today.year() / January / 1; },
+        [](year_month_day first) { return sys_days{(first.year() + years{10}) / December / 31}; },
+        QStringLiteral("%1, where the feed begins"));
+    request.first = range.first;
+    request.last = range.last;
+    return RunFeed(request, WriteBytes);
+}
+
 std::size_t Export(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) Unexpected(positional[0]);
+    if (parser.isSet(QStringLiteral("only"))) return Feed(parser);
     ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay},
                           Format(parser, present::DaysLayout::ExportTable)};
     const QString from = SingleValue(parser, QStringLiteral("from"));
@@ -122,28 +191,6 @@ std::size_t Export(const QCommandLineParser& parser, const QStringList& position
     if (sys_days{request.first} > sys_days{request.last})
         throw UsageError{QStringLiteral("--from comes after --to")};
     return RunExport(request, WriteBytes);
-}
-
-// The same date a year on, less a day: a year of days from `first`. From 29
-// February it ends on 28 February.
-sys_days AYearFrom(year_month_day first) {
-    return sys_days{(first.year() + years{1}) / first.month() / 1} + days{static_cast<unsigned>(first.day()) - 1} -
-           days{1};
-}
-
-// The days find looks through: from --from, or today, to --to, or a year of
-// days on but no further than the almanac.
-void ReadRange(const QCommandLineParser& parser, calendar::DayChoice& choice) {
-    const QString from = SingleValue(parser, QStringLiteral("from"));
-    const QString to = SingleValue(parser, QStringLiteral("to"));
-    const bool fromGiven = parser.isSet(QStringLiteral("from"));
-    const year_month_day first = fromGiven ? ParseDay(from) : TodayInAlmanac(QStringLiteral("give --from"));
-    choice.first = sys_days{first};
-    choice.last = parser.isSet(QStringLiteral("to")) ? sys_days{ParseDay(to)}
-                                                      : std::min(AYearFrom(first), calendar::kLastAlmanacDay);
-    if (choice.first <= choice.last) return;
-    if (fromGiven) throw UsageError{QStringLiteral("--from comes after --to")};
-    throw UsageError{QStringLiteral("--to comes before today, %1, where the search begins without --from").arg(IsoText(first))};
 }
 
 // " (did you mean 开光, 开市 or 开池?)", or nothing when no known name is near.
@@ -202,7 +249,12 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     if (!positional.isEmpty()) Unexpected(positional[0]);
     FindRequest request;
     request.format = Format(parser, present::DaysLayout::ChosenDays);
-    ReadRange(parser, request.choice);
+    // From today for a year of days.
+    const DayRange range = ReadRange(
+        parser, [](year_month_day today) { return today; }, AYearFrom,
+        QStringLiteral("today, %1, where the search begins"));
+    request.choice.first = range.first;
+    request.choice.last = range.last;
     request.choice.activities = ReadActivities(parser);
     request.choice.avoidClash = ReadAnimals(parser);
     request.choice.huangdaoOnly = parser.isSet(QStringLiteral("huangdao"));
@@ -382,7 +434,10 @@ std::span<const Command> Commands() {
          CalFormats(),
          CalHelp,
          Cal},
-        {QStringLiteral("export"), {from, to, format, script}, FormatsWriting(present::DaysLayout::ExportTable), ExportHelp,
+        {QStringLiteral("export"),
+         {from, to, {QStringLiteral("only"), QStringLiteral("KINDS"), FeedKinds}, format, script},
+         FormatsWriting(present::DaysLayout::ExportTable),
+         ExportHelp,
          Export},
         {QStringLiteral("find"),
          {from, to, {QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
@@ -410,6 +465,8 @@ std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {
     for (const present::OutputFormat* format : present::FormatsOf(layout)) formats.push_back({format->name, format->help});
     return formats;
 }
+
+std::vector<FormatChoice> FeedFormats() { return {{"ics", present::IcsFeedHelp}}; }
 
 QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;

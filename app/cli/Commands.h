@@ -27,6 +27,7 @@ enum class OptionValues {
     File,            // a file's path
     Script,          // the scripts of the text written
     Text,            // a year or a name: nothing to offer
+    FeedKinds,       // the kinds of a calendar feed's events, parted by commas
 };
 
 struct CommandOption {
@@ -57,6 +58,9 @@ std::span<const Command> Commands();
 
 // The formats that write the layout's days (present::FormatsOf), as a command offers them.
 std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout);
+
+// The formats of export --only, which writes a calendar feed.
+std::vector<FormatChoice> FeedFormats();
 
 // "tsv, json or ics": the names of the formats.
 QString FormatNames(const std::vector<FormatChoice>& formats);

@@ -6,8 +6,10 @@
 #include "Identity.h"
 
 #include "Almanac.h"
+#include "CalendarFeed.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
+#include "IcsFeed.h"
 #include "ScriptText.h"
 #include "ShortDate.h"
 
@@ -72,6 +74,21 @@ QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     return Wrapped(formats.join(QStringLiteral("; ")), option + QString(indent - option.size(), QLatin1Char(' ')),
                    indent) +
            ScriptHelp(indent);
+}
+
+// export's --only: the kinds of events, each with what it holds, and how they are written.
+QString OnlyHelp(int indent) {
+    QStringList kinds;
+    for (const present::FeedKindChoice& kind : present::FeedKinds())
+        kinds << FromUtf8(kind.name) + QStringLiteral(": ") + FromUtf8(kind.help);
+    const QString option = QStringLiteral("  --only KINDS");
+    return Wrapped(QStringLiteral("only these events, for a calendar program, written as %1 alone: %2. KINDS are "
+                                  "parted by commas or each given after an --only of its own: ")
+                           .arg(FormatNames(FeedFormats()), QString::fromStdString(present::IcsFeedHelp())) +
+                       kinds.join(QStringLiteral("; ")) +
+                       QStringLiteral(". Each event keeps its UID from export to export, so importing again "
+                                      "replaces it."),
+                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
 }
 
 // %1 and %2 in the text stand for the almanac's first and last day, %3 for
@@ -155,8 +172,10 @@ QStringList OverviewHelp() {
                "                              the month, or the year, as calendars of weeks\n"
                "                              with the lunar days, festivals, solar terms and\n"
                "                              休 and 班 (this month when YEAR is left out)\n"
-               "  lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
-               "                              one row a day, tab-separated with a header\n"
+               "  lunova export [--from DATE] [--to DATE] [--only KINDS] [--format FORMAT]\n"
+               "                              one row a day, tab-separated with a header; with\n"
+               "                              --only, a calendar of the solar terms, festivals\n"
+               "                              or public holidays for a calendar program\n"
                "  lunova find [--from DATE] [--to DATE] --yi ACTIVITY [--avoid-clash ANIMAL]\n"
                "      [--born DATE] [--huangdao] [--weekends] [--no-ji] [--format FORMAT]\n"
                "                              the days on which every ACTIVITY is suitable (宜)\n"
@@ -189,8 +208,9 @@ QStringList OverviewHelp() {
                          "     a date or month outside the almanac, no date when today lies outside\n"
                          "     it, an activity longer than any in the almanac, an activity or animal\n"
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
-                         "     it as one, a YEAR and MONTH that cal cannot tell apart, PDF to a\n"
-                         "     terminal, an argument with a line break",
+                         "     it as one, a kind of event that export --only does not know, a YEAR\n"
+                         "     and MONTH that cal cannot tell apart, PDF to a terminal, an argument\n"
+                         "     with a line break",
                          "  3  the almanac could not be read; the window found no display to open\n"
                          "     on (no DISPLAY or WAYLAND_DISPLAY, or one that cannot be reached); or\n"
                          "     the window's executable, which also draws PDF, could not be started"}) +
@@ -269,17 +289,27 @@ QStringList CalHelp() {
 QStringList ExportHelp() {
     return LinesWithRange(
                "Usage: lunova export [--from DATE] [--to DATE] [--format FORMAT]\n"
+               "       lunova export --only KINDS [--from DATE] [--to DATE]\n"
                "Prints tab-separated values: a header row, then one row a day with its date\n"
-               "(YYYY-MM-DD), its lunar date and the almanac's seven texts.\n"
+               "(YYYY-MM-DD), its lunar date and the almanac's seven texts. With --only, it\n"
+               "prints a calendar of the solar terms, festivals or public holidays instead.\n"
                "DATE is written YYYY-MM-DD or as a lunar date (2027年正月初一).\n"
                "\n"
                "Options:\n"
-               "  --from DATE       the first day (%1 when left out)\n"
-               "  --to DATE         the last day (%2 when left out)\n"
+               "  --from DATE       the first day (%1 when left out; with --only,\n"
+               "                    1 January of this year in the local time zone)\n"
+               "  --to DATE         the last day (%2 when left out; with --only,\n"
+               "                    31 December of the tenth year after the first day's,\n"
+               "                    or %2 if that is earlier)\n"
                "%3"
                "  -h, --help        print this help\n",
-               FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
-           ExitStatuses(kBadInput);
+               OnlyHelp(20) + FormatHelp(FormatsWriting(present::DaysLayout::ExportTable), 20)) +
+           ExitStatuses({kNothingFound,
+                         "  2  bad input: an unknown option, a missing or repeated value, a date\n"
+                         "     outside the almanac, --from after --to, a kind of --only it does not\n"
+                         "     know, a FORMAT other than ics with --only, no --from with --only\n"
+                         "     when today lies outside the almanac, an argument with a line break",
+                         kUnreadable});
 }
 
 QStringList AnniversaryHelp() {

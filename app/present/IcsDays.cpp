@@ -2,6 +2,7 @@
 
 #include "DayDetail.h"
 #include "FactsText.h"
+#include "IcsLines.h"
 #include "NameList.h"
 #include "ShortDate.h"
 
@@ -15,24 +16,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::size_t kFoldAt = 75;  // octets of a line, CRLF not counted
 constexpr int kSummaryActivities = 3;
-
-std::string CompactDate(year_month_day date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
-    return text;
-}
-
-std::string UtcStamp(sys_seconds instant) {
-    const sys_days day = floor<days>(instant);
-    const hh_mm_ss time{instant - day};
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d%02d%02d", static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-    return CompactDate(year_month_day{day}) + 'T' + text + 'Z';
-}
 
 // The first few activities that suit the day but those left out, parted by spaces.
 void AppendFirstActivities(std::string& out, std::string_view names, const std::vector<std::string>& leftOut) {
@@ -47,65 +31,8 @@ void AppendFirstActivities(std::string& out, std::string_view names, const std::
 
 }  // namespace
 
-void AppendIcsLine(std::string& out, std::string_view line) {
-    std::size_t room = kFoldAt;
-    while (line.size() > room) {
-        // Back up to the start of a UTF-8 character: continuation bytes are 10xxxxxx.
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        // Nor between a backslash and the character it escapes, which some readers would not rejoin.
-        std::size_t slashes = 0;
-        while (slashes < cut && line[cut - 1 - slashes] == '\\') ++slashes;
-        if (slashes % 2 == 1) --cut;
-        out.append(line.substr(0, cut));
-        out += "\r\n ";  // the next line starts with the one blank that unfolding removes
-        line.remove_prefix(cut);
-        room = kFoldAt - 1;
-    }
-    out.append(line);
-    out += "\r\n";
-}
-
-std::string IcsLine(std::string_view line) {
-    std::string out;
-    AppendIcsLine(out, line);
-    return out;
-}
-
-// Where the first character that TEXT escapes stands; npos for none. A plain
-// loop: find_first_of searches the set once for every character of the text.
-std::size_t FirstSpecial(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' || c == ';' || c == ',' || c == '\n' || c == '\r') return i;
-    }
-    return std::string_view::npos;
-}
-
-void AppendIcsText(std::string& out, std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t special = FirstSpecial(text);
-        out.append(text.substr(0, special));
-        if (special == std::string_view::npos) return;
-        switch (text[special]) {
-            case '\n': out += "\\n"; break;
-            case '\r': break;
-            default:
-                out += '\\';
-                out += text[special];
-        }
-        text.remove_prefix(special + 1);
-    }
-}
-
-std::string IcsText(std::string_view text) {
-    std::string out;
-    AppendIcsText(out, text);
-    return out;
-}
-
 IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
-    : sink_(std::move(sink)), stamp_(UtcStamp(stamp)), summaryLead_("农历") {
+    : sink_(std::move(sink)), stamp_(IcsUtcTime(stamp)), summaryLead_("农历"), uidTail_(kIcsUidDomain) {
     if (!searched.occasion.empty()) {
         occasion_ = IcsText(searched.occasion);
         // The same occasion on the same day keeps its UID; two occasions on one day differ.
@@ -128,8 +55,7 @@ IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
 
 void IcsDays::Open() {
     if (opened_) return;
-    sink_(IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") + IcsLine("PRODID:-//Lunova//Lunova almanac//ZH") +
-          IcsLine("CALSCALE:GREGORIAN") + IcsLine("METHOD:PUBLISH") + IcsLine("X-WR-CALNAME:" + IcsText("Lunova 黄历")));
+    sink_(IcsCalendarStart("Lunova 黄历"));
     opened_ = true;
 }
 
@@ -154,7 +80,7 @@ void IcsDays::Day(const DayRecord& day) {
     const year_month_day date{day.Day()};
     DayDetailLines(day, detail_, LunarNames::Customary);
     Open();
-    const std::string compact = CompactDate(date);
+    const std::string compact = IcsDate(date);
     const auto property = [this](std::string_view name, std::string_view value) {
         line_.assign(name);
         line_ += value;
@@ -165,7 +91,7 @@ void IcsDays::Day(const DayRecord& day) {
     property("UID:", compact + uidTail_);
     property("DTSTAMP:", stamp_);
     property("DTSTART;VALUE=DATE:", compact);
-    property("DTEND;VALUE=DATE:", CompactDate(year_month_day{day.Day() + days{1}}));
+    property("DTEND;VALUE=DATE:", IcsDate(year_month_day{day.Day() + days{1}}));
 
     AppendSummary(day);
 

@@ -12,16 +12,6 @@
 
 namespace lunova::present {
 
-// Appends a content line to `out`: text escaped by the caller, folded at 75
-// octets without splitting a UTF-8 character or an escape, ended by CRLF.
-void AppendIcsLine(std::string& out, std::string_view line);
-std::string IcsLine(std::string_view line);
-
-// Appends the TEXT value escaping of `text` to `out`: backslash, semicolon,
-// comma and line breaks.
-void AppendIcsText(std::string& out, std::string_view text);
-std::string IcsText(std::string_view text);
-
 class IcsDays : public DayStream {
 public:
     // `stamp` is the DTSTAMP of every event: when the file was written. Each
@@ -43,7 +33,7 @@ private:
     std::string summaryLead_;              // "农历", or "宜嫁娶 · " escaped
     std::vector<std::string> notRepeated_;  // the activities searched for as 宜
     std::string occasion_;                  // escaped; the whole summary when set
-    std::string uidTail_ = "@almanac.lunova";  // after the date: the occasion's hash, then the domain
+    std::string uidTail_;                   // after the date: the occasion's hash, then the domain
     bool opened_ = false;
     // Reused from day to day.
     std::string event_;

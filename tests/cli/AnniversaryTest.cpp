@@ -3,7 +3,6 @@
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
-#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,10 +39,7 @@ protected:
     Result Run(const QStringList& args) { return lunova::testing::RunProgram(kLunova, args, env_); }
 
     Result RunAt(const char* instant, const QStringList& args) {
-        return lunova::testing::RunProgram(
-            kLunova, args,
-            lunova::testing::AtInstant(env_, QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate),
-                                       QStringLiteral("CST-8")));
+        return lunova::testing::RunProgram(kLunova, args, lunova::testing::AtInstant(env_, instant, "CST-8"));
     }
 
     static QStringList Dates(const Result& r) {

@@ -189,8 +189,7 @@ protected:
     // The environment with lunova's wall clock stopped at the instant (ISO,
     // UTC) and its local time zone `zone` (a POSIX TZ).
     QProcessEnvironment At(const char* instant, const char* zone) const {
-        return lunova::testing::AtInstant(env_, QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate),
-                                          QString::fromLatin1(zone));
+        return lunova::testing::AtInstant(env_, instant, zone);
     }
 
     // Runs lunova on a terminal of its own, script(1)'s: standard output and

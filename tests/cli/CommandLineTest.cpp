@@ -65,9 +65,7 @@ protected:
     // Runs lunova with its wall clock stopped at the instant (ISO, UTC) and the
     // local time zone given (a POSIX TZ).
     Result RunAt(const char* instant, const char* zone, const QStringList& args) {
-        const QDateTime at = QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate);
-        EXPECT_TRUE(at.isValid()) << instant;
-        return Start(kLunova, args, lunova::testing::AtInstant(env_, at, QString::fromLatin1(zone)));
+        return Start(kLunova, args, lunova::testing::AtInstant(env_, instant, zone));
     }
 
     // Runs a shell script in which "$0" is lunova, for redirections and pipelines.
@@ -675,8 +673,10 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
           "--yi=嫁娶"},
          {}},
         {{"day", "--help"}, {"Usage: lunova day [DATE]", "local time zone"}, {"--yi", "--from"}},
-        {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from", "结婚"}},
-        {{"export", "--help"}, {"Usage: lunova export", "--from DATE", "--to DATE"}, {"--yi"}},
+        {{"month", "--help"}, {"Usage: lunova month YEAR MONTH", "--yi ACTIVITY", "--ji ACTIVITY"}, {"--from", "结婚", "--only"}},
+        {{"export", "--help"},
+         {"Usage: lunova export", "--from DATE", "--to DATE", "--only KINDS", "terms:", "festivals:", "holidays:"},
+         {"--yi"}},
         {{"cal", "--help"},
          {"Usage: lunova cal [[MONTH] YEAR]", "--sunday", "--format FORMAT", "text (the default)", "pdf",
           "--output FILE", "NO_COLOR", "COLUMNS"},

@@ -37,6 +37,12 @@ QProcessEnvironment AtInstant(QProcessEnvironment env, const QDateTime& instant,
     return env;
 }
 
+QProcessEnvironment AtInstant(QProcessEnvironment env, const char* instant, const char* zone) {
+    const QDateTime at = QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate);
+    EXPECT_TRUE(at.isValid()) << instant;
+    return AtInstant(std::move(env), at, QString::fromLatin1(zone));
+}
+
 Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
     QProcess process;
     process.setProcessEnvironment(env);

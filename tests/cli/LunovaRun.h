@@ -28,6 +28,8 @@ QProcessEnvironment EnvironmentWithoutDisplay(const QString& cacheFolder);
 // The environment with lunova's wall clock stopped at `instant` and its local
 // time zone `zone` (a POSIX TZ, "CST-8"), for a run on another day than today.
 QProcessEnvironment AtInstant(QProcessEnvironment env, const QDateTime& instant, const QString& zone);
+// The same with the instant written in ISO 8601, in UTC (2024-06-15T04:00:00Z).
+QProcessEnvironment AtInstant(QProcessEnvironment env, const char* instant, const char* zone);
 
 // Runs the program to its end; a run that does not end normally fails the test.
 Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);

@@ -7,6 +7,7 @@ prints each day as one tab-separated line, for the command-line tests to compare
   jsonl: the same, from one day object a line
   day-json: the further facts of one day object (see read_day_json)
   ics:  uid, dtstart, dtend, summary, description with its lines joined by "|"
+  feed: a calendar feed's events (see read_feed)
 
 Exits 1, naming the fault, when the input is not well-formed."""
 import json
@@ -55,7 +56,9 @@ def read_day_json(data):
     print("\t".join(fields))
 
 
-def read_ics(data):
+def read_calendar(data):
+    """The calendar, once its lines are checked: CRLF, folded at 75 octets,
+    never inside a character; VERSION, PRODID and each event's DTSTAMP."""
     import icalendar
 
     assert data.endswith(b"\r\n"), "the last line does not end in CRLF"
@@ -68,6 +71,11 @@ def read_ics(data):
     assert calendar.get("PRODID"), "no PRODID"
     for event in calendar.walk("VEVENT"):
         assert event.get("DTSTAMP") is not None, "an event without DTSTAMP"
+    return calendar
+
+
+def read_ics(data):
+    for event in read_calendar(data).walk("VEVENT"):
         start = event.decoded("DTSTART")
         end = event.decoded("DTEND")
         assert not hasattr(start, "hour"), "DTSTART is not a date"
@@ -75,10 +83,41 @@ def read_ics(data):
                          str(event["DESCRIPTION"]).replace("\n", "|")]))
 
 
+def read_feed(data):
+    """A calendar feed, each event as uid, category, start, end, summary and
+    zone: a timed event's start is its instant in UTC+8 (ISO), its end its
+    length in seconds and its zone its TZID, or UTC; an all-day event's start
+    and end are dates and its zone is empty. Every UID must be unique, and
+    every TZID that a property names must have its VTIMEZONE."""
+    import datetime
+
+    calendar = read_calendar(data)
+    defined = {str(zone["TZID"]) for zone in calendar.walk("VTIMEZONE")}
+    china = datetime.timezone(datetime.timedelta(hours=8))
+    uids = set()
+    for event in calendar.walk("VEVENT"):
+        uid = str(event["UID"])
+        assert uid not in uids, "the UID %s twice" % uid
+        uids.add(uid)
+        start = event.decoded("DTSTART")
+        zone = event["DTSTART"].params.get("TZID", "")
+        assert not zone or zone in defined, "TZID %s has no VTIMEZONE" % zone
+        if hasattr(start, "hour"):
+            assert start.tzinfo is not None, "a floating time"
+            zone = zone or "UTC"
+            assert event.get("DTEND") is None, "a timed event with DTEND"
+            fields = [start.astimezone(china).isoformat(), str(int(event.decoded("DURATION").total_seconds()))]
+        else:
+            fields = [start.isoformat(), event.decoded("DTEND").isoformat()]
+        category = event["CATEGORIES"].to_ical().decode("utf-8")
+        print("\t".join([uid, category] + fields + [str(event["SUMMARY"]), zone]))
+
+
 def main():
     data = sys.stdin.buffer.read()
     try:
-        {"json": read_json, "jsonl": read_jsonl, "day-json": read_day_json, "ics": read_ics}[sys.argv[1]](data)
+        {"json": read_json, "jsonl": read_jsonl, "day-json": read_day_json, "ics": read_ics,
+         "feed": read_feed}[sys.argv[1]](data)
     except (AssertionError, ValueError, KeyError) as fault:
         print("%s: %s" % (sys.argv[1], fault), file=sys.stderr)
         return 1

@@ -1,5 +1,6 @@
 #include "DayStream.h"
 #include "IcsDays.h"
+#include "IcsLines.h"
 #include "JsonDays.h"
 #include "ShortDate.h"
 

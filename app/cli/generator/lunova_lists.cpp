@@ -1,9 +1,11 @@
 // Writes, at build time, what is made of lunova's own lists: the bash
-// completion (its commands and options, the formats, every activity the
-// almanac knows, the everyday words, the animals) and the manual page's
-// lists of formats. Each is a template with a marker or more in its place.
+// completion (its commands and options, the formats, the kinds of a calendar
+// feed, every activity the almanac knows, the everyday words, the animals) and
+// the manual page's lists of formats and of the kinds. Each is a template
+// with a marker or more in its place.
 //   lunova_lists completion TEMPLATE OUTPUT
 //   lunova_lists manual TEMPLATE OUTPUT
+#include "CalendarFeed.h"
 #include "Commands.h"
 #include "KnownActivities.h"
 #include "EverydayWords.h"
@@ -38,6 +40,12 @@ std::vector<std::string> FormatWords(const std::vector<cli::FormatChoice>& forma
     return names;
 }
 
+std::vector<std::string> FeedKindWords() {
+    std::vector<std::string> names;
+    for (const lunova::present::FeedKindChoice& kind : lunova::present::FeedKinds()) names.emplace_back(kind.name);
+    return names;
+}
+
 std::vector<std::string> ScriptWords() {
     std::vector<std::string> names;
     for (const lunova::present::ScriptChoice& script : lunova::present::Scripts()) names.emplace_back(script.name);
@@ -64,6 +72,7 @@ std::string CompletionLists() {
         for (const cli::CommandOption& option : command.options) {
             std::string values;
             bool files = false;
+            bool commaList = false;
             switch (option.values) {
                 case cli::OptionValues::None: continue;
                 case cli::OptionValues::Date:
@@ -74,10 +83,19 @@ std::string CompletionLists() {
                 case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
                 case cli::OptionValues::File: files = true; break;
                 case cli::OptionValues::Script: values = Join(ScriptWords()); break;
+                case cli::OptionValues::FeedKinds:
+                    values = Join(FeedKindWords());
+                    commaList = true;
+                    break;
             }
             out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
             if (files) out << "            compopt -o filenames 2>/dev/null\n"
                               "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
+            // The word after the last comma, the kinds before it kept.
+            else if (commaList) out << "            local given=\"\"\n"
+                                       "            [[ $cur == *,* ]] && given=${cur%,*},\n"
+                                       "            mapfile -t COMPREPLY < <(compgen -P \"$given\" -W \"" << values
+                                    << "\" -- \"${cur##*,}\")\n";
             else if (values.empty()) out << "            COMPREPLY=()\n";
             else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
             out << "            return ;;\n";
@@ -114,17 +132,36 @@ std::string Roff(std::string_view text) {
     return out;
 }
 
-// The paragraph of a command's --format: each format, the first its default, with what it writes.
-std::string ManualFormats(const std::vector<cli::FormatChoice>& formats) {
+// A list of names and what each stands for, as the manual page's paragraph:
+// each name in bold, the first followed by `firstNote` where there is one.
+struct ManualItem {
+    std::string_view name;
+    std::string help;
+};
+
+std::string ManualItems(const std::vector<ManualItem>& items, std::string_view firstNote = {}) {
     std::string out;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        out += i == 0 ? ".B " : ".BR ";
-        out += Roff(formats[i].name);
-        out += i == 0 ? "\n(the default): " : " :\n";
-        out += Roff(formats[i].help());
-        out += i + 1 < formats.size() ? ";\n" : ".";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == 0 && !firstNote.empty()) out += ".B " + Roff(items[i].name) + '\n' + std::string(firstNote) + ": ";
+        else out += ".BR " + Roff(items[i].name) + " :\n";
+        out += Roff(items[i].help);
+        out += i + 1 < items.size() ? ";\n" : ".";
     }
     return out;
+}
+
+// The paragraph of a command's --format: each format, the first its default, with what it writes.
+std::string ManualFormats(const std::vector<cli::FormatChoice>& formats) {
+    std::vector<ManualItem> items;
+    for (const cli::FormatChoice& format : formats) items.push_back({format.name, format.help()});
+    return ManualItems(items, "(the default)");
+}
+
+// The paragraph of export's --only: each kind with what it holds.
+std::string ManualFeedKinds() {
+    std::vector<ManualItem> items;
+    for (const present::FeedKindChoice& kind : present::FeedKinds()) items.push_back({kind.name, std::string(kind.help)});
+    return ManualItems(items);
 }
 
 bool Replace(std::string& text, const std::string& marker, const std::string& with) {
@@ -161,6 +198,7 @@ int main(int argc, char* argv[]) {
                 replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.formats)) &&
                            replaced;
         }
+        replaced = Replace(text, "%LUNOVA_FEED_KINDS%", ManualFeedKinds()) && replaced;
     } else {
         std::cerr << "lunova_lists: not completion or manual: " << what << '\n';
         return 2;
