@@ -70,6 +70,7 @@ private:
     std::optional<std::chrono::sys_days> DayAt(int row) const;
     const present::DayRecord* CellRecord(int row) const;
     QVariant StoredData(const QModelIndex& item, int role) const;
+    QVariant SimplifiedData(const QModelIndex& item, int role) const;
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;
