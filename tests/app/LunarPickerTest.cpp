@@ -159,7 +159,8 @@ private slots:
     }
 
     // The companion sits inside its picker, right of the text, and opens the
-    // chooser below it, by a click or Ctrl+L; its boxes read out by name.
+    // chooser below it, by a click or Ctrl+L, on the picker's date even when
+    // that was set quietly; its boxes read out by name.
     void opensBelowItsPicker() {
         FormHarness h;
         QVERIFY(h.Show());
@@ -169,9 +170,14 @@ private slots:
         QVERIFY(edit->Lunar->isVisible());
         QVERIFY(edit->rect().contains(QRect(edit->Lunar->mapTo(edit, QPoint(0, 0)), edit->Lunar->size())));
         QVERIFY(!edit->Lunar->accessibleName().isEmpty());
+        {
+            const QSignalBlocker fromCode(edit);  // as the window sets a date at start-up
+            edit->setDate(QDate(2024, 2, 10));
+        }
         QTest::mouseClick(edit->Lunar, Qt::LeftButton);
         QFrame* popup = edit->Lunar->Popup();
         QTRY_VERIFY(popup && popup->isVisible());
+        QCOMPARE(Shown(edit->Lunar->Picker()), (QStringList{"2024年", "正月", "初一"}));
         QVERIFY(popup->geometry().top() >= edit->mapToGlobal(QPoint(0, edit->height())).y() - 2);
         for (QComboBox* box : popup->findChildren<QComboBox*>()) QVERIFY(!box->accessibleName().isEmpty());
         QTest::keyClick(popup, Qt::Key_Escape);

@@ -27,6 +27,10 @@ DatePicker::DatePicker(QDate date, QWidget* parent) : QDateEdit(parent) {
     Lunar = AddLunarCompanion(this);
 }
 
+QSize DatePicker::sizeHint() const { return QDateEdit::sizeHint() + QSize(CompanionWidth(Lunar), 0); }
+
+QSize DatePicker::minimumSizeHint() const { return QDateEdit::minimumSizeHint() + QSize(CompanionWidth(Lunar), 0); }
+
 // A section that its last digit fills (a year's fourth, a month's 2 or 10)
 // hands on to the next section by itself. The separator a person types next
 // closes the section just left: on its own the picker would take it as a step

@@ -17,6 +17,10 @@ public:
 
     LunarDateButton* Lunar;  // kept in step with the date
 
+    // Room for the companion beside the date.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -33,9 +33,10 @@ protected:
 
 private:
     void Place() {
-        const int side = std::max(12, line_->height() - 2);
-        button_->setGeometry(line_->width() - side, (line_->height() - side) / 2, side, side);
-        line_->setTextMargins(0, 0, side, 0);
+        const int width = CompanionWidth(button_);
+        const int height = std::max(12, line_->height() - 2);
+        button_->setGeometry(line_->width() - width, (line_->height() - height) / 2, width, height);
+        line_->setTextMargins(0, 0, width, 0);
     }
 
     QLineEdit* line_;
@@ -43,6 +44,8 @@ private:
 };
 
 }  // namespace
+
+int CompanionWidth(const QWidget* button) { return button->fontMetrics().height() + 4; }
 
 LunarDateButton::LunarDateButton(QWidget* parent, QWidget* anchor) : QToolButton(parent), anchor_(anchor) {
     setObjectName(QStringLiteral("Button_Lunar"));
@@ -78,6 +81,7 @@ void LunarDateButton::setDate(QDate date) {
 
 // Below its control, and within the screen.
 void LunarDateButton::ShowPopup() {
+    emit aboutToOpen();
     Picker();
     popup_->adjustSize();
     const QWidget* anchor = anchor_ ? anchor_ : this;
@@ -101,6 +105,8 @@ LunarDateButton* AddLunarCompanion(QDateEdit* edit) {
     if (line) new CompanionPlace(line, button);
     button->setDate(edit->date());
     QObject::connect(edit, &QDateEdit::dateChanged, button, &LunarDateButton::setDate);
+    // A date set with the picker's signals blocked is read when the popup opens.
+    QObject::connect(button, &LunarDateButton::aboutToOpen, edit, [edit, button] { button->setDate(edit->date()); });
     QObject::connect(button, &LunarDateButton::dateChosen, edit, &QDateEdit::setDate);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), edit);
     open->setContext(Qt::WidgetWithChildrenShortcut);

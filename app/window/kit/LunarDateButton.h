@@ -31,6 +31,9 @@ public slots:
 
 signals:
     void dateChosen(QDate date);
+    // The popup is about to open: the moment to hand it the date, if it may
+    // have missed a change.
+    void aboutToOpen();
 
 private:
     QWidget* anchor_;
@@ -42,5 +45,8 @@ private:
 // Gives a date picker its lunar companion, inside the picker at the right of
 // its text, kept in step with it both ways; Ctrl+L in the picker opens it too.
 LunarDateButton* AddLunarCompanion(QDateEdit* edit);
+
+// The width the companion takes inside its picker.
+int CompanionWidth(const QWidget* button);
 
 }  // namespace lunova::app
