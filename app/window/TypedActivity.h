@@ -6,8 +6,8 @@
 
 namespace lunova::app {
 
-// Text that names an activity as it stands passes unconverted, so that one
-// restored at start-up opens no converter; other text is read as Simplified.
+// Blanks around are dropped; see present::SimplifiedActivity, by which one
+// restored at start-up opens no converter.
 QString TypedActivity(const QString& typed);
 
 }  // namespace lunova::app

@@ -146,7 +146,7 @@ completion() {
     "lunova mo|month"
     "lunova |cal day export find month"
     "lunova -|--help --version -h"
-    "lunova day -|--format --help -h"
+    "lunova day -|--format --help --script -h"
     "lunova day 2013-01-05 --format |ics json jsonl text"
     "lunova month 2013 10 --format |ics json jsonl tsv"
     "lunova month 2013 10 --format = j|json jsonl"
@@ -166,7 +166,7 @@ completion() {
     "lunova find --born |"
     "lunova find --no|--no-ji"
     "lunova find --format |ics json jsonl tsv"
-    "lunova cal -|--format --help --output --sunday -h"
+    "lunova cal -|--format --help --output --script --sunday -h"
     "lunova cal 2024 --format |pdf text"
     "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
