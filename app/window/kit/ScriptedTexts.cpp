@@ -33,10 +33,15 @@ QString OriginalOf(const QString& current, const QVariant& original, const QVari
 
 QByteArray Key(const char* kind, const char* slot) { return QByteArray("lunova") + kind + '_' + slot; }
 
+// A text never shown converted is its own original, which Simplified shows as it is.
+bool NothingToDo(const QString& current, const QVariant& shown) {
+    return !shown.isValid() && (current.isEmpty() || WindowScript::Instance().Current() == present::Script::Simplified);
+}
+
 // A text of `holder` kept in its properties by the name of its slot.
 void ShowSlot(QObject* holder, const char* slot, const QString& current, const std::function<void(const QString&)>& set) {
     const QVariant shown = holder->property(Key("Shown", slot));
-    if (current.isEmpty() && !shown.isValid()) return;
+    if (NothingToDo(current, shown)) return;
     const QString original = OriginalOf(current, holder->property(Key("Original", slot)), shown);
     const QString converted = Shown(original);
     if (converted == shown.toString() && shown.isValid() && converted == current) return;
@@ -48,7 +53,9 @@ void ShowSlot(QObject* holder, const char* slot, const QString& current, const s
 void ShowItems(QComboBox* box) {
     for (int i = 0; i < box->count(); ++i) {
         const QString current = box->itemText(i);
-        const QString original = OriginalOf(current, box->itemData(i, kOriginalRole), box->itemData(i, kShownRole));
+        const QVariant shown = box->itemData(i, kShownRole);
+        if (NothingToDo(current, shown)) continue;
+        const QString original = OriginalOf(current, box->itemData(i, kOriginalRole), shown);
         const QString converted = Shown(original);
         box->setItemData(i, original, kOriginalRole);
         box->setItemData(i, converted, kShownRole);
@@ -61,6 +68,7 @@ void ShowItems(QListWidget* list) {
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         const QString current = item->text();
+        if (NothingToDo(current, item->data(kShownRole))) continue;
         const QString original = SimplifiedText(item);
         const QString converted = Shown(original);
         item->setData(kOriginalRole, original);

@@ -131,6 +131,7 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
     SetTabOrder();
     NameForScreenReaders();
     ConnectHandlers();
+    OfferActivitiesInScript();
     const year_month_day today{selected_};
     ShowMonth(today.year() / today.month());
 }
