@@ -104,7 +104,7 @@ std::size_t Month(const QCommandLineParser& parser, const QStringList& positiona
     if (yiGiven || parser.isSet(QStringLiteral("ji"))) {
         const QString option = yiGiven ? QStringLiteral("--yi") : QStringLiteral("--ji");
         request.column = yiGiven ? store::ActivityColumn::Yi : store::ActivityColumn::Ji;
-        request.activity = QString::fromStdString(present::SimplifiedOf((yiGiven ? yi : ji).toStdString()));
+        request.activity = QString::fromStdString(present::SimplifiedActivity((yiGiven ? yi : ji).toStdString()));
         if (request.activity.isEmpty()) throw UsageError{QStringLiteral("%1 needs an activity").arg(option)};
         RefuseTooLong(option, request.activity);
     }
@@ -210,7 +210,7 @@ std::vector<std::string> ReadActivities(const QCommandLineParser& parser) {
     for (const QString& name : names) {
         if (name.isEmpty()) throw UsageError{QStringLiteral("--yi needs an activity")};
         RefuseTooLong(QStringLiteral("--yi"), name);
-        const std::string typed = present::SimplifiedOf(name.toStdString());
+        const std::string typed = present::SimplifiedActivity(name.toStdString());
         if (calendar::IsStockPhrase(typed))
             throw UsageError{
                 QStringLiteral("%1 is a stock phrase of the 宜 and 忌 lists, not an activity").arg(name)};

@@ -1,5 +1,8 @@
 #include "ScriptText.h"
 
+#include "EverydayWords.h"
+#include "KnownActivities.h"
+
 #include <opencc.h>
 
 #include <algorithm>
@@ -114,6 +117,12 @@ std::string SimplifiedOf(std::string_view typed) {
     std::string text = Run(toSimplified, typed);
     Mend(text, kAlmanacSpellings);
     return text;
+}
+
+std::string SimplifiedActivity(std::string_view typed) {
+    if (typed.empty() || calendar::IsStockPhrase(typed) || !calendar::ActivitiesMeant(typed).empty())
+        return std::string(typed);
+    return SimplifiedOf(typed);
 }
 
 }  // namespace lunova::present

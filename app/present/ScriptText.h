@@ -57,4 +57,10 @@ private:
 // cannot be read.
 std::string SimplifiedOf(std::string_view typed);
 
+// A typed activity as Simplified: text that the almanac knows as it stands (a
+// name, an everyday word, a stock phrase) passes unconverted, since a general
+// converter would turn some Simplified names into others (安碓磑 into 安碓硙),
+// and opens no converter.
+std::string SimplifiedActivity(std::string_view typed);
+
 }  // namespace lunova::present

@@ -4,6 +4,7 @@
 #include "AlmanacSchema.h"
 #include "ShortDate.h"
 #include "SolarTerms.h"
+#include "WindowScript.h"
 
 namespace lunova::app {
 
@@ -19,6 +20,7 @@ AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent)
     // Rows fetched later, after those of the reset.
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this] { days_.resize(static_cast<std::size_t>(rowCount()), kUnread); });
+    ShowModelInScript(this);
 }
 
 AlmanacResultModel::~AlmanacResultModel() = default;
@@ -129,7 +131,13 @@ QVariant AlmanacResultModel::ComputedData(int row, int column) const {
     return season.join(QLatin1Char(' '));
 }
 
+// Every text in the window's script.
 QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
+    const QVariant value = SimplifiedData(item, role);
+    return role == Qt::DisplayRole && value.typeId() == QMetaType::QString ? Shown(value.toString()) : value;
+}
+
+QVariant AlmanacResultModel::SimplifiedData(const QModelIndex& item, int role) const {
     if (item.isValid() && item.column() >= store::kAlmanacColumnCount) {
         if (role != Qt::DisplayRole || item.row() >= rowCount()) return {};
         return ComputedData(item.row(), item.column());
@@ -144,12 +152,14 @@ QVariant AlmanacResultModel::data(const QModelIndex& item, int role) const {
 QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= store::kAlmanacColumnCount) {
         if (role != Qt::DisplayRole) return {};
-        return section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令");
+        return Shown(section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令"));
     }
-    if (lazy_ && orientation == Qt::Horizontal) {
-        if (role != Qt::DisplayRole || section < 0 || section >= store::kAlmanacColumnCount) return {};
-        return store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section));
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (lazy_ && (section < 0 || section >= store::kAlmanacColumnCount)) return {};
+        if (lazy_) return Shown(store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section)));
+        return Shown(QSqlQueryModel::headerData(section, orientation, role).toString());
     }
+    if (lazy_ && orientation == Qt::Horizontal) return {};
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();
         if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;

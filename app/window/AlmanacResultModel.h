@@ -72,6 +72,7 @@ private:
     void ForgetDays();
     const present::DayRecord* CellRecord(int row) const;
     QVariant StoredData(const QModelIndex& item, int role) const;
+    QVariant SimplifiedData(const QModelIndex& item, int role) const;
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;

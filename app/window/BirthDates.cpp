@@ -2,6 +2,7 @@
 
 #include "Widgets.h"
 #include "QtDates.h"
+#include "ScriptedTexts.h"
 #include "Sexagenary.h"
 #include "ZodiacOfBirth.h"
 
@@ -68,8 +69,8 @@ BirthDates::Row BirthDates::MakeRow(QDate date, QPushButton* button) {
 void BirthDates::ShowAnimal(const Row& row) {
     const auto branch = calendar::ZodiacBranchOfBirth(present::ToSysDays(row.picker->date()));
     const std::string_view animal = branch ? calendar::ZodiacAnimal(*branch) : std::string_view();
-    row.animal->setText(branch ? QStringLiteral("属") + QString::fromUtf8(animal.data(), static_cast<qsizetype>(animal.size()))
-                               : QString());
+    SetShownText(row.animal, branch ? QStringLiteral("属") + QString::fromUtf8(animal.data(), static_cast<qsizetype>(animal.size()))
+                                    : QString());
 }
 
 void BirthDates::AddRow(QDate date) {
@@ -152,6 +153,7 @@ void BirthDates::PlaceRows() {
     Button_AddBirth->setObjectName(QStringLiteral("Button_AddBirth"));
     Button_AddBirth->setAccessibleName(QStringLiteral("择日：添加生日"));
     EnableRows();
+    ShowTreeInScript(this);  // a row added is shown in the window's script like the rest
 }
 
 // The dates count only with 按生日 ticked; a further person only while there is room.

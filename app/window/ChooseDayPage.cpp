@@ -16,14 +16,17 @@
 #include "RowWheel.h"
 #include "ShortDate.h"
 #include "ScreenReaderNames.h"
+#include "ScriptedTexts.h"
 #include "SavePlace.h"
 #include "Sexagenary.h"
 #include "TableFit.h"
 #include "TextLines.h"
 #include "UserHolidays.h"
 #include "Today.h"
+#include "TypedActivity.h"
 #include "WheelGuard.h"
 #include "Widgets.h"
+#include "WindowScript.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -91,10 +94,10 @@ const QList<int> kColumnWidths = {80, 54, 72, 80, 90};
 
 // The days found, one row a day, their texts made as they are shown: a wide
 // range may hold tens of thousands of days, so only their dates are kept, and
-// a day's facts are worked out when a row shows them.
+// a day's facts are worked out when a row shows them, in the window's script.
 class ChosenDaysModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ChosenDaysModel(QObject* parent) : QAbstractTableModel(parent) { ShowModelInScript(this); }
 
     void SetDays(std::vector<sys_days> days) {
         beginResetModel();
@@ -116,13 +119,13 @@ public:
         std::string text;
         present::ChosenDayColumns()[static_cast<std::size_t>(index.column())].append(text, Shown(index.row()),
                                                                                      present::DateForm::Short);
-        return QString::fromStdString(text);
+        return app::Shown(text);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columnCount())
             return QAbstractTableModel::headerData(section, orientation, role);
-        return Q(present::ChosenDayColumns()[static_cast<std::size_t>(section)].title);
+        return app::Shown(present::ChosenDayColumns()[static_cast<std::size_t>(section)].title);
     }
 
 private:
@@ -409,25 +412,31 @@ void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
 
 // The list keeps the names that hold what is typed, and those an everyday word
 // stands for (搬家: 入宅 and 移徙).
+// Typed in either script, it is matched against the names in Simplified.
 void ChooseDayPage::FilterActivities(const QString& typed) {
-    const QString wanted = typed.trimmed();
+    const QString wanted = TypedActivity(typed);
     const auto meant = calendar::ActivitiesMeant(wanted.toStdString());
     for (int row = 0; row < List_Activities->count(); ++row) {
         QListWidgetItem* item = List_Activities->item(row);
-        const bool standsFor = std::find(meant.begin(), meant.end(), item->text().toStdString()) != meant.end();
-        item->setHidden(!standsFor && !item->text().contains(wanted));
+        const QString name = SimplifiedText(item);
+        const bool standsFor = std::find(meant.begin(), meant.end(), name.toStdString()) != meant.end();
+        item->setHidden(!standsFor && !name.contains(wanted));
     }
 }
 
-// What a typed text names: an activity, the names an everyday word stands
-// for, or else the one activity whose name holds it (嫁: 嫁娶); none when it
-// is held by several or by none.
+// What a typed text (in Simplified) names: an activity, the names an everyday
+// word stands for, or else the one activity whose name holds it (嫁: 嫁娶);
+// none when it is held by several or by none.
 QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) const {
-    QList<QListWidgetItem*> items;
-    for (const std::string_view name : calendar::ActivitiesMeant(typed.toStdString()))
-        items << List_Activities->findItems(Q(name), Qt::MatchExactly);
+    const auto meant = calendar::ActivitiesMeant(typed.toStdString());
+    QList<QListWidgetItem*> items, holding;
+    for (int row = 0; row < List_Activities->count(); ++row) {
+        QListWidgetItem* item = List_Activities->item(row);
+        const QString name = SimplifiedText(item);
+        if (std::find(meant.begin(), meant.end(), name.toStdString()) != meant.end()) items << item;
+        if (name.contains(typed)) holding << item;
+    }
     if (!items.isEmpty()) return items;
-    const auto holding = List_Activities->findItems(typed, Qt::MatchContains);
     return holding.size() == 1 ? holding : QList<QListWidgetItem*>();
 }
 
@@ -436,11 +445,12 @@ QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) con
 bool ChooseDayPage::TickTypedActivity() {
     const QString typed = Edit_ActivityFilter->text().trimmed();
     if (typed.isEmpty()) return true;
-    const QList<QListWidgetItem*> items = ActivitiesTyped(typed);
+    const QString wanted = TypedActivity(typed);
+    const QList<QListWidgetItem*> items = ActivitiesTyped(wanted);
     if (items.isEmpty()) {
         QStringList nearest;
-        for (const std::string_view name : calendar::NearestActivities(typed.toStdString())) nearest << Q(name);
-        Label_Status->setText(nearest.isEmpty()
+        for (const std::string_view name : calendar::NearestActivities(wanted.toStdString())) nearest << Q(name);
+        SetShownText(Label_Status, nearest.isEmpty()
                                   ? QStringLiteral("没有名为“%1”的事项，也没有相近的").arg(typed)
                                   : QStringLiteral("没有名为“%1”的事项，相近的有：%2").arg(typed, nearest.join(QStringLiteral("、"))));
         return false;
@@ -454,15 +464,15 @@ bool ChooseDayPage::TickTypedActivity() {
 QStringList ChooseDayPage::TickedActivities() const {
     QStringList ticked;
     for (int row = 0; row < List_Activities->count(); ++row)
-        if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << List_Activities->item(row)->text();
+        if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << SimplifiedText(List_Activities->item(row));
     return ticked;
 }
 
 void ChooseDayPage::ShowTickedActivities() {
     const QStringList ticked = TickedActivities();
     const QString text = QStringLiteral("已选：") + (ticked.isEmpty() ? QStringLiteral("无") : ticked.join(QLatin1Char(' ')));
-    Label_Activities->setText(text);
     Label_Activities->setToolTip(text);
+    SetShownText(Label_Activities, text);
 }
 
 // ---- The search -------------------------------------------------------------
@@ -480,11 +490,11 @@ std::vector<int> ChooseDayPage::AnimalsToAvoid() const {
 void ChooseDayPage::ChooseFor(year_month month, const QString& activity) {
     DateEdit_From->setDate(ToQDate(sys_days{month / day{1}}));
     DateEdit_To->setDate(ToQDate(sys_days{month / last}));
-    const std::vector<std::string_view> names = calendar::ActivitiesMeant(activity.toStdString());
+    const std::vector<std::string_view> names = calendar::ActivitiesMeant(TypedActivity(activity).toStdString());
     if (!names.empty()) {
         for (int row = 0; row < List_Activities->count(); ++row) {
             QListWidgetItem* item = List_Activities->item(row);
-            const bool meant = std::find(names.begin(), names.end(), item->text().toStdString()) != names.end();
+            const bool meant = std::find(names.begin(), names.end(), SimplifiedText(item).toStdString()) != names.end();
             item->setCheckState(meant ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -520,7 +530,7 @@ void ChooseDayPage::Button_FindClick() {
 void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) {
     Model_Days->SetDays(std::move(days));
     Fit_Days->FitColumns();
-    Label_Status->setText(status);
+    SetShownText(Label_Status, status);
     Button_Print->setEnabled(Model_Days->rowCount() > 0);
     Button_Save->setEnabled(Model_Days->rowCount() > 0);
     if (Model_Days->rowCount() > 0) {
@@ -568,7 +578,7 @@ QStringList ChooseDayPage::ChoiceHeading() const {
                                                    {choice.daysOffBy != nullptr, Check_DaysOff},
                                                    {choice.notAmongJi, Check_NotAmongJi}};
     for (const auto& [chosen, check] : options)
-        if (chosen) conditions << check->text();
+        if (chosen) conditions << SimplifiedText(check);
     conditions << QStringLiteral("找到%1天").arg(Model_Days->rowCount());
     return {first, conditions.join(QStringLiteral("；"))};
 }
@@ -602,7 +612,7 @@ void ChooseDayPage::WriteCalendar(const QString& path) {
         outlets_.showMessage(MessageKind::Error, failure);
         return;
     }
-    Label_Status->setText(QStringLiteral("找到%1天，已保存到%2")
+    SetShownText(Label_Status, QStringLiteral("找到%1天，已保存到%2")
                               .arg(Model_Days->rowCount())
                               .arg(QDir::toNativeSeparators(path)));
 }

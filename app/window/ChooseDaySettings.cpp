@@ -1,8 +1,10 @@
 // What the 择日 page remembers between runs: the activities ticked, the
 // animals, the birth dates and whether they count, and the options. The range
-// is left out: the page opens on today.
+// is left out: the page opens on today. Names are kept in Simplified,
+// whatever script the window shows.
 #include "BirthDates.h"
 #include "ChooseDayPage.h"
+#include "ScriptedTexts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,12 +36,12 @@ void ChooseDayPage::RestoreChoices(const QSettings& settings) {
         const QStringList ticked = settings.value(kActivitiesKey).toStringList();
         for (int row = 0; row < List_Activities->count(); ++row) {
             QListWidgetItem* item = List_Activities->item(row);
-            item->setCheckState(ticked.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(ticked.contains(SimplifiedText(item)) ? Qt::Checked : Qt::Unchecked);
         }
     }
     if (settings.contains(kAnimalsKey)) {
         const QStringList animals = settings.value(kAnimalsKey).toStringList();
-        for (QCheckBox* animal : Check_Animals) animal->setChecked(animals.contains(animal->text()));
+        for (QCheckBox* animal : Check_Animals) animal->setChecked(animals.contains(SimplifiedText(animal)));
     }
     if (settings.contains(kBirthDatesKey)) {
         QList<QDate> dates;
@@ -58,7 +60,7 @@ void ChooseDayPage::SaveChoices(QSettings& settings) const {
     settings.setValue(kActivitiesKey, TickedActivities());
     QStringList animals;
     for (const QCheckBox* animal : Check_Animals)
-        if (animal->isChecked()) animals << animal->text();
+        if (animal->isChecked()) animals << SimplifiedText(animal);
     settings.setValue(kAnimalsKey, animals);
     settings.setValue(kByBirthKey, Check_Birth->isChecked());
     QStringList dates;

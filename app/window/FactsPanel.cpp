@@ -2,6 +2,7 @@
 
 #include "FactsText.h"
 #include "Fonts.h"
+#include "ScriptedTexts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -101,6 +102,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
             hour->setToolTip(QString());
             ShowLuck(hour, QVariant());
         }
+        ShowTreeInScript(widget());
         return;
     }
     const auto texts = present::PanelFacts(facts);
@@ -115,6 +117,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
         label->setAccessibleName(line);
         ShowLuck(label, hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
     }
+    ShowTreeInScript(widget());
 }
 
 }  // namespace lunova::app

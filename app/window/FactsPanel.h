@@ -24,7 +24,7 @@ class FactsPanel : public QScrollArea {
 public:
     explicit FactsPanel(QWidget* parent = nullptr);
 
-    // Shows the day's facts; no day, or a day without facts, empties the panel
+    // Shows the day's facts, in the window's script; no day, or a day without facts, empties the panel
     // and takes the hours' colours away.
     void ShowDay(const present::DayRecord* day);
 

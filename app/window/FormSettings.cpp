@@ -1,11 +1,12 @@
 // What the window remembers between runs: its size and place, the last
 // year, month and activity of the query boxes, the 择日 and 月历 pages' choices,
-// and the page last used. On
+// the page last used and the script. On
 // a first run there is nothing to restore and the window opens as designed.
 #include "ChooseDayPage.h"
 #include "MonthPage.h"
 #include "Unit1.h"
 #include "UserFolders.h"
+#include "WindowScript.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -23,6 +24,7 @@ const QString kMonthKey = QStringLiteral("query/month");
 const QString kYiJiKey = QStringLiteral("query/yiji");
 const QString kActivityKey = QStringLiteral("query/activity");
 const QString kPageKey = QStringLiteral("window/page");
+const QString kScriptKey = QStringLiteral("window/script");  // hans, hant, hk or tw, as --script names them
 
 // Like every setting from code, this raises no change event and runs no query.
 void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) {
@@ -39,8 +41,12 @@ bool CanKeepSettings() { return !store::ConfigHome().isEmpty(); }
 }  // namespace
 
 void TForm1::RestoreSettings() {
-    if (!CanKeepSettings()) return;
+    if (!CanKeepSettings()) {
+        RestoreScript(nullptr);
+        return;
+    }
     const QSettings settings = UserSettings();
+    RestoreScript(&settings);
     if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
     RestoreText(ComboBox_Y, settings, kYearKey);
     RestoreText(ComboBox_M, settings, kMonthKey);
@@ -54,6 +60,14 @@ void TForm1::RestoreSettings() {
         PageControl1->setCurrentWidget(page);
 }
 
+// The script chosen last; on a first run, or for a name no longer known, the locale's.
+void TForm1::RestoreScript(const QSettings* settings) {
+    std::optional<present::Script> script;
+    if (settings && settings->contains(kScriptKey))
+        script = present::ScriptNamed(settings->value(kScriptKey).toString().toStdString());
+    ChooseScript(script.value_or(ScriptOfLocale(outlets_.systemLocale())));
+}
+
 void TForm1::SaveSettings() const {
     if (!CanKeepSettings()) return;
     QSettings settings = UserSettings();
@@ -65,6 +79,9 @@ void TForm1::SaveSettings() const {
     TabSheet4->SaveChoices(settings);
     TabSheet5->SaveChoices(settings);
     settings.setValue(kPageKey, PageControl1->currentWidget()->objectName());
+    for (const present::ScriptChoice& choice : present::Scripts())
+        if (static_cast<int>(choice.script) == ComboBox_Script->currentData().toInt())
+            settings.setValue(kScriptKey, QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size())));
 }
 
 }  // namespace lunova::app

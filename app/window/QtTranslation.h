@@ -1,5 +1,6 @@
-// Qt's own texts (the OK of a message box, the edit menus) in Simplified
-// Chinese, like the rest of the window, where Qt's translations are installed.
+// Qt's own texts (the OK of a message box, the edit menus) in Chinese, like
+// the rest of the window, where Qt's translations are installed: in Simplified
+// or Traditional characters, following the script the window shows.
 #pragma once
 
 class QCoreApplication;

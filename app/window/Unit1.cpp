@@ -11,11 +11,14 @@
 #include "NumberText.h"
 #include "QtDates.h"
 #include "RowWheel.h"
+#include "ScriptedTexts.h"
 #include "YearMonthText.h"
 #include "ShortDate.h"
 #include "Today.h"
+#include "TypedActivity.h"
 #include "UserHolidays.h"
 #include "WebLinks.h"
+#include "WindowScript.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,6 +60,10 @@ using present::ToYearMonthDay;
 
 TForm1::TForm1(QString workingFolder, UserOutlets outlets, QWidget* parent)
     : QWidget(parent), outlets_(std::move(outlets)), database_(std::move(workingFolder)) {
+    // Every message, the pages' too, in the script the window shows.
+    outlets_.showMessage = [show = std::move(outlets_.showMessage)](MessageKind kind, const QString& text) {
+        show(kind, Shown(text));
+    };
     // The working file is written while the form is built: neither needs the
     // other, and the write is most of start-up's waiting. The copy brought the
     // carried bytes into memory; from then on the file is what is read.
@@ -121,6 +128,7 @@ void TForm1::TellSkippedHolidayLines() {
     QString shown = QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(lines.size()).arg(lines.first());
     StatusBar1->showMessage(shown);
     StatusBar1->setToolTip(lines.join(QLatin1Char('\n')));
+    ShowInScript(StatusBar1);
 }
 
 // After every query the entry and the facts tell of the grid's current row:
@@ -218,6 +226,30 @@ void TForm1::Label3Click() { outlets_.openUrl(WebLinkUrl(WebLink::OfficialSite, 
 
 void TForm1::Label5Click() { outlets_.openUrl(WebLinkUrl(WebLink::TechnicalSupport, Edit_SoftVer->text())); }
 
+// ---- The script ---------------------------------------------------------------
+
+void TForm1::ComboBox_ScriptChange() {
+    ChooseScript(static_cast<present::Script>(ComboBox_Script->currentData().toInt()));
+}
+
+// A script whose converter cannot be had is reported, and the window stays in
+// the one it shows. A window made while another script was shown is shown
+// anew too, so the tree is walked whether or not the script changed.
+void TForm1::ChooseScript(present::Script script) {
+    WindowScript& shown = WindowScript::Instance();
+    try {
+        shown.Choose(script);
+    } catch (const present::ScriptUnavailable& e) {
+        ReportError(QString::fromStdString(e.why));
+    }
+    {
+        const QSignalBlocker fromCode(ComboBox_Script);
+        ComboBox_Script->setCurrentIndex(ComboBox_Script->findData(static_cast<int>(shown.Current())));
+    }
+    setLocale(LocaleOfScript(shown.Current()));
+    ShowTreeInScript(this);
+}
+
 // ---- Queries ----------------------------------------------------------------
 
 QString TForm1::WriteMonthText() {
@@ -262,7 +294,7 @@ void TForm1::Button1Click() {
         const auto column = ComboBox_YIjI->currentText() == QStringLiteral("宜") ? store::ActivityColumn::Yi
                                                                                   : store::ActivityColumn::Ji;
         const auto month = TypedMonth();
-        const QString activity = ComboBoxYJ->currentText();
+        const QString activity = TypedActivity(ComboBoxYJ->currentText());
         RunQuery(month ? std::optional(store::ActivityStatement(*month, column, activity)) : std::nullopt,
                  present::ActivityNotFoundMessage(activity));
     });

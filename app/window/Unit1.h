@@ -5,6 +5,7 @@
 
 #include "AlmanacQueries.h"
 #include "DayDetail.h"
+#include "ScriptText.h"
 #include "UserOutlets.h"
 #include "WorkingDatabase.h"
 
@@ -24,6 +25,7 @@ class QLineEdit;
 class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
@@ -64,6 +66,9 @@ public:
     void ComboBox_YChange();
     void ComboBox_MChange();
 
+    // The script the window shows its texts in.
+    void ComboBox_ScriptChange();
+
     // Grid and day detail.
     void Button_PaiLieClick();
     void DBGrid1CellClick(const QModelIndex& index);
@@ -85,6 +90,8 @@ public:
     QPushButton* Button_Web;
     QPushButton* Button_Updata;
     QPushButton* Button_Close;
+    QLabel* Label_Script;
+    QComboBox* ComboBox_Script;  // 简体 or one of the Traditional scripts
     QStatusBar* StatusBar1;
     QPushButton* Button_PaiLie;
 
@@ -157,7 +164,11 @@ private:
 
     // FormSettings.cpp: what the window remembers between runs.
     void RestoreSettings();
+    void RestoreScript(const QSettings* settings);
     void SaveSettings() const;
+
+    // Shows every text in the script, remembering the choice in the box.
+    void ChooseScript(present::Script script);
 
     UserOutlets outlets_;
     store::WorkingDatabase database_;  // the working file and connection (ADOConnection1)

@@ -18,10 +18,12 @@
 #include "MonthPage.h"
 #include "RightAnchor.h"
 #include "ScreenReaderNames.h"
+#include "ScriptedTexts.h"
 #include "TableFit.h"
 #include "TextLines.h"
 #include "WebLinks.h"
 #include "WheelGuard.h"
+#include "WindowScript.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -294,6 +296,19 @@ QWidget* TForm1::BuildBottomRow() {
     Button_Updata = Button(Panel2, "Button_Updata", QStringLiteral("软件升级"), 655, 6);
     Button_Close = Button(Panel2, "Button_Close", QStringLiteral("退出"), 751, 6);
     new RightAnchor(Panel2, kDesignWidth, {Button_Web, Button_Updata, Button_Close});
+
+    // The script at the row's other end, where the window's own settings go;
+    // each choice names itself in its own characters.
+    Label_Script = Placed(new QLabel(QStringLiteral("文字"), Panel2), "Label_Script", 12, 6);
+    ComboBox_Script = Named(new QComboBox(Panel2), "ComboBox_Script");
+    for (const present::ScriptChoice& choice : present::Scripts())
+        ComboBox_Script->addItem(ScriptCaption(choice.script), static_cast<int>(choice.script));
+    KeepOwnScript(ComboBox_Script);
+    ComboBox_Script->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
+    ComboBox_Script->setToolTip(QStringLiteral("窗口里的文字用简体还是繁体"));
+    ComboBox_Script->setGeometry(Label_Script->geometry().right() + 7, 6, ComboBox_Script->sizeHint().width(), 25);
+    Label_Script->setGeometry(12, 6, Label_Script->width(), 25);
+    Label_Script->setBuddy(ComboBox_Script);
     return Panel2;
 }
 
@@ -315,7 +330,8 @@ void TForm1::SetTabOrder() {
     // Hidden controls are skipped: the visible sequence of the query page, then the bottom row.
     const QList<QWidget*> order = {ComboBox_Y, ComboBox_M,      Button_Search, ComboBox_YIjI,
                                    ComboBoxYJ, Button1,         DateTimePicker1, DBGrid1,
-                                   Memo_Info,  Button_Close,    Button_Updata, Button_Web};
+                                   Memo_Info,  Button_Close,    Button_Updata, Button_Web,
+                                   ComboBox_Script};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -336,6 +352,7 @@ void TForm1::NameForScreenReaders() {
         {Memo2, QStringLiteral("黄历名词解释")},
         {Edit_SoftVer, QStringLiteral("软件版本")},
         {Memo1, QStringLiteral("更新说明")},
+        {ComboBox_Script, QStringLiteral("文字：简体或繁体")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
     // Combo boxes would be read by their values alone.
@@ -349,7 +366,7 @@ void TForm1::ConnectKeyboard() {
     connect(ComboBox_Y->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBox_M->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
-    for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ})
+    for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ, ComboBox_Script})
         WheelGuard::Guard(input);
 }
 
@@ -373,6 +390,7 @@ void TForm1::ConnectHandlers() {
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
     connect(ComboBox_Y, &QComboBox::editTextChanged, this, &TForm1::ComboBox_YChange);
     connect(ComboBox_M, &QComboBox::editTextChanged, this, &TForm1::ComboBox_MChange);
+    connect(ComboBox_Script, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox_ScriptChange);
 
     connect(Button_PaiLie, &QPushButton::clicked, this, &TForm1::Button_PaiLieClick);
     connect(DBGrid1, &QTableView::clicked, this, &TForm1::DBGrid1CellClick);

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "MonthSheet.h"
+#include "WindowScript.h"
 
 namespace lunova::app {
 
@@ -21,7 +22,7 @@ void ShowMessageBox(MessageKind kind, const QString& text) {
 void OpenInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 QString AskForCalendarFile(const QString& suggestedPath) {
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("保存为日历"), QFileInfo(suggestedPath).path(),
+    QFileDialog dialog(QApplication::activeWindow(), Shown(QStringLiteral("保存为日历")), QFileInfo(suggestedPath).path(),
                        QStringLiteral("iCalendar (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));  // a name typed without it still gets it

@@ -1,8 +1,9 @@
-// Where the window's messages and web addresses go, and where it asks for a
-// file to save into. The defaults show modal message boxes and file dialogs
+// Where the window's messages and web addresses go, where it asks for a file
+// to save into, and where it reads the user's locale. The defaults show modal message boxes and file dialogs
 // and open the desktop's browser; tests put in recorders.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 
@@ -34,12 +35,16 @@ void OpenInBrowser(const QUrl& url);
 // A save dialog for iCalendar files, opening in the folder of `suggestedPath`.
 QString AskForCalendarFile(const QString& suggestedPath);
 void PreviewAndPrint(const QString& title, const std::function<void(QPrinter*)>& paint);
+// The user's locale, which on a first run chooses the script the window shows.
+using LocaleReader = std::function<QLocale()>;
+inline QLocale SystemLocale() { return QLocale::system(); }
 
 struct UserOutlets {
     MessageShower showMessage = ShowMessageBox;
     UrlOpener openUrl = OpenInBrowser;
     SaveFileChooser chooseSaveFile = AskForCalendarFile;
     PrintPreviewer previewPrint = PreviewAndPrint;
+    LocaleReader systemLocale = SystemLocale;
 };
 
 }  // namespace lunova::app

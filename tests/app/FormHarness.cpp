@@ -14,7 +14,7 @@
 
 namespace lunova::testing {
 
-FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
+FormHarness::FormHarness(const QString& folder, const QString& settingsFolder, const QLocale& systemLocale)
     : folder_(folder.isEmpty() ? temporary_.path() : folder) {
     const QString settings = settingsFolder.isEmpty() ? settingsTemporary_.path() : settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
@@ -37,6 +37,7 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder)
         app::UseA4Landscape(printer);
         paint(&printer);
     };
+    outlets.systemLocale = [systemLocale] { return systemLocale; };
     form_ = std::make_unique<app::TForm1>(folder_, outlets);
 }
 

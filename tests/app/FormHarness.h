@@ -5,6 +5,7 @@
 #include "AlmanacResultModel.h"
 #include "Unit1.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,8 +18,10 @@ class FormHarness {
 public:
     // The working database goes into `folder`, or into a fresh temporary folder;
     // the remembered settings into `settingsFolder`, or a fresh one, so that no
-    // run of the window sees what another left.
-    explicit FormHarness(const QString& folder = QString(), const QString& settingsFolder = QString());
+    // run of the window sees what another left. The user's locale is
+    // `systemLocale`, whatever the machine's, so that a first run shows Simplified.
+    explicit FormHarness(const QString& folder = QString(), const QString& settingsFolder = QString(),
+                         const QLocale& systemLocale = QLocale(QLocale::Chinese, QLocale::China));
     ~FormHarness();
 
     app::TForm1& form() { return *form_; }

@@ -78,7 +78,8 @@ private slots:
             {"Label1", "QLabel"},           {"Label2", "QLabel"},
             {"Edit_SoftVer", "QLineEdit"},  {"Label3", "QLabel"},
             {"Label4", "QLabel"},           {"Label5", "QLabel"},
-            {"Memo1", "QPlainTextEdit"},
+            {"Memo1", "QPlainTextEdit"},    {"Label_Script", "QLabel"},
+            {"ComboBox_Script", "QComboBox"},
         };
         for (const auto& [name, kind] : controls) QTest::newRow(name) << name << kind;
     }

@@ -127,6 +127,8 @@ TEST_F(CommandLineScripts, EitherScriptIsReadEverywhereATextIsTyped) {
         {{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=动土", "--yi=纳采"},
          {"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=動土", "--yi=納采"}},
         {{"month", "2013", "10", "--ji=开市"}, {"month", "2013", "10", "--ji=開市"}},
+        // A Simplified name a general converter would make another of (磑 into 硙).
+        {{"find", "--from=1901-01-01", "--to=2050-12-31", "--yi=安碓磑"}},
     };
     for (const auto& spellings : groups) {
         const Result first = Run(spellings[0]);

@@ -1,6 +1,7 @@
 #include "DatePicker.h"
 
 #include "Almanac.h"
+#include "LunarDateButton.h"
 #include "QtDates.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,12 @@ DatePicker::DatePicker(QDate date, QWidget* parent) : QDateEdit(parent) {
     setDateRange(present::ToQDate(calendar::kFirstAlmanacDay), present::ToQDate(calendar::kLastAlmanacDay));
     setDate(date);
     setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
+    Lunar = AddLunarCompanion(this);
 }
+
+QSize DatePicker::sizeHint() const { return QDateEdit::sizeHint() + QSize(CompanionWidth(Lunar), 0); }
+
+QSize DatePicker::minimumSizeHint() const { return QDateEdit::minimumSizeHint() + QSize(CompanionWidth(Lunar), 0); }
 
 // A section that its last digit fills (a year's fourth, a month's 2 or 10)
 // hands on to the next section by itself. The separator a person types next

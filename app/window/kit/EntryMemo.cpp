@@ -2,6 +2,7 @@
 
 #include "DayDetail.h"
 #include "DayRecord.h"
+#include "ScriptedTexts.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -9,9 +10,11 @@
 namespace lunova::app {
 
 void ShowEntry(QPlainTextEdit* memo, const present::DayRecord* day) {
-    memo->clear();
-    if (!day) return;
-    for (const std::string& line : present::DayDetailLines(*day)) memo->appendPlainText(QString::fromStdString(line));
+    QStringList lines;
+    if (day)
+        for (const std::string& line : present::DayDetailLines(*day)) lines << QString::fromStdString(line);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowInScript(memo);
     memo->moveCursor(QTextCursor::Start);  // the day's first line in view, not its last
 }
 

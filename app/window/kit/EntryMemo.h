@@ -9,7 +9,8 @@ class DayRecord;
 
 namespace lunova::app {
 
-// Shows the day's detail lines, its first line in view; no day empties the box.
+// Shows the day's detail lines in the window's script, its first line in
+// view; no day empties the box.
 void ShowEntry(QPlainTextEdit* memo, const present::DayRecord* day);
 
 }  // namespace lunova::app

@@ -3,6 +3,8 @@
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
 #include "FactsText.h"
+#include "ScriptedTexts.h"
+#include "WindowScript.h"
 
 #include <chrono>
 
@@ -26,11 +28,22 @@ DayCard::DayCard(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setFocusPolicy(Qt::TabFocus);
+    connect(&WindowScript::Instance(), &WindowScript::changed, this, &DayCard::Render);
 }
 
 void DayCard::ShowDay(const present::DayRecord& record) {
-    setHtml(DayCardHtml(record));
+    html_ = DayCardHtml(record);
+    Render();
+}
+
+// What a screen reader reads is the card's text, set in Simplified as every
+// text is and shown in the script with the rest.
+void DayCard::Render() {
+    setHtml(html_);
     setAccessibleDescription(toPlainText());
+    const QString shown = Shown(html_);
+    if (shown != html_) setHtml(shown);
+    ShowInScript(this);
 }
 
 QString DayCardHtml(const present::DayRecord& record) {

@@ -17,10 +17,16 @@ class DayCard : public QTextBrowser {
 
 public:
     explicit DayCard(QWidget* parent = nullptr);
+    // Shows the day in the window's script, and again when the script changes.
     void ShowDay(const present::DayRecord& record);
+
+private:
+    void Render();
+
+    QString html_;  // in Simplified
 };
 
-// The card's text, as HTML.
+// The card's text, as HTML, in Simplified.
 QString DayCardHtml(const present::DayRecord& record);
 
 }  // namespace lunova::app

@@ -3,6 +3,7 @@
 #include "FactsText.h"
 #include "Today.h"
 #include "UserHolidays.h"
+#include "WindowScript.h"
 
 namespace lunova::app {
 
@@ -11,6 +12,7 @@ using namespace std::chrono;
 MonthGridModel::MonthGridModel(QObject* parent) : QAbstractTableModel(parent), today_(present::Today()) {
     const year_month_day today{today_};
     days_.emplace(today.year() / today.month(), present::WeekStart::Monday);
+    ShowModelInScript(this);
 }
 
 void MonthGridModel::ShowMonth(year_month month, present::WeekStart start) {
@@ -37,14 +39,14 @@ QVariant MonthGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return static_cast<unsigned>(year_month_day{record.Day()}.day());
         case Qt::AccessibleTextRole:
-            return facts ? QString::fromStdString(present::CellSentence(*facts)) : QString();
+            return facts ? Shown(present::CellSentence(*facts)) : QString();
         case CellTextRole:
-            return facts ? QString::fromStdString(present::CellTextOf(*facts).text) : QString();
+            return facts ? Shown(present::CellTextOf(*facts).text) : QString();
         case CellKindRole:
             return facts ? static_cast<int>(present::CellTextOf(*facts).kind) : 0;
         case ShiftRole: {
             const std::string_view shift = facts ? calendar::ShiftName(facts->shift) : std::string_view();
-            return QString::fromUtf8(shift.data(), static_cast<qsizetype>(shift.size()));
+            return Shown(shift);
         }
         case InMonthRole:
             return days_->InMonth(record.Day());
@@ -62,7 +64,7 @@ QVariant MonthGridModel::data(const QModelIndex& index, int role) const {
 QVariant MonthGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     const int weekday = days_->Start() == present::WeekStart::Monday ? section + 1 : (section + 6) % 7 + 1;
-    return QString::fromStdString(present::WeekdayText(weekday)).right(1);  // 一 … 日
+    return Shown(present::WeekdayText(weekday)).right(1);  // 一 … 日
 }
 
 }  // namespace lunova::app

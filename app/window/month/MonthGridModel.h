@@ -1,7 +1,7 @@
 // The month's six weeks as a table of seven columns, a day a cell, for the
 // 月历 page's grid. The display text is the Gregorian day; the roles below
 // carry what the cell's painter draws, and the accessible text reads the cell
-// as a sentence.
+// as a sentence; the texts are in the window's script.
 #pragma once
 
 #include "MonthDays.h"

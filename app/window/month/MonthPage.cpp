@@ -6,14 +6,20 @@
 #include "MonthCellDelegate.h"
 #include "MonthGridModel.h"
 #include "MonthSheet.h"
+#include "LunarDateButton.h"
 #include "ScreenReaderNames.h"
+#include "ScriptedTexts.h"
 #include "Today.h"
+#include "TypedActivity.h"
 #include "WheelGuard.h"
 #include "Widgets.h"
+#include "WindowScript.h"
 
 #include "DateCn.h"
 #include "EverydayWords.h"
 #include "LunarDateReading.h"
+#include "QtDates.h"
+#include "ScriptText.h"
 #include "ShortDate.h"
 #include "YearMonthText.h"
 #include "KnownActivities.h"
@@ -32,6 +38,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -132,6 +139,7 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
     SetTabOrder();
     NameForScreenReaders();
     ConnectHandlers();
+    OfferActivitiesInScript();
     const year_month_day today{selected_};
     ShowMonth(today.year() / today.month());
 }
@@ -155,12 +163,16 @@ QWidget* MonthPage::BuildBar() {
     Edit_Jump = Named(new QLineEdit(bar), "Edit_Jump");
     Edit_Jump->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6 或 2027年正月初一"));
     Edit_Jump->setClearButtonEnabled(true);
+    Button_Lunar = Named(new LunarDateButton(bar), "Button_LunarJump");
+    Button_Lunar->setText(QStringLiteral("农历…"));
+    Button_Lunar->setToolTip(QStringLiteral("按农历年、月、日跳到日期"));
     Check_SundayFirst = Named(new QCheckBox(QStringLiteral("周日开始"), bar), "Check_SundayFirst");
     Button_Print = Named(PushButton(QStringLiteral("打印…"), bar), "Button_Print");
     for (QWidget* w : QList<QWidget*>{Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today})
         layout->addWidget(w);
     layout->addSpacing(8);
     layout->addWidget(Edit_Jump, 1);
+    layout->addWidget(Button_Lunar);
     layout->addWidget(Check_SundayFirst);
     layout->addWidget(Button_Print);
     WheelGuard::Guard(SpinBox_Year);
@@ -190,7 +202,7 @@ QWidget* MonthPage::BuildMarkBar() {
 
 void MonthPage::SetTabOrder() {
     const QList<QWidget*> order = {Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today,
-                                   Edit_Jump, Check_SundayFirst, Button_Print, Edit_MarkActivity, Button_ToChoose,
+                                   Edit_Jump, Button_Lunar, Check_SundayFirst, Button_Print, Edit_MarkActivity, Button_ToChoose,
                                    Grid_Month, Card_Day};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -200,6 +212,7 @@ void MonthPage::NameForScreenReaders() {
         {Button_PrevMonth, QStringLiteral("月历：上个月")},  {SpinBox_Year, QStringLiteral("月历：年")},
         {ComboBox_Month, QStringLiteral("月历：月")},        {Button_NextMonth, QStringLiteral("月历：下个月")},
         {Button_Today, QStringLiteral("月历：今天")},        {Edit_Jump, QStringLiteral("月历：跳到日期")},
+        {Button_Lunar, QStringLiteral("月历：按农历跳到日期")},
         {Check_SundayFirst, QStringLiteral("月历：周日开始")}, {Button_Print, QStringLiteral("月历：打印本月")},
         {Edit_MarkActivity, QStringLiteral("月历：标出宜某事的日子")},
         {Button_ToChoose, QStringLiteral("月历：到择日页找本月的日子")},
@@ -225,9 +238,11 @@ void MonthPage::ConnectHandlers() {
             Grid_Month->setFocus();
         }
     });
+    connect(Button_Lunar, &LunarDateButton::dateChosen, this, [this](QDate date) { SelectDay(present::ToSysDays(date)); });
     connect(Edit_MarkActivity, &QLineEdit::textChanged, this, &MonthPage::MarkDays);
+    connect(&WindowScript::Instance(), &WindowScript::changed, this, &MonthPage::OfferActivitiesInScript);
     connect(Button_ToChoose, &QPushButton::clicked, this,
-            [this] { emit chooseRequested(ShownMonth(), Edit_MarkActivity->text().trimmed()); });
+            [this] { emit chooseRequested(ShownMonth(), TypedActivity(Edit_MarkActivity->text())); });
     connect(Button_Print, &QPushButton::clicked, this, &MonthPage::Button_PrintClick);
     connect(Grid_Month->selectionModel(), &QItemSelectionModel::currentChanged, this, &MonthPage::FollowCurrentCell);
     auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
@@ -279,7 +294,8 @@ void MonthPage::SelectDay(sys_days day) {
         following_ = false;
     }
     Card_Day->ShowDay(model_->Days().Record(row, column));
-    Label_MonthStatus->setText(QString::fromStdString(present::MonthHeading(ShownMonth())));
+    Button_Lunar->setDate(present::ToQDate(day));
+    SetShownText(Label_MonthStatus, QString::fromStdString(present::MonthHeading(ShownMonth())));
 }
 
 void MonthPage::MoveMonths(int months) {
@@ -295,15 +311,17 @@ bool MonthPage::JumpTo(const QString& typed) {
                                                    day{match.captured(3).toUInt()}
                                              : year_month_day{};
     if (!match.hasMatch()) {
-        const present::DateReading reading = present::ReadDate(typed);
+        // 閏二月 and 臘月 as well: a lunar date is read in Simplified.
+        const present::DateReading reading =
+            present::ReadDate(QString::fromStdString(present::SimplifiedOf(typed.toStdString())));
         if (reading.fault == present::DateFault::NoSuchLunarDay) {
-            Label_MonthStatus->setText(NoSuchLunarDay(*reading.lunar));
+            SetShownText(Label_MonthStatus, NoSuchLunarDay(*reading.lunar));
             return false;
         }
         if (reading.day) wanted = *reading.day;
     }
     if (!wanted.ok() || sys_days{wanted} < calendar::kFirstAlmanacDay || sys_days{wanted} > calendar::kLastAlmanacDay) {
-        Label_MonthStatus->setText(QStringLiteral("“%1”不是1901年至2050年间的日期").arg(typed.trimmed()));
+        SetShownText(Label_MonthStatus, QStringLiteral("“%1”不是1901年至2050年间的日期").arg(typed.trimmed()));
         return false;
     }
     SelectDay(sys_days{wanted});
@@ -349,7 +367,14 @@ bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
 // ---- Marking and printing ----------------------------------------------------
 
 void MonthPage::MarkDays() {
-    model_->MarkActivity(Edit_MarkActivity->text().trimmed().toStdString(), animals_ ? animals_() : std::vector<int>{});
+    model_->MarkActivity(TypedActivity(Edit_MarkActivity->text()).toStdString(), animals_ ? animals_() : std::vector<int>{});
+}
+
+// The names 标出宜 completes, in the script the user reads and types.
+void MonthPage::OfferActivitiesInScript() {
+    QStringList names;
+    for (const QString& name : ActivityNames()) names << Shown(name);
+    if (auto* offered = qobject_cast<QStringListModel*>(Edit_MarkActivity->completer()->model())) offered->setStringList(names);
 }
 
 void MonthPage::Button_PrintClick() {

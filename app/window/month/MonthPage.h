@@ -24,6 +24,7 @@ class QTableView;
 namespace lunova::app {
 
 class DayCard;
+class LunarDateButton;
 class MonthGridModel;
 
 class MonthPage : public QWidget {
@@ -53,6 +54,7 @@ public:
     QPushButton* Button_NextMonth;
     QPushButton* Button_Today;
     QLineEdit* Edit_Jump;
+    LunarDateButton* Button_Lunar;  // the jump by a lunar date
     QCheckBox* Check_SundayFirst;
     QLineEdit* Edit_MarkActivity;
     QPushButton* Button_ToChoose;
@@ -79,6 +81,7 @@ private:
     void ShowPickedMonth();
     void FollowCurrentCell();
     void MarkDays();
+    void OfferActivitiesInScript();
     present::WeekStart Start() const;
     bool MoveByKey(int key);
 

@@ -1,0 +1,127 @@
+#include "LunarDatePicker.h"
+
+#include "Almanac.h"
+#include "DateCn.h"
+#include "QtDates.h"
+#include "ScriptedTexts.h"
+#include "WheelGuard.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace lunova::app {
+
+namespace {
+
+using namespace std::chrono;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A month's item data: its number, doubled, and one more for the leap month.
+int MonthKey(int month, bool leap) { return month * 2 + (leap ? 1 : 0); }
+
+int FirstLunarYear() { return calendar::LunarDateOf(calendar::kFirstAlmanacDay)->year; }
+int LastLunarYear() { return calendar::LunarDateOf(calendar::kLastAlmanacDay)->year; }
+
+QComboBox* Box(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
+    box->setToolTip(caption);
+    box->setMaxVisibleItems(15);
+    box->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not take the focus
+    WheelGuard::Guard(box);
+    return box;
+}
+
+}  // namespace
+
+LunarDatePicker::LunarDatePicker(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LunarDatePicker"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    ComboBox_LunarYear = Box(this, "ComboBox_LunarYear", QStringLiteral("农历年"));
+    ComboBox_LunarMonth = Box(this, "ComboBox_LunarMonth", QStringLiteral("农历月"));
+    ComboBox_LunarDay = Box(this, "ComboBox_LunarDay", QStringLiteral("农历日"));
+    for (int year = FirstLunarYear(); year <= LastLunarYear(); ++year)
+        ComboBox_LunarYear->addItem(QStringLiteral("%1年").arg(year), year);
+    for (QComboBox* box : {ComboBox_LunarYear, ComboBox_LunarMonth, ComboBox_LunarDay}) {
+        layout->addWidget(box);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_) Choose();
+        });
+    }
+    setDate(present::ToQDate(calendar::kFirstAlmanacDay));
+}
+
+calendar::LunarDate LunarDatePicker::lunarDate() const {
+    const int key = ComboBox_LunarMonth->currentData().toInt();
+    return {ComboBox_LunarYear->currentData().toInt(), key / 2, key % 2 == 1, ComboBox_LunarDay->currentIndex() + 1};
+}
+
+void LunarDatePicker::setDate(QDate date) {
+    const auto lunar = date.isValid() ? calendar::LunarDateOf(present::ToSysDays(date)) : std::nullopt;
+    if (!lunar) return;
+    date_ = date;
+    Show(*lunar);
+}
+
+void LunarDatePicker::Show(const calendar::LunarDate& lunar) {
+    const QScopedValueRollback filling(filling_, true);
+    ComboBox_LunarYear->setCurrentIndex(ComboBox_LunarYear->findData(lunar.year));
+    FillMonths(lunar.year, lunar.month, lunar.leap);
+    FillDays(calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap), lunar.day);
+}
+
+// The year's months as the table has them (the almanac's first lunar year
+// only from its 冬月), the given one chosen.
+void LunarDatePicker::FillMonths(int year, int month, bool leap) {
+    ComboBox_LunarMonth->clear();
+    const int leapMonth = calendar::LeapMonthOf(year);
+    for (int m = 1; m <= 12; ++m)
+        for (const bool isLeap : {false, true}) {
+            if (isLeap && m != leapMonth) continue;
+            if (calendar::LunarMonthLength(year, m, isLeap) == 0) continue;
+            ComboBox_LunarMonth->addItem(Q(calendar::CustomaryMonthText({year, m, isLeap, 1})), MonthKey(m, isLeap));
+        }
+    ComboBox_LunarMonth->setCurrentIndex(std::max(0, ComboBox_LunarMonth->findData(MonthKey(month, leap))));
+    ShowInScript(ComboBox_LunarMonth);
+}
+
+void LunarDatePicker::FillDays(int length, int day) {
+    ComboBox_LunarDay->clear();
+    for (int d = 1; d <= length; ++d) ComboBox_LunarDay->addItem(Q(calendar::LunarDayText(d)));
+    ComboBox_LunarDay->setCurrentIndex(std::clamp(day, 1, std::max(1, length)) - 1);
+    ShowInScript(ComboBox_LunarDay);
+}
+
+// The boxes' date, kept to what exists: a leap month the year lacks is its
+// regular month, a 三十 in a month of 29 days its 廿九, and a day before or
+// after the almanac its first or last day.
+void LunarDatePicker::Choose() {
+    calendar::LunarDate wanted = lunarDate();
+    {
+        const QScopedValueRollback filling(filling_, true);
+        const int leapMonth = calendar::LeapMonthOf(wanted.year);
+        if (wanted.leap && wanted.month != leapMonth) wanted.leap = false;
+        FillMonths(wanted.year, wanted.month, wanted.leap);
+        const int key = ComboBox_LunarMonth->currentData().toInt();
+        wanted.month = key / 2;
+        wanted.leap = key % 2 == 1;
+        FillDays(calendar::LunarMonthLength(wanted.year, wanted.month, wanted.leap), wanted.day);
+        wanted.day = ComboBox_LunarDay->currentIndex() + 1;
+    }
+    const auto day = calendar::DayOfLunarDate(wanted);
+    const sys_days chosen = std::clamp(day.value_or(wanted.year < FirstLunarYear() + 1 ? calendar::kFirstAlmanacDay
+                                                                                       : calendar::kLastAlmanacDay),
+                                       calendar::kFirstAlmanacDay, calendar::kLastAlmanacDay);
+    date_ = present::ToQDate(chosen);
+    if (!day || *day != chosen) Show(*calendar::LunarDateOf(chosen));
+    emit dateChosen(date_);
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,92 @@
+#include "WindowScript.h"
+
+#include <QAbstractItemModel>
+#include <QLocale>
+
+namespace lunova::app {
+
+namespace {
+
+// Past this many, the texts kept converted are dropped and gathered anew.
+constexpr qsizetype kMostKept = 20000;
+
+}  // namespace
+
+WindowScript& WindowScript::Instance() {
+    // Never destroyed: models and widgets may ask it for texts while they go.
+    static WindowScript* const script = new WindowScript;
+    return *script;
+}
+
+void WindowScript::Choose(present::Script script) {
+    if (script == script_) return;
+    const present::ScriptConverter* converter = nullptr;
+    if (script != present::Script::Simplified) {
+        auto& kept = converters_[script];
+        if (!kept) {
+            try {
+                kept = std::make_unique<present::ScriptConverter>(script);
+            } catch (...) {
+                converters_.erase(script);
+                throw;
+            }
+        }
+        converter = kept.get();
+    }
+    script_ = script;
+    converter_ = converter;
+    converted_.clear();
+    emit changed();
+}
+
+QString WindowScript::Shown(const QString& simplified) const {
+    if (!converter_ || simplified.isEmpty()) return simplified;
+    if (const auto found = converted_.constFind(simplified); found != converted_.cend()) return *found;
+    if (converted_.size() >= kMostKept) converted_.clear();
+    const QByteArray bytes = simplified.toUtf8();
+    const QString text = QString::fromStdString(converter_->Convert(std::string_view(bytes.constData(), bytes.size())));
+    converted_.insert(simplified, text);
+    return text;
+}
+
+QString Shown(const QString& simplified) { return WindowScript::Instance().Shown(simplified); }
+
+QString Shown(std::string_view simplified) {
+    return Shown(QString::fromUtf8(simplified.data(), static_cast<qsizetype>(simplified.size())));
+}
+
+void ShowModelInScript(QAbstractItemModel* model) {
+    QObject::connect(&WindowScript::Instance(), &WindowScript::changed, model, [model] {
+        const int rows = model->rowCount();
+        const int columns = model->columnCount();
+        if (columns == 0) return;
+        if (rows > 0) emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+        emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    });
+}
+
+present::Script ScriptOfLocale(const QLocale& locale) {
+    return present::ScriptOfLocale(locale.name().toStdString());
+}
+
+QString ScriptCaption(present::Script script) {
+    switch (script) {
+        case present::Script::Traditional: return QStringLiteral("繁體");
+        case present::Script::HongKong: return QStringLiteral("繁體（香港）");
+        case present::Script::Taiwan: return QStringLiteral("繁體（台灣）");
+        case present::Script::Simplified: break;
+    }
+    return QStringLiteral("简体");
+}
+
+QLocale LocaleOfScript(present::Script script) {
+    switch (script) {
+        case present::Script::Traditional: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyTerritory);
+        case present::Script::HongKong: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+        case present::Script::Taiwan: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+        case present::Script::Simplified: break;
+    }
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+}  // namespace lunova::app

@@ -1,0 +1,76 @@
+// The script the window shows its texts in: 简体, or Traditional characters as
+// generally written, as in Hong Kong or as in Taiwan. The window is written in
+// Simplified characters and stays so underneath; what the user reads is
+// converted as it is shown (ScriptedTexts for the widgets' own texts, Shown()
+// where models and panels make theirs). Converting needs OpenCC's
+// dictionaries, a tenth of a second or more to open: a converter is opened
+// when its Traditional script is first chosen and then kept, and the
+// Simplified script opens none.
+#pragma once
+
+#include "ScriptText.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+class QAbstractItemModel;
+class QLocale;
+
+namespace lunova::app {
+
+class WindowScript : public QObject {
+    Q_OBJECT
+
+public:
+    // The window's: a process shows one window.
+    static WindowScript& Instance();
+
+    present::Script Current() const { return script_; }
+    // Shows every text in `script` from now on; changed() tells those that
+    // show texts. Throws present::ScriptUnavailable, keeping the script it had,
+    // when OpenCC cannot be read.
+    void Choose(present::Script script);
+    // How many converters have been opened so far.
+    int OpenedConverters() const { return static_cast<int>(converters_.size()); }
+
+    // Simplified text in the current script.
+    QString Shown(const QString& simplified) const;
+
+signals:
+    void changed();
+
+private:
+    WindowScript() = default;
+
+    present::Script script_ = present::Script::Simplified;
+    std::map<present::Script, std::unique_ptr<present::ScriptConverter>> converters_;
+    const present::ScriptConverter* converter_ = nullptr;  // the current script's; none for Simplified
+    // Texts already converted: a grid asks for its cells at every paint.
+    mutable QHash<QString, QString> converted_;
+};
+
+// Simplified text in the window's script.
+QString Shown(const QString& simplified);
+QString Shown(std::string_view simplified);
+
+// Tells the model's views, whenever the script changes, that every cell and
+// title has changed: a model shows its texts through Shown().
+void ShowModelInScript(QAbstractItemModel* model);
+
+// The script of the user's locale: zh_TW is Taiwan's, zh_HK and zh_MO Hong
+// Kong's; anything else Simplified.
+present::Script ScriptOfLocale(const QLocale& locale);
+
+// How the choice of script names each, in its own characters: 简体, 繁體,
+// 繁體（香港）, 繁體（台灣）.
+QString ScriptCaption(present::Script script);
+
+// The locale whose calendar names and Qt texts suit the script.
+QLocale LocaleOfScript(present::Script script);
+
+}  // namespace lunova::app

@@ -1,0 +1,302 @@
+// The window in Traditional characters: the choice of script and what it
+// changes — captions, tab titles, the grid, the entry, the facts, the 月历
+// cells and card, the 择日 list, the names for screen readers —, the way back
+// to the Simplified originals, the choice remembered and, on a first run, the
+// locale's; and activities typed in either script.
+#include "FormHarness.h"
+
+#include "AlmanacSchema.h"
+#include "BirthDates.h"
+#include "ChooseDayPage.h"
+#include "DayCard.h"
+#include "FactsPanel.h"
+#include "LunarDateButton.h"
+#include "LunarDatePicker.h"
+#include "MonthDays.h"
+#include "MonthGridModel.h"
+#include "MonthPage.h"
+#include "ScriptText.h"
+#include "ScriptedTexts.h"
+#include "WindowScript.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using lunova::app::ChooseDayPage;
+using lunova::app::MonthGridModel;
+using lunova::app::MonthPage;
+using lunova::present::Script;
+using lunova::testing::FormHarness;
+
+namespace {
+
+ChooseDayPage* Choosing(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
+MonthPage* Month(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+
+void ChooseScript(FormHarness& h, Script script) {
+    h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(static_cast<int>(script)));
+}
+
+Script ShownScript(FormHarness& h) { return static_cast<Script>(h->ComboBox_Script->currentData().toInt()); }
+
+QListWidgetItem* Activity(ChooseDayPage* page, const QString& simplified) {
+    for (int row = 0; row < page->List_Activities->count(); ++row)
+        if (lunova::app::SimplifiedText(page->List_Activities->item(row)) == simplified) return page->List_Activities->item(row);
+    return nullptr;
+}
+
+QStringList Ticked(ChooseDayPage* page) {
+    QStringList ticked;
+    for (int row = 0; row < page->List_Activities->count(); ++row)
+        if (page->List_Activities->item(row)->checkState() == Qt::Checked)
+            ticked << lunova::app::SimplifiedText(page->List_Activities->item(row));
+    return ticked;
+}
+
+QStringList Marks(MonthPage* page) {
+    QStringList marks;
+    for (int row = 0; row < lunova::app::MonthDays::kWeeks; ++row)
+        for (int column = 0; column < 7; ++column)
+            marks << page->Grid_Month->model()->index(row, column).data(MonthGridModel::MarkRole).toString();
+    return marks;
+}
+
+// The texts a person reads, each by where it shows, with what Taiwan's script
+// makes of it.
+struct ShownText {
+    const char* where;
+    std::function<QString(FormHarness&)> read;
+    const char* taiwan;  // what it holds in Taiwan's script, or a part of it
+};
+
+QString GridCell(FormHarness& h, int column) {
+    return h->ResultSet()->data(h->ResultSet()->index(h.CurrentRow(), column)).toString();
+}
+
+const ShownText kShownTexts[] = {
+    {"label", [](FormHarness& h) { return h->Label4->text(); }, "聯繫方式：lunova@example.com"},
+    {"button", [](FormHarness& h) { return h->Button_Updata->text(); }, "軟件升級"},
+    {"first tab", [](FormHarness& h) { return h->PageControl1->tabText(0); }, "黃曆查詢"},
+    {"择日 tab", [](FormHarness& h) { return h->PageControl1->tabText(3); }, "擇日"},
+    {"grid's clash", [](FormHarness& h) { return GridCell(h, lunova::store::kChongColumn); }, "沖牛(乙丑)煞西"},
+    {"grid's lunar date", [](FormHarness& h) { return GridCell(h, lunova::app::kLunarColumn); }, "冬月廿四"},
+    {"grid's title",
+     [](FormHarness& h) { return h->ResultSet()->headerData(lunova::app::kLunarColumn, Qt::Horizontal).toString(); }, "農曆"},
+    {"entry's clash line", [](FormHarness& h) { return h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3); },
+     "沖:沖牛(乙丑)煞西"},
+    {"facts", [](FormHarness& h) { return h->FactsPanel1->FactLabel(u"DayGod")->text(); }, nullptr},
+    {"hour's tip", [](FormHarness& h) { return h->FactsPanel1->Label_Hours[1]->toolTip(); }, nullptr},
+    {"glossary", [](FormHarness& h) { return h->Memo2->toPlainText().split(QLatin1Char('\n')).value(1); },
+     "嫁娶：結婚典禮、迎親之日"},
+    {"accessible name", [](FormHarness& h) { return Choosing(h)->DateEdit_From->accessibleName(); }, "擇日：起始日期"},
+    {"placeholder", [](FormHarness& h) { return Choosing(h)->Edit_ActivityFilter->placeholderText(); }, "宜：輸入篩選，回車勾選"},
+    {"tip", [](FormHarness& h) { return Choosing(h)->Check_DaysOff->toolTip(); }, "法定假日"},
+    {"check box", [](FormHarness& h) { return Choosing(h)->Check_Animals[6]->text(); }, "馬"},
+    {"activity", [](FormHarness& h) { return Activity(Choosing(h), QStringLiteral("纳财"))->text(); }, "納財"},
+    {"status", [](FormHarness& h) { return Choosing(h)->Label_Status->text(); }, nullptr},
+    {"择日 list's title", [](FormHarness& h) { return Choosing(h)->Grid_Days->model()->headerData(2, Qt::Horizontal).toString(); },
+     "農曆"},
+    {"择日 list's day", [](FormHarness& h) { return Choosing(h)->Grid_Days->model()->index(0, 2).data().toString(); }, nullptr},
+    {"择日 entry", [](FormHarness& h) { return Choosing(h)->Memo_Day->toPlainText(); }, nullptr},
+    {"月历 cell", [](FormHarness& h) { return Month(h)->Grid_Month->currentIndex().data(MonthGridModel::CellTextRole).toString(); },
+     "春節"},
+    {"月历 cell read out",
+     [](FormHarness& h) { return Month(h)->Grid_Month->currentIndex().data(Qt::AccessibleTextRole).toString(); }, "農曆正月初一 春節"},
+    {"月历 card", [](FormHarness& h) { return Month(h)->Card_Day->toPlainText(); }, "農曆正月初一"},
+    {"月历 status", [](FormHarness& h) { return Month(h)->Label_MonthStatus->text(); }, nullptr},
+    {"lunar month", [](FormHarness& h) { return Month(h)->Button_Lunar->Picker()->ComboBox_LunarMonth->itemText(0); }, "正月"},
+};
+
+// The window on 2013-01-05, its 择日 page listing that month's wedding days
+// and its 月历 page on 春节 2024.
+void ShowExampleDays(FormHarness& h) {
+    h.PickDay(2013, 1, 5);
+    ChooseDayPage* page = Choosing(h);
+    Activity(page, QStringLiteral("嫁娶"))->setCheckState(Qt::Checked);
+    Month(h)->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 2 / 10});
+}
+
+QStringList Read(FormHarness& h) {
+    QStringList texts;
+    for (const ShownText& text : kShownTexts) texts << text.read(h);
+    return texts;
+}
+
+}  // namespace
+
+class ScriptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Four choices, each in its own characters; a first run in a Simplified
+    // locale shows Simplified and opens no converter.
+    void offersTheScriptsOpenCCHas() {
+        const int opened = lunova::app::WindowScript::Instance().OpenedConverters();
+        FormHarness h;
+        QCOMPARE(lunova::app::WindowScript::Instance().OpenedConverters(), opened);
+        QStringList captions;
+        for (int i = 0; i < h->ComboBox_Script->count(); ++i) {
+            captions << h->ComboBox_Script->itemText(i);
+            QCOMPARE(static_cast<Script>(h->ComboBox_Script->itemData(i).toInt()), lunova::present::Scripts()[i].script);
+        }
+        QCOMPARE(captions, (QStringList{"简体", "繁體", "繁體（香港）", "繁體（台灣）"}));
+        QCOMPARE(ShownScript(h), Script::Simplified);
+        QCOMPARE(h->Label_Script->buddy(), h->ComboBox_Script);
+        // Switched, the choices keep naming themselves in their own characters.
+        ChooseScript(h, Script::Taiwan);
+        QCOMPARE(h->ComboBox_Script->itemText(0), QStringLiteral("简体"));
+    }
+
+    // Each text the user reads changes at once, and switching back restores the
+    // Simplified originals exactly.
+    void switchingChangesEveryTextAndBack_data() {
+        QTest::addColumn<int>("script");
+        QTest::newRow("繁體") << static_cast<int>(Script::Traditional);
+        QTest::newRow("繁體（香港）") << static_cast<int>(Script::HongKong);
+        QTest::newRow("繁體（台灣）") << static_cast<int>(Script::Taiwan);
+    }
+    void switchingChangesEveryTextAndBack() {
+        QFETCH(int, script);
+        FormHarness h;
+        QVERIFY(h.Show());
+        ShowExampleDays(h);
+        Choosing(h)->Button_Find->click();
+        const QStringList simplified = Read(h);
+
+        ChooseScript(h, static_cast<Script>(script));
+        const QStringList traditional = Read(h);
+        for (std::size_t i = 0; i < std::size(kShownTexts); ++i) {
+            const ShownText& text = kShownTexts[i];
+            const QString shown = traditional[static_cast<qsizetype>(i)];
+            QVERIFY2(!shown.isEmpty(), text.where);
+            if (text.taiwan && script == static_cast<int>(Script::Taiwan))
+                QVERIFY2(shown.contains(QString::fromUtf8(text.taiwan)), qPrintable(QStringLiteral("%1: %2").arg(text.where, shown)));
+            // The clash is 沖, whichever Traditional script.
+            QVERIFY2(!shown.contains(QStringLiteral("衝")), qPrintable(QStringLiteral("%1: %2").arg(text.where, shown)));
+        }
+        QVERIFY(traditional != simplified);
+        QVERIFY(traditional.filter(QStringLiteral("沖")).size() >= 2);
+
+        ChooseScript(h, Script::Simplified);
+        QCOMPARE(Read(h), simplified);
+    }
+
+    // A day shown after the switch is shown in the script too: the entry, the
+    // facts, the card and a further person's row alike.
+    void textsMadeLaterFollowTheScript() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        ChooseScript(h, Script::Taiwan);
+        h.PickDay(2013, 1, 5);
+        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("沖:沖牛(乙丑)煞西"));
+        Month(h)->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 2 / 10});
+        QVERIFY(Month(h)->Card_Day->toPlainText().contains(QStringLiteral("農曆正月初一")));
+        ChooseDayPage* page = Choosing(h);
+        page->Check_Birth->setChecked(true);
+        page->Births->AddRow(QDate(1990, 6, 1));  // a 马's birthday
+        QCOMPARE(page->Births->AnimalLabel(1)->text(), QStringLiteral("屬馬"));
+        QCOMPARE(page->Births->RowButton(1)->toolTip(), QStringLiteral("去掉這個生日"));
+        // Still the Simplified original underneath.
+        ChooseScript(h, Script::Simplified);
+        QCOMPARE(page->Births->AnimalLabel(1)->text(), QStringLiteral("属马"));
+        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("冲:冲牛(乙丑)煞西"));
+    }
+
+    // The choice, and the 择日 page's choices made while it is shown, come back
+    // with the next run.
+    void rememberedAcrossRuns() {
+        QTemporaryDir settings;
+        {
+            FormHarness h(QString(), settings.path());
+            ChooseScript(h, Script::HongKong);
+            Choosing(h)->Check_Animals[6]->setChecked(true);  // 马, shown as 馬
+            Activity(Choosing(h), QStringLiteral("开市"))->setCheckState(Qt::Checked);
+        }
+        FormHarness h(QString(), settings.path());
+        QCOMPARE(ShownScript(h), Script::HongKong);
+        QCOMPARE(h->PageControl1->tabText(0), QStringLiteral("黃曆查詢"));
+        QVERIFY(Choosing(h)->Check_Animals[6]->isChecked());
+        QCOMPARE(Ticked(Choosing(h)), QStringList{QStringLiteral("开市")});
+        ChooseScript(h, Script::Simplified);
+    }
+
+    // On a first run the user's locale chooses.
+    void firstRunFollowsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("script");
+        QTest::newRow("zh_TW") << QLocale(QStringLiteral("zh_TW")) << static_cast<int>(Script::Taiwan);
+        QTest::newRow("zh_HK") << QLocale(QStringLiteral("zh_HK")) << static_cast<int>(Script::HongKong);
+        QTest::newRow("zh_MO") << QLocale(QStringLiteral("zh_MO")) << static_cast<int>(Script::HongKong);
+        QTest::newRow("zh_CN") << QLocale(QStringLiteral("zh_CN")) << static_cast<int>(Script::Simplified);
+        QTest::newRow("zh_SG") << QLocale(QStringLiteral("zh_SG")) << static_cast<int>(Script::Simplified);
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << static_cast<int>(Script::Simplified);
+    }
+    void firstRunFollowsTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, script);
+        FormHarness h(QString(), QString(), locale);
+        QCOMPARE(static_cast<int>(ShownScript(h)), script);
+        QCOMPARE(h->PageControl1->tabText(0) == QStringLiteral("黄历查询"), script == static_cast<int>(Script::Simplified));
+        ChooseScript(h, Script::Simplified);
+    }
+
+    // An activity typed in Traditional characters finds what its Simplified
+    // name finds, whichever script the window shows.
+    void activityTypedInTraditional_data() {
+        QTest::addColumn<int>("script");
+        QTest::newRow("shown in 简体") << static_cast<int>(Script::Simplified);
+        QTest::newRow("shown in 繁體") << static_cast<int>(Script::Traditional);
+    }
+    void activityTypedInTraditional() {
+        QFETCH(int, script);
+        FormHarness h;
+        QVERIFY(h.Show());
+        ChooseScript(h, static_cast<Script>(script));
+
+        // The 择日 filter: the list narrows to it, and Enter ticks it.
+        ChooseDayPage* page = Choosing(h);
+        h->PageControl1->setCurrentWidget(page);
+        page->Edit_ActivityFilter->setFocus();
+        page->Edit_ActivityFilter->setText(QStringLiteral("開市"));
+        QVERIFY(!Activity(page, QStringLiteral("开市"))->isHidden());
+        QVERIFY(Activity(page, QStringLiteral("开光"))->isHidden());
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(Ticked(page), QStringList{QStringLiteral("开市")});
+        page->Edit_ActivityFilter->setText(QStringLiteral("喬遷"));  // an everyday word, 乔迁
+        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QCOMPARE(Ticked(page), (QStringList{QStringLiteral("开市"), QStringLiteral("入宅"), QStringLiteral("移徙")}));
+
+        // 标出宜 on the 月历 page marks the same days.
+        MonthPage* month = Month(h);
+        month->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 10 / 1});
+        month->Edit_MarkActivity->setText(QStringLiteral("开市"));
+        const QStringList marked = Marks(month);
+        QVERIFY(marked.contains(QString::number(static_cast<int>(lunova::app::DayMark::Suits))));
+        month->Edit_MarkActivity->setText(QStringLiteral("開市"));
+        QCOMPARE(Marks(month), marked);
+
+        // The query page's activity box.
+        h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("开市"));
+        const QStringList found = h.Dates();
+        h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("開市"));
+        QCOMPARE(h.Dates(), found);
+        QVERIFY(found.size() < 31);
+        QCOMPARE(h.notices, QStringList{});
+        ChooseScript(h, Script::Simplified);
+    }
+};
+
+QTEST_MAIN(ScriptTest)
+#include "ScriptTest.moc"
