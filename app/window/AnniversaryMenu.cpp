@@ -3,6 +3,7 @@
 #include "CalendarFile.h"
 #include "SavePlace.h"
 #include "Today.h"
+#include "WindowScript.h"
 
 #include "Almanac.h"
 #include "DateCn.h"
@@ -48,8 +49,8 @@ void AnniversaryMenu::ShowMenu(const QPoint& at) {
     const auto day = dayOf_(view_->indexAt(at));
     if (!day) return;
     QMenu menu(view_);
-    QAction* save = menu.addAction(QStringLiteral("农历纪念日…"));
-    save->setToolTip(QStringLiteral("把这一天的农历日期在今后十年里的日子保存为日历"));
+    QAction* save = menu.addAction(Shown(QStringLiteral("农历纪念日…")));
+    save->setToolTip(Shown(QStringLiteral("把这一天的农历日期在今后十年里的日子保存为日历")));
     if (menu.exec(view_->viewport()->mapToGlobal(at)) == save) SaveAnniversaries(*day);
 }
 
