@@ -160,11 +160,16 @@ int LengthAt(std::size_t index) { return kMonths[index + 1].firstDay - kMonths[i
 
 sys_days DayAt(std::size_t index, int day) { return sys_days{days{kMonths[index].firstDay + day - 1}}; }
 
+// The Gregorian years the calendar answers for; the table runs a few weeks on.
+bool InGregorianYears(sys_days date) {
+    const int y = static_cast<int>(year_month_day{date}.year());
+    return y >= kFirstLunarYear && y <= kLastLunarYear;
+}
+
 }  // namespace
 
 std::optional<LunarDate> LunarDateOf(sys_days date) {
-    const int y = static_cast<int>(year_month_day{date}.year());
-    if (y < kFirstLunarYear || y > kLastLunarYear) return std::nullopt;
+    if (!InGregorianYears(date)) return std::nullopt;
     const int n = static_cast<int>(date.time_since_epoch().count());
     // The first month of the list began before 1901, so some month begins on
     // or before any day of the range.
@@ -201,7 +206,8 @@ std::optional<sys_days> AnniversaryIn(int year, int month, bool leap, int day) {
 std::vector<sys_days> AnniversaryDays(int month, bool leap, int day, int first, int last) {
     std::vector<sys_days> days;
     for (int year = first; year <= last; ++year)
-        if (const auto found = AnniversaryIn(year, month, leap, day)) days.push_back(*found);
+        if (const auto found = AnniversaryIn(year, month, leap, day); found && InGregorianYears(*found))
+            days.push_back(*found);
     return days;
 }
 

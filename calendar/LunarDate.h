@@ -39,7 +39,8 @@ int LeapMonthOf(int year);
 std::optional<std::chrono::sys_days> AnniversaryIn(int year, int month, bool leap, int day);
 
 // The days of a recurring lunar date in each lunar year from `first` to
-// `last` (AnniversaryIn), those beyond the table left out.
+// `last` (AnniversaryIn), those outside the Gregorian years 1901 to 2050 left
+// out, as LunarDateOf leaves them.
 std::vector<std::chrono::sys_days> AnniversaryDays(int month, bool leap, int day, int first, int last);
 
 // The real days on either side of a lunar date that does not exist: for a day

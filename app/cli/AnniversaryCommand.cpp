@@ -1,6 +1,5 @@
 #include "AnniversaryCommand.h"
 
-#include "Almanac.h"
 #include "LunarDate.h"
 
 namespace lunova::cli {
@@ -12,7 +11,6 @@ std::size_t RunAnniversary(const AnniversaryRequest& request, const present::Byt
     std::size_t found = 0;
     for (const auto day : calendar::AnniversaryDays(request.date.month, request.date.leap, request.date.day,
                                                     request.firstYear, request.lastYear)) {
-        if (day < calendar::kFirstAlmanacDay || day > calendar::kLastAlmanacDay) continue;
         stream->Day(present::DayRecord(day));
         ++found;
     }

@@ -20,8 +20,8 @@ struct AnniversaryRequest {
 
 // Writes the day of the date in each year to `out` and gives how many: a 三十
 // in a month of 29 days falls on its 廿九, a leap-month date in a year without
-// that leap month in the regular month (calendar::AnniversaryIn). Days beyond
-// the almanac are left out. With none, the format's empty document.
+// that leap month in the regular month (calendar::AnniversaryDays, which
+// leaves out days beyond the almanac). With none, the format's empty document.
 std::size_t RunAnniversary(const AnniversaryRequest& request, const present::ByteSink& out);
 
 }  // namespace lunova::cli

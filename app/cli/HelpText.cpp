@@ -61,7 +61,8 @@ QString ScriptHelp(int indent) {
                    option + QString(indent - option.size(), QLatin1Char(' ')), indent);
 }
 
-// The --format option of a command: its formats, the first its default, each with what it writes.
+// The --format option of a command: its formats, the first its default, each
+// with what it writes; then --script, which every command that writes takes.
 QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
     bool first = true;

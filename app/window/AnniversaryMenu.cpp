@@ -5,7 +5,6 @@
 #include "Today.h"
 #include "WindowScript.h"
 
-#include "Almanac.h"
 #include "DateCn.h"
 #include "LunarDate.h"
 
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QMenu>
 
-#include <algorithm>
 
 namespace lunova::app {
 
@@ -34,9 +32,7 @@ std::vector<sys_days> ComingAnniversaries(sys_days day) {
     const auto today = calendar::LunarDateOf(sys_days{present::Today()});
     if (!lunar) return {};
     const int first = today ? today->year : lunar->year;
-    std::vector<sys_days> days = calendar::AnniversaryDays(lunar->month, lunar->leap, lunar->day, first, first + kYears - 1);
-    std::erase_if(days, [](sys_days d) { return d < calendar::kFirstAlmanacDay || d > calendar::kLastAlmanacDay; });
-    return days;
+    return calendar::AnniversaryDays(lunar->month, lunar->leap, lunar->day, first, first + kYears - 1);
 }
 
 AnniversaryMenu::AnniversaryMenu(QAbstractItemView* view, DayOfCell dayOf, UserOutlets outlets)
