@@ -27,7 +27,7 @@ std::vector<year_month> MonthsOf(const CalRequest& request) {
     return months;
 }
 
-// lunova-window --calendar-pdf OUTPUT YEAR MONTH [--sunday], MONTH 0 for the whole year.
+// lunova-window --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME], MONTH 0 for the whole year.
 [[noreturn]] void DrawPdf(const CalRequest& request) {
     const QString output = request.output.isEmpty() ? kStandardOutput : request.output;
     if (output == kStandardOutput && OutputIsTerminal())
@@ -36,6 +36,9 @@ std::vector<year_month> MonthsOf(const CalRequest& request) {
                      output, QString::number(static_cast<int>(request.year)),
                      QString::number(request.month ? static_cast<unsigned>(*request.month) : 0U)};
     if (request.start == present::WeekStart::Sunday) args << QStringLiteral("--sunday");
+    for (const present::ScriptChoice& choice : present::Scripts())
+        if (choice.script == ScriptInUse() && choice.script != present::Script::Simplified)
+            args << QStringLiteral("--script") << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
     std::vector<QByteArray> bytes;
     for (const QString& arg : args) bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;

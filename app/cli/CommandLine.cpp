@@ -405,6 +405,9 @@ Outcome RunReportingErrors(const QStringList& args) {
     } catch (const std::exception& error) {
         WriteMessage(QStringLiteral("lunova: %1\n").arg(QString::fromLocal8Bit(error.what())));
         return {kUnreadable, {}};
+    } catch (const present::ScriptUnavailable& failure) {
+        WriteMessage(QStringLiteral("lunova: %1\n").arg(QString::fromStdString(failure.why)));
+        return {kUnreadable, {}};
     }
 }
 

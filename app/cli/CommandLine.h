@@ -5,8 +5,8 @@
 namespace lunova::cli {
 
 // Runs the command that the arguments name and gives the exit status:
-// 0 done, 1 nothing found, 2 bad input, 3 the almanac could not be read,
-// 4 standard output could not be written.
+// 0 done, 1 nothing found, 2 bad input, 3 the almanac or OpenCC's data could
+// not be read, 4 standard output could not be written.
 int RunCommandLine(int argc, char* argv[]);
 
 }  // namespace lunova::cli

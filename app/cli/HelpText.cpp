@@ -105,7 +105,8 @@ QStringList LinesWithRange(const char* text, const QString& formatHelp = QString
 const char kNothingFound[] =
     "  1  nothing found (the message goes to standard error; json is then [] and\n"
     "     ics a calendar without events)";
-const char kUnreadable[] = "  3  the almanac could not be read";
+const char kUnreadable[] = "  3  the almanac, or OpenCC's data for Traditional characters, could not be\n"
+                           "     read";
 
 // The exit statuses: 0, the command's own between, 4.
 QStringList ExitStatuses(std::initializer_list<const char*> statuses) {
@@ -212,9 +213,10 @@ QStringList OverviewHelp() {
                          "     it as one, a kind of event that export --only does not know, a YEAR\n"
                          "     and MONTH that cal cannot tell apart, PDF to a terminal, an argument\n"
                          "     with a line break",
-                         "  3  the almanac could not be read; the window found no display to open\n"
-                         "     on (no DISPLAY or WAYLAND_DISPLAY, or one that cannot be reached); or\n"
-                         "     the window's executable, which also draws PDF, could not be started"}) +
+                         "  3  the almanac, or OpenCC's data for Traditional characters, could not\n"
+                         "     be read; the window found no display to open on (no DISPLAY or\n"
+                         "     WAYLAND_DISPLAY, or one that cannot be reached); or the window's\n"
+                         "     executable, which also draws PDF, could not be started"}) +
            QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
                        QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
 }

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "ScriptedLines.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,10 +18,8 @@ namespace {
 
 QString outputFile;  // the file that SendOutputTo made standard output
 
-// The converter into the reader's script, and the part of a line that waits
-// for its end: OpenCC reads words, so it is given whole lines.
+// The converter into the reader's script, and standard output through it.
 std::unique_ptr<present::ScriptConverter> converter;
-std::string pendingLine;
 
 // errno after a failed call, or EIO when the call left it unset.
 [[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO, outputFile}; }
@@ -29,22 +29,9 @@ void WriteAsIs(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) Fail();
 }
 
-void Write(std::string_view bytes) {
-    if (!converter) return WriteAsIs(bytes);
-    const std::size_t end = bytes.rfind('\n');
-    if (end == std::string_view::npos) {
-        pendingLine += bytes;
-        return;
-    }
-    pendingLine += bytes.substr(0, end + 1);
-    WriteAsIs(converter->Convert(pendingLine));
-    pendingLine.assign(bytes.substr(end + 1));
-}
+present::ScriptedLines standardOutput(nullptr, WriteAsIs);
 
-void WritePendingLine() {
-    if (converter && !pendingLine.empty()) WriteAsIs(converter->Convert(pendingLine));
-    pendingLine.clear();
-}
+void Write(std::string_view bytes) { standardOutput.Write(bytes); }
 
 }  // namespace
 
@@ -84,12 +71,14 @@ void WriteLines(const QStringList& lines) {
 void WriteBytes(std::string_view bytes) { Write(bytes); }
 
 void UseScript(present::Script script) {
-    if (script == present::Script::Simplified) return converter.reset();
-    converter = std::make_unique<present::ScriptConverter>(script);
+    converter = script == present::Script::Simplified ? nullptr : std::make_unique<present::ScriptConverter>(script);
+    standardOutput = present::ScriptedLines(converter.get(), WriteAsIs);
 }
 
+present::Script ScriptInUse() { return converter ? converter->Target() : present::Script::Simplified; }
+
 void CloseOutput() {
-    WritePendingLine();
+    standardOutput.Finish();
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail();
     // Some file systems report a failed write only when the file is closed.

@@ -36,6 +36,7 @@ void SendOutputTo(const QString& file);
 // From now on, what goes to standard output and standard error is written in
 // `script`. Throws present::ScriptUnavailable.
 void UseScript(present::Script script);
+present::Script ScriptInUse();
 
 // Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
 void WriteLines(const QStringList& lines);

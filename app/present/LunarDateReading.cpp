@@ -44,6 +44,15 @@ int DayByName(const QString& name) {
     return 0;
 }
 
+// The few words of a lunar date that Traditional characters write otherwise:
+// 農曆, 陰曆, 閏, 臘. Cheaper than opening a converter for every date typed.
+QString InSimplifiedWords(QString text) {
+    static const std::pair<char16_t, char16_t> words[] = {
+        {u'農', u'农'}, {u'曆', u'历'}, {u'歷', u'历'}, {u'陰', u'阴'}, {u'閏', u'闰'}, {u'臘', u'腊'}};
+    for (const auto& [traditional, simplified] : words) text.replace(QChar(traditional), QChar(simplified));
+    return text;
+}
+
 std::optional<calendar::LunarDate> Checked(int year, int month, bool leap, int day) {
     if (month < 1 || month > 12 || day < 1 || day > 30) return std::nullopt;
     return calendar::LunarDate{year, month, leap, day};
@@ -59,7 +68,7 @@ const QString kWrittenMonthDay = QStringLiteral(
 std::optional<LunarMonthDay> ReadLunarMonthDay(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^(闰)?([0-9]{1,2})-([0-9]{1,2})$"));
     static const QRegularExpression written(QStringLiteral("^(?:农历|阴历)?") + kWrittenMonthDay);
-    const QString plain = NormalizedNumberText(text);
+    const QString plain = InSimplifiedWords(NormalizedNumberText(text));
     auto match = numbered.match(plain);
     const bool byNumber = match.hasMatch();
     if (!byNumber) match = written.match(plain);
@@ -75,7 +84,7 @@ std::optional<calendar::LunarDate> ReadLunarDate(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^(?:农历|阴历)([0-9]{4})-(闰)?([0-9]{1,2})-([0-9]{1,2})$"));
     static const QRegularExpression written(QStringLiteral("^(?:农历|阴历)?([0-9]{4}|[〇零一二三四五六七八九]{4})年") +
                                             kWrittenMonthDay);
-    const QString plain = NormalizedNumberText(text);
+    const QString plain = InSimplifiedWords(NormalizedNumberText(text));
     if (const auto match = numbered.match(plain); match.hasMatch())
         return Checked(match.captured(1).toInt(), match.captured(3).toInt(), match.hasCaptured(2) && !match.captured(2).isEmpty(),
                        match.captured(4).toInt());

@@ -1,7 +1,8 @@
 // A lunar date as people type it, wherever a date is taken: 农历2027-01-01,
 // 农历2023-闰02-15, 2027年正月初一, 2023年闰二月十五, 农历二〇二七年正月初一. The
 // month goes by its name or its number (正月 or 一月, 冬月 or 十一月, 腊月 or
-// 十二月); the day by its name (初一 … 三十, 二十一 as well as 廿一).
+// 十二月); the day by its name (初一 … 三十, 二十一 as well as 廿一). Either
+// script: 農曆2023年閏二月十五 and 臘月 read as their Simplified forms.
 #pragma once
 
 #include "LunarDate.h"

@@ -2,6 +2,8 @@
 
 #include "IcsDays.h"
 #include "SavePlace.h"
+#include "ScriptedLines.h"
+#include "WindowScript.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -14,15 +16,17 @@ QString WriteDaysAsCalendar(const QString& path, const std::vector<std::chrono::
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     {
-        present::IcsDays calendarFile(
-            [&](std::string_view bytes) {
-                const auto size = static_cast<qint64>(bytes.size());
-                written = written && file.write(bytes.data(), size) == size;
-            },
-            floor<seconds>(system_clock::now()), searched);
+        // The file is written in the script the window shows.
+        present::ScriptedLines scripted(WindowScript::Instance().Converter(), [&](std::string_view bytes) {
+            const auto size = static_cast<qint64>(bytes.size());
+            written = written && file.write(bytes.data(), size) == size;
+        });
+        present::IcsDays calendarFile([&](std::string_view bytes) { scripted.Write(bytes); },
+                                      floor<seconds>(system_clock::now()), searched);
         for (const sys_days day : days)
             if (written) calendarFile.Day(present::DayRecord(day));
         calendarFile.Finish();
+        scripted.Finish();
     }
     if (written && file.commit()) return {};
     return QStringLiteral("日历没有保存到%1：%2。")

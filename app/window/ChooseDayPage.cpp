@@ -608,7 +608,9 @@ void ChooseDayPage::Button_SaveClick() {
 }
 
 void ChooseDayPage::WriteCalendar(const QString& path) {
-    if (const QString failure = WriteDaysAsCalendar(path, Model_Days->Days()); !failure.isEmpty()) {
+    // Each event's summary leads with what was chosen for, as find's calendar does.
+    const present::SearchedFor searched{store::kYiColumn, lastChoice_.activities, {}};
+    if (const QString failure = WriteDaysAsCalendar(path, Model_Days->Days(), searched); !failure.isEmpty()) {
         outlets_.showMessage(MessageKind::Error, failure);
         return;
     }

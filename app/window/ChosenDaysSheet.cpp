@@ -3,6 +3,7 @@
 #include "ChosenDayColumns.h"
 #include "DayRecord.h"
 #include "AlmanacSchema.h"
+#include "WindowScript.h"
 
 #include <QTextDocument>
 
@@ -38,7 +39,7 @@ QString ChosenDaysHtml(const QStringList& heading, const std::vector<std::chrono
 
 void PrintChosenDays(QPagedPaintDevice& device, const QStringList& heading, const std::vector<std::chrono::sys_days>& days) {
     QTextDocument document;
-    document.setHtml(ChosenDaysHtml(heading, days));
+    document.setHtml(WindowScript::Instance().ShownOnce(ChosenDaysHtml(heading, days)));
     document.print(&device);
 }
 

@@ -1,6 +1,7 @@
 // The printed list of chosen days: a heading that says what was asked for,
 // then a table of the days with the 择日 page's columns and each day's 宜 and
-// 忌 in full, running over as many pages as it needs.
+// 忌 in full, running over as many pages as it needs; printed in the window's
+// script.
 #pragma once
 
 #include <QString>
@@ -13,7 +14,8 @@ class QPagedPaintDevice;
 
 namespace lunova::app {
 
-// The document as HTML: `heading` a line each, then the table.
+// The document as HTML, in Simplified characters: `heading` a line each, then
+// the table.
 QString ChosenDaysHtml(const QStringList& heading, const std::vector<std::chrono::sys_days>& days);
 
 void PrintChosenDays(QPagedPaintDevice& device, const QStringList& heading,

@@ -60,9 +60,12 @@ using present::ToYearMonthDay;
 
 TForm1::TForm1(QString workingFolder, UserOutlets outlets, QWidget* parent)
     : QWidget(parent), outlets_(std::move(outlets)), database_(std::move(workingFolder)) {
-    // Every message, the pages' too, in the script the window shows.
+    // Every message and print title, the pages' too, in the script the window shows.
     outlets_.showMessage = [show = std::move(outlets_.showMessage)](MessageKind kind, const QString& text) {
         show(kind, Shown(text));
+    };
+    outlets_.previewPrint = [preview = std::move(outlets_.previewPrint)](const QString& title, const auto& paint) {
+        preview(Shown(title), paint);
     };
     // The working file is written while the form is built: neither needs the
     // other, and the write is most of start-up's waiting. The copy brought the

@@ -640,6 +640,8 @@ private slots:
             expected << QDate::fromString(date, QStringLiteral("yyyy/M/d")).toString(QStringLiteral("yyyyMMdd")) +
                             QStringLiteral("@almanac.lunova");
         QCOMPARE(uids, expected);
+        // Each summary leads with what was chosen for.
+        QCOMPARE(ics.count(QStringLiteral("\r\nSUMMARY:宜嫁娶 · ")), 10);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("weddings.ics")});
     }
 

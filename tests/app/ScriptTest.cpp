@@ -17,11 +17,15 @@
 #include "MonthPage.h"
 #include "ScriptText.h"
 #include "ScriptedTexts.h"
+#include "SimplifiedLeft.h"
 #include "WindowScript.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +132,14 @@ void ShowExampleDays(FormHarness& h) {
     Month(h)->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 2 / 10});
 }
 
+// The text of a printed PDF, with the ideographic blank as pdftotext gives it: a plain one.
+QString PrintedText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 QStringList Read(FormHarness& h) {
     QStringList texts;
     for (const ShownText& text : kShownTexts) texts << text.read(h);
@@ -212,6 +224,46 @@ private slots:
         ChooseScript(h, Script::Simplified);
         QCOMPARE(page->Births->AnimalLabel(1)->text(), QStringLiteral("属马"));
         QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("冲:冲牛(乙丑)煞西"));
+    }
+
+    // What leaves the window is in its script too: the printed month, the
+    // printed list of chosen days and the calendar file saved from it.
+    void printedAndSavedInTheScript() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
+        QTemporaryDir folder;
+        FormHarness h;
+        h.printPath = folder.filePath(QStringLiteral("printed.pdf"));
+        h.savePath = folder.filePath(QStringLiteral("chosen.ics"));
+        QVERIFY(h.Show());
+        ShowExampleDays(h);
+        ChooseScript(h, Script::Taiwan);
+
+        Month(h)->Button_Print->click();
+        QVERIFY2(h.printTitles.value(0).startsWith(QStringLiteral("月曆 2024年2月　農曆臘月")), qPrintable(h.printTitles.value(0)));
+        const QString month = PrintedText(h.printPath);
+        QVERIFY2(month.startsWith(QStringLiteral("2024年2月 農曆臘月—正月 癸卯年—甲辰年")), qPrintable(month.left(80)));
+        QVERIFY2(month.contains(QStringLiteral("\n春節\n")), qPrintable(month));
+        QCOMPARE(lunova::testing::SimplifiedLeft(month), QString());
+
+        ChooseDayPage* page = Choosing(h);
+        page->Button_Find->click();
+        QVERIFY(page->Button_Print->isEnabled());
+        page->Button_Print->click();
+        QVERIFY2(h.printTitles.value(1).startsWith(QStringLiteral("擇日　宜嫁娶")), qPrintable(h.printTitles.value(1)));
+        const QString chosen = PrintedText(h.printPath);
+        QVERIFY2(chosen.startsWith(QStringLiteral("擇日 宜嫁娶")), qPrintable(chosen.left(80)));
+        QVERIFY2(chosen.contains(QStringLiteral("農曆")), qPrintable(chosen.left(200)));
+        QCOMPARE(lunova::testing::SimplifiedLeft(chosen), QString());
+
+        page->Button_Save->click();
+        QFile saved(h.savePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString calendar = QString::fromUtf8(saved.readAll());
+        QVERIFY2(calendar.contains(QStringLiteral("\r\nSUMMARY:宜嫁娶 · ")), qPrintable(calendar.left(600)));
+        QVERIFY2(calendar.contains(QStringLiteral("\r\nDESCRIPTION:公曆")), qPrintable(calendar.left(600)));
+        QCOMPARE(lunova::testing::SimplifiedLeft(calendar), QString());
+        QCOMPARE(h.errors, QStringList{});
+        ChooseScript(h, Script::Simplified);
     }
 
     // The choice, and the 择日 page's choices made while it is shown, come back

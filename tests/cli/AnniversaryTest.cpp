@@ -67,10 +67,12 @@ TEST_F(CommandLineAnniversary, EachYearHasItsDay) {
         {{"八月十五"}, 815, 815},
         {{"正月初一"}, 101, 101},
         {{"腊月三十"}, 1230, 1229},
+        {{"臘月三十"}, 1230, 1229},
         {{"12-30"}, 1230, 1229},
         {{"闰九月十五"}, -915, 915},
         {{"9-15", "--leap"}, -915, 915},
         {{"闰9-15"}, -915, 915},
+        {{"閏九月十五"}, -915, 915},
     };
     for (const Case& c : cases) {
         const QStringList args = QStringList{"anniversary"} + c.monthDay + QStringList{"--from", "2013", "--to", "2015"};

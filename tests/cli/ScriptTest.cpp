@@ -1,10 +1,13 @@
 // What lunova writes in Traditional characters, and what it reads in either
 // script, as a reader in Hong Kong or Taiwan runs it.
 #include "LunovaRun.h"
+#include "SimplifiedLeft.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,28 @@ TEST_F(CommandLineScripts, JsonKeepsItsKeys) {
     EXPECT_EQ(hans[0].toObject().keys(), hant[0].toObject().keys());
     EXPECT_EQ(hant[0].toObject().value(QStringLiteral("chong")).toString(), QStringLiteral("沖虎(戊寅)煞南"));
     EXPECT_EQ(hant[0].toObject().value(QStringLiteral("date")).toString(), QStringLiteral("2013-01-18"));
+}
+
+// The printed calendar is drawn by another executable, which is told the
+// script whether it was asked for or came from the locale.
+TEST_F(CommandLineScripts, APdfCalendarIsPrintedInTheScript) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const QString file = cache_.filePath(QStringLiteral("2024-02.pdf"));
+    const QStringList asked{"cal", "--format=pdf", "2024", "2", "--output", file, "--script=tw"};
+    const QStringList byLocale{"cal", "--format=pdf", "2024", "2", "--output", file};
+    for (const Result& r : {Run(asked), RunIn({{"LANG", "zh_TW.UTF-8"}}, byLocale)}) {
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        // pdftotext gives the ideographic blank as a plain one.
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("2024年2月 農曆臘月—正月 癸卯年—甲辰年 乙丑月—丙寅月\n")))
+            << printed.left(80).toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("\n春節\n"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("宜 "))) << printed.toStdString();
+        EXPECT_EQ(lunova::testing::SimplifiedLeft(printed), QString()) << printed.toStdString();
+    }
 }
 
 TEST_F(CommandLineScripts, AnUnknownScriptIsRefused) {

@@ -43,10 +43,15 @@ QString WindowScript::Shown(const QString& simplified) const {
     if (!converter_ || simplified.isEmpty()) return simplified;
     if (const auto found = converted_.constFind(simplified); found != converted_.cend()) return *found;
     if (converted_.size() >= kMostKept) converted_.clear();
-    const QByteArray bytes = simplified.toUtf8();
-    const QString text = QString::fromStdString(converter_->Convert(std::string_view(bytes.constData(), bytes.size())));
+    const QString text = ShownOnce(simplified);
     converted_.insert(simplified, text);
     return text;
+}
+
+QString WindowScript::ShownOnce(const QString& simplified) const {
+    if (!converter_ || simplified.isEmpty()) return simplified;
+    const QByteArray bytes = simplified.toUtf8();
+    return QString::fromStdString(converter_->Convert(std::string_view(bytes.constData(), bytes.size())));
 }
 
 QString Shown(const QString& simplified) { return WindowScript::Instance().Shown(simplified); }

@@ -40,6 +40,10 @@ public:
 
     // Simplified text in the current script.
     QString Shown(const QString& simplified) const;
+    // The same for a text shown once, a document say, which is not kept.
+    QString ShownOnce(const QString& simplified) const;
+    // The current script's converter; none for Simplified.
+    const present::ScriptConverter* Converter() const { return converter_; }
 
 signals:
     void changed();

@@ -1,6 +1,7 @@
 #include "CalendarPdf.h"
 
 #include "MonthSheet.h"
+#include "WindowScript.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,9 +18,21 @@ using namespace std::chrono;
 bool AsksForCalendarPdf(int argc, char* argv[]) { return argc >= 2 && std::strcmp(argv[1], "--calendar-pdf") == 0; }
 
 int WriteCalendarPdf(int argc, char* argv[]) {
-    if (argc < 5 || argc > 6 || (argc == 6 && std::strcmp(argv[5], "--sunday") != 0)) {
-        std::fprintf(stderr, "lunova: usage: --calendar-pdf OUTPUT YEAR MONTH [--sunday]\n");
+    const auto usage = [] {
+        std::fprintf(stderr, "lunova: usage: --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME]\n");
         return 2;
+    };
+    if (argc < 5) return usage();
+    present::WeekStart start = present::WeekStart::Monday;
+    present::Script script = present::Script::Simplified;
+    for (int i = 5; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sunday") == 0) {
+            start = present::WeekStart::Sunday;
+        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && present::ScriptNamed(argv[i + 1])) {
+            script = *present::ScriptNamed(argv[++i]);
+        } else {
+            return usage();
+        }
     }
     const int y = std::atoi(argv[3]);
     const int m = std::atoi(argv[4]);
@@ -27,7 +40,6 @@ int WriteCalendarPdf(int argc, char* argv[]) {
         std::fprintf(stderr, "lunova: no such month for the PDF: %s %s\n", argv[3], argv[4]);
         return 2;
     }
-    const present::WeekStart start = argc == 6 ? present::WeekStart::Sunday : present::WeekStart::Monday;
     std::vector<year_month> months;
     for (int each = m == 0 ? 1 : m; each <= (m == 0 ? 12 : m); ++each)
         months.push_back(year{y} / month{static_cast<unsigned>(each)});
@@ -40,6 +52,12 @@ int WriteCalendarPdf(int argc, char* argv[]) {
     });
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    try {
+        WindowScript::Instance().Choose(script);
+    } catch (const present::ScriptUnavailable& failure) {
+        std::fprintf(stderr, "lunova: %s\n", failure.why.c_str());
+        return 3;
+    }
     QFile out;
     const bool toStandardOutput = std::strcmp(argv[2], "-") == 0;
     const bool opened = toStandardOutput ? out.open(stdout, QIODevice::WriteOnly)
@@ -52,7 +70,7 @@ int WriteCalendarPdf(int argc, char* argv[]) {
     {
         QPdfWriter pdf(&out);
         pdf.setCreator(QStringLiteral("Lunova"));
-        pdf.setTitle(QStringLiteral("月历 %1").arg(y));
+        pdf.setTitle(Shown(QStringLiteral("月历 %1").arg(y)));
         pdf.setResolution(300);
         UseA4Landscape(pdf);
         written = PrintMonths(pdf, months, start);

@@ -19,7 +19,6 @@
 #include "EverydayWords.h"
 #include "LunarDateReading.h"
 #include "QtDates.h"
-#include "ScriptText.h"
 #include "ShortDate.h"
 #include "YearMonthText.h"
 #include "KnownActivities.h"
@@ -311,9 +310,7 @@ bool MonthPage::JumpTo(const QString& typed) {
                                                    day{match.captured(3).toUInt()}
                                              : year_month_day{};
     if (!match.hasMatch()) {
-        // 閏二月 and 臘月 as well: a lunar date is read in Simplified.
-        const present::DateReading reading =
-            present::ReadDate(QString::fromStdString(present::SimplifiedOf(typed.toStdString())));
+        const present::DateReading reading = present::ReadDate(typed);
         if (reading.fault == present::DateFault::NoSuchLunarDay) {
             SetShownText(Label_MonthStatus, NoSuchLunarDay(*reading.lunar));
             return false;

@@ -5,6 +5,7 @@
 #include "FactsText.h"
 #include "MonthCellPainter.h"
 #include "UserHolidays.h"
+#include "WindowScript.h"
 
 #include <QPagedPaintDevice>
 #include <QPageLayout>
@@ -19,9 +20,8 @@ namespace {
 constexpr int kFirstYiItems = 3;
 
 QString FirstYi(const present::DayRecord& record) {
-    const QString yi = QString::fromUtf8(record.Text(store::kYiColumn).data(),
-                                         static_cast<qsizetype>(record.Text(store::kYiColumn).size()));
-    return QStringLiteral("宜 ") + yi.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kFirstYiItems).join(QLatin1Char(' '));
+    const QString yi = Shown(record.Text(store::kYiColumn));
+    return Shown(QStringLiteral("宜 ")) + yi.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kFirstYiItems).join(QLatin1Char(' '));
 }
 
 QFont SheetFont(qreal pixels, bool bold = false) {
@@ -45,7 +45,7 @@ void PaintMonthSheet(QPainter& painter, const QRectF& page, year_month month, pr
     const QRectF headingRect(page.left(), page.top(), page.width(), unit * 5);
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(unit * 2.6, true));
-    painter.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(present::MonthHeading(month)));
+    painter.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, Shown(present::MonthHeading(month)));
 
     const qreal headerHeight = unit * 3;
     const QRectF grid(page.left(), headingRect.bottom() + unit, page.width(), page.bottom() - headingRect.bottom() - unit);
@@ -58,7 +58,7 @@ void PaintMonthSheet(QPainter& painter, const QRectF& page, year_month month, pr
         const int weekday = start == present::WeekStart::Monday ? column + 1 : (column + 6) % 7 + 1;
         const QRectF rect(grid.left() + column * columnWidth, grid.top(), columnWidth, headerHeight);
         painter.fillRect(rect, QColor(0xee, 0xee, 0xee));
-        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(present::WeekdayText(weekday)));
+        painter.drawText(rect, Qt::AlignCenter, Shown(present::WeekdayText(weekday)));
     }
 
     const sys_days first = present::FirstDayShown(month, start);
@@ -76,10 +76,9 @@ void PaintMonthSheet(QPainter& painter, const QRectF& page, year_month month, pr
         look.day = QString::number(static_cast<unsigned>(year_month_day{day}.day()));
         if (facts) {
             const present::MonthCellText text = present::CellTextOf(*facts);
-            look.text = QString::fromStdString(text.text);
+            look.text = Shown(text.text);
             look.festive = text.kind >= present::MonthCellText::Kind::Term;
-            const std::string_view shift = calendar::ShiftName(facts->shift);
-            look.shift = QString::fromUtf8(shift.data(), static_cast<qsizetype>(shift.size()));
+            look.shift = Shown(calendar::ShiftName(facts->shift));
         }
         if (inMonth) look.extra = FirstYi(record);
         look.dayFont = SheetFont(unit * 2.8, true);

@@ -1,7 +1,8 @@
 // The printed month: A4 landscape, a heading with the month, its lunar months
 // and stem-branches, and the grid of its weeks, each cell with its day, its
-// lunar day, term or festival, its 休 or 班, and the first of its 宜. The
-// print dialog's preview, the printer and the PDF writer all draw it here.
+// lunar day, term or festival, its 休 or 班, and the first of its 宜, in the
+// window's script. The print dialog's preview, the printer and the PDF writer
+// all draw it here.
 #pragma once
 
 #include "MonthCalendar.h"
