@@ -54,7 +54,7 @@ void AnniversaryMenu::SaveAnniversaries(sys_days day) {
     const auto lunar = calendar::LunarDateOf(day);
     if (!lunar) return;
     const QString name = LunarName(*lunar);
-    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(name + QStringLiteral(".ics")));
+    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(Shown(name) + QStringLiteral(".ics")));
     if (path.isEmpty()) return;
     present::SearchedFor occasion;
     occasion.occasion = name.toStdString();

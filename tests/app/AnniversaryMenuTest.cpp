@@ -9,6 +9,9 @@
 
 #include "DateCn.h"
 #include "LunarDate.h"
+#include "ScriptText.h"
+
+#include <QComboBox>
 
 #include <QApplication>
 #include <QFile>
@@ -125,6 +128,30 @@ private slots:
                 QCOMPARE(lunar->leap, lunova::calendar::LeapMonthOf(lunar->year) == 9);
             }
         }
+    }
+
+    // In Traditional characters the file's name and the events' summaries
+    // follow the window; the UIDs do not, so a calendar that has the
+    // Simplified file takes the Traditional one as the same events.
+    void followsTheWindowsScriptKeepingTheUids() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("days.ics"));
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->SaveAnniversaries(sys_days{2014y / October / 24});
+        const Events simplified = Read(h.savePath);
+
+        const auto taiwan = static_cast<int>(lunova::present::Script::Taiwan);
+        h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(taiwan));
+        QFile::remove(h.savePath);
+        menu->SaveAnniversaries(sys_days{2014y / October / 24});
+        const Events traditional = Read(h.savePath);
+        QVERIFY2(h.suggestedPaths.value(1).endsWith(QStringLiteral("/農曆閏九月初一.ics")), qPrintable(h.suggestedPaths.value(1)));
+        QCOMPARE(traditional.summaries.value(0), QStringLiteral("農曆閏九月初一"));
+        QCOMPARE(traditional.days, simplified.days);
+        QCOMPARE(traditional.uids, simplified.uids);
+        h->ComboBox_Script->setCurrentIndex(0);
     }
 };
 
