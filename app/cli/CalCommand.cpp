@@ -36,9 +36,8 @@ std::vector<year_month> MonthsOf(const CalRequest& request) {
                      output, QString::number(static_cast<int>(request.year)),
                      QString::number(request.month ? static_cast<unsigned>(*request.month) : 0U)};
     if (request.start == present::WeekStart::Sunday) args << QStringLiteral("--sunday");
-    for (const present::ScriptChoice& choice : present::Scripts())
-        if (choice.script == ScriptInUse() && choice.script != present::Script::Simplified)
-            args << QStringLiteral("--script") << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+    if (const present::Script script = ScriptInUse(); script != present::Script::Simplified)
+        args << QStringLiteral("--script") << QString::fromUtf8(present::ScriptName(script));
     std::vector<QByteArray> bytes;
     for (const QString& arg : args) bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;

@@ -23,7 +23,7 @@ constexpr int kMostAcross = 3;
 const QString kReverse = QStringLiteral("\x1b[7m");
 const QString kReverseEnd = QStringLiteral("\x1b[27m");
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text); }
 
 QString Blanks(int width) { return QString(width, QLatin1Char(' ')); }
 

@@ -148,7 +148,7 @@ DayRange ReadRange(const QCommandLineParser& parser, year_month_day (*start)(yea
 unsigned ReadFeedKinds(const QCommandLineParser& parser) {
     QStringList names;
     for (const present::FeedKindChoice& kind : present::FeedKinds())
-        names << QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size()));
+        names << QString::fromUtf8(kind.name);
     unsigned kinds = 0;
     for (const QString& value : parser.values(QStringLiteral("only"))) {
         if (value.trimmed().isEmpty()) throw UsageError{QStringLiteral("--only needs a kind: %1").arg(OneOf(names))};
@@ -328,7 +328,7 @@ present::Script ChosenScript(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("script"))) {
         if (const auto script = present::ScriptNamed(named.toStdString())) return *script;
         QStringList names;
-        for (const present::ScriptChoice& choice : present::Scripts()) names << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+        for (const present::ScriptChoice& choice : present::Scripts()) names << QString::fromUtf8(choice.name);
         throw UsageError{QStringLiteral("not a script (%1): %2").arg(OneOf(names), named)};
     }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -474,7 +474,7 @@ std::vector<FormatChoice> FeedFormats() { return {{"ics", present::IcsFeedHelp}}
 QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;
     for (const FormatChoice& format : formats)
-        names << QString::fromUtf8(format.name.data(), static_cast<qsizetype>(format.name.size()));
+        names << QString::fromUtf8(format.name);
     return OneOf(names);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 QStringList Lines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text); }
 
 // The text's words in lines of at most 79 columns, each after `indent`
 // blanks, the first after `first` instead.

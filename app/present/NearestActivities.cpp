@@ -13,7 +13,7 @@ QStringList NearestActivityNames(const QString& typed) {
     if (std::find(known.begin(), known.end(), name) != known.end()) return {};
     QStringList names;
     for (const std::string_view nearest : calendar::NearestActivities(name))
-        names << QString::fromUtf8(nearest.data(), static_cast<qsizetype>(nearest.size()));
+        names << QString::fromUtf8(nearest);
     return names;
 }
 

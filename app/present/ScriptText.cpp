@@ -79,6 +79,12 @@ std::optional<Script> ScriptNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view ScriptName(Script script) {
+    for (const ScriptChoice& choice : kScripts)
+        if (choice.script == script) return choice.name;
+    return kScripts[0].name;
+}
+
 Script ScriptOfLocale(std::string_view locale) {
     if (!locale.starts_with("zh")) return Script::Simplified;
     if (locale.starts_with("zh_TW")) return Script::Taiwan;

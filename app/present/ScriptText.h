@@ -25,6 +25,8 @@ struct ScriptChoice {
 std::span<const ScriptChoice> Scripts();
 
 std::optional<Script> ScriptNamed(std::string_view name);
+// Its value of --script: hans, hant, hk or tw.
+std::string_view ScriptName(Script script);
 
 // The script of a locale's name, as LC_ALL or LANG give it: zh_TW is Taiwan's,
 // zh_HK and zh_MO Hong Kong's, zh_Hant Traditional; anything else Simplified.

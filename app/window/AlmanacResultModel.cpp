@@ -124,10 +124,10 @@ QVariant AlmanacResultModel::ComputedData(int row, int column) const {
     QStringList season;
     if (facts->term) {
         const std::string_view term = calendar::SolarTermName(facts->term->index);
-        season << QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+        season << QString::fromUtf8(term);
     }
     for (const std::string_view festival : facts->festivals)
-        season << QString::fromUtf8(festival.data(), static_cast<qsizetype>(festival.size()));
+        season << QString::fromUtf8(festival);
     return season.join(QLatin1Char(' '));
 }
 

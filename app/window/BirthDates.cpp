@@ -69,7 +69,7 @@ BirthDates::Row BirthDates::MakeRow(QDate date, QPushButton* button) {
 void BirthDates::ShowAnimal(const Row& row) {
     const auto branch = calendar::ZodiacBranchOfBirth(present::ToSysDays(row.picker->date()));
     const std::string_view animal = branch ? calendar::ZodiacAnimal(*branch) : std::string_view();
-    SetShownText(row.animal, branch ? QStringLiteral("属") + QString::fromUtf8(animal.data(), static_cast<qsizetype>(animal.size()))
+    SetShownText(row.animal, branch ? QStringLiteral("属") + QString::fromUtf8(animal)
                                     : QString());
 }
 

@@ -73,7 +73,7 @@ const QString kEndBeforeStart = QStringLiteral("结束日期早于起始日期�
 // milliseconds a day: a thousand days keep the wait to a few seconds.
 constexpr int kMostPrinted = 1000;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) { return QString::fromUtf8(text); }
 
 using present::ToQDate;
 using present::ToSysDays;

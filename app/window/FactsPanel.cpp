@@ -15,7 +15,7 @@ namespace lunova::app {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) { return QString::fromUtf8(text); }
 
 // Every line keeps the form's type, whatever the desktop's, so that it fits the
 // panel's width. Set on each label: within a scroll area under a style sheet,

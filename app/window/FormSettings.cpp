@@ -79,9 +79,8 @@ void TForm1::SaveSettings() const {
     TabSheet4->SaveChoices(settings);
     TabSheet5->SaveChoices(settings);
     settings.setValue(kPageKey, PageControl1->currentWidget()->objectName());
-    for (const present::ScriptChoice& choice : present::Scripts())
-        if (static_cast<int>(choice.script) == ComboBox_Script->currentData().toInt())
-            settings.setValue(kScriptKey, QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size())));
+    const auto script = static_cast<present::Script>(ComboBox_Script->currentData().toInt());
+    settings.setValue(kScriptKey, QString::fromUtf8(present::ScriptName(script)));
 }
 
 }  // namespace lunova::app

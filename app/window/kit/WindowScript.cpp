@@ -57,7 +57,7 @@ QString WindowScript::ShownOnce(const QString& simplified) const {
 QString Shown(const QString& simplified) { return WindowScript::Instance().Shown(simplified); }
 
 QString Shown(std::string_view simplified) {
-    return Shown(QString::fromUtf8(simplified.data(), static_cast<qsizetype>(simplified.size())));
+    return Shown(QString::fromUtf8(simplified));
 }
 
 void ShowModelInScript(QAbstractItemModel* model) {

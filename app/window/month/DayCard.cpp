@@ -15,7 +15,7 @@ using namespace std::chrono;
 namespace {
 
 QString Html(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    return QString::fromUtf8(text).toHtmlEscaped();
 }
 
 QString Line(const QString& label, const QString& text) {

@@ -62,9 +62,9 @@ sys_days SameDayIn(year_month month, unsigned dayOfMonth) {
 QStringList ActivityNames() {
     QStringList names;
     for (const std::string_view name : calendar::KnownActivities())
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        names << QString::fromUtf8(name);
     for (const calendar::EverydayWord& word : calendar::EverydayWords())
-        names << QString::fromUtf8(word.word.data(), static_cast<qsizetype>(word.word.size()));
+        names << QString::fromUtf8(word.word);
     return names;
 }
 
