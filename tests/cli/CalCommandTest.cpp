@@ -500,35 +500,42 @@ TEST_F(CommandLineCal, OutputGoesToTheFileGiven) {
 // disk an older file of that name keeps every byte, no temporary file is left
 // beside it, and the run ends in status 4 naming the file and why. Into a
 // redirection the shell has emptied the file already; the status is the same.
-TEST_F(CommandLineCal, APdfOnAFullDiskLeavesTheOlderFileAsItWas) {
+TEST_F(CommandLineCal, OnAFullDiskTheOlderFileStaysAsItWas) {
     struct Case {
+        QString format;
         QStringList months;  // what cal is asked for
         QByteArray older;    // the file's content before; empty, no file
         bool redirected;     // into the shell's > instead of --output
     };
+    const QString pdf = QStringLiteral("pdf");
+    const QString text = QStringLiteral("text");
     const QByteArray older("%PDF-1.4\n% an older calendar\n%%EOF\n");
     const Case cases[] = {
-        {{QStringLiteral("2024")}, older, false},                         // more than the disk ever held
-        {{QStringLiteral("2"), QStringLiteral("2024")}, older, false},    // a month, smaller than the file system
-        {{QStringLiteral("2"), QStringLiteral("2024")}, {}, false},
-        {{QStringLiteral("2"), QStringLiteral("2024")}, {}, true},
+        {pdf, {QStringLiteral("2024")}, older, false},                        // more than the disk ever held
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, older, false},   // a month, smaller than the file system
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, {}, false},
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, {}, true},
+        {text, {QStringLiteral("2"), QStringLiteral("2024")}, older, false},  // written only at the final flush
+        {text, {QStringLiteral("2024")}, {}, false},
+        {text, {QStringLiteral("2"), QStringLiteral("2024")}, {}, true},
     };
-    const QString name = QStringLiteral("calendar.pdf");
+    const QString name = QStringLiteral("calendar");
     for (const Case& c : cases) {
         lunova::testing::FullFileSystem disk;
         if (!disk.Unavailable().isEmpty()) GTEST_SKIP() << disk.Unavailable().toStdString();
         const QString file = disk.FilePath(name);
         ASSERT_TRUE(disk.FillAfter(name, c.older));
-        const QStringList args = QStringList{QStringLiteral("cal"), QStringLiteral("--format=pdf")} + c.months;
+        const QStringList args = QStringList{QStringLiteral("cal"), QStringLiteral("--format=") + c.format} + c.months;
         QProcessEnvironment env = env_;
         env.insert(QStringLiteral("OUT"), file);
         const QStringList shell{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >\"$OUT\""), kLunova};
         const Result r = c.redirected ? lunova::testing::RunProgram(QStringLiteral("/bin/sh"), shell + args, env)
                                       : Run(args + QStringList{QStringLiteral("--output"), file});
         const std::string what = Describe(args).toStdString() + (c.redirected ? " >file" : " --output file");
+        const QString redirectedName = c.format == pdf ? QStringLiteral("the PDF") : QStringLiteral("the output");
         EXPECT_EQ(r.status, 4) << what;
         EXPECT_EQ(r.err, QStringLiteral("lunova: cannot write %1: %2\n")
-                             .arg(c.redirected ? QStringLiteral("the PDF") : file, QString::fromLocal8Bit(std::strerror(ENOSPC))))
+                             .arg(c.redirected ? redirectedName : file, QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << what;
         if (c.redirected) continue;
         EXPECT_EQ(disk.ChangedFrom(name, c.older).toStdString(), "") << what;
