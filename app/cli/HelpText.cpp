@@ -277,7 +277,7 @@ QStringList CalHelp() {
                "Options:\n"
                "  --sunday          start the week on Sunday, not Monday\n"
                "%3"
-               "  --output FILE     write to FILE, created or emptied, not standard output\n"
+               "  --output FILE     write to FILE, replaced once whole, not standard output\n"
                "                    ('-' is standard output); PDF is not written to a\n"
                "                    terminal\n"
                "  -h, --help        print this help\n",

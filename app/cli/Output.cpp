@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "ScriptedLines.h"
+#include "WholeFile.h"
 
 #include <QFile>
 
@@ -17,6 +18,8 @@ namespace lunova::cli {
 namespace {
 
 QString outputFile;  // the file that SendOutputTo made standard output
+// Its new content, put in place of an older file only once CloseOutput has it whole.
+std::unique_ptr<store::WholeFile> outputReplacement;
 
 // The converter into the reader's script, and standard output through it.
 std::unique_ptr<present::ScriptConverter> converter;
@@ -51,14 +54,9 @@ void BufferStandardOutput() {
 
 void SendOutputTo(const QString& file) {
     outputFile = file;
-    errno = 0;
-    const int fd = open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd == -1) Fail();
-    const bool moved = dup2(fd, STDOUT_FILENO) != -1;
-    const int error = errno;
-    close(fd);
-    errno = error;
-    if (!moved) Fail();
+    outputReplacement = std::make_unique<store::WholeFile>(QFile::encodeName(file).toStdString());
+    errno = outputReplacement->Error();
+    if (errno != 0 || dup2(outputReplacement->Descriptor(), STDOUT_FILENO) == -1) Fail();
 }
 
 void WriteLines(const QStringList& lines) {
@@ -83,6 +81,10 @@ void CloseOutput() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail();
     // Some file systems report a failed write only when the file is closed.
     if (std::fclose(stdout) != 0) Fail();
+    if (outputReplacement && !outputReplacement->Finish()) {
+        errno = outputReplacement->Error();
+        Fail();
+    }
 }
 
 void WriteMessage(const QString& text) {

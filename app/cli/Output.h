@@ -29,8 +29,10 @@ void HoldStandardDescriptors();
 // few writes; call before anything is written.
 void BufferStandardOutput();
 
-// Makes the file, created or emptied, standard output, so that every check
-// below holds for it; call before anything is written. Throws OutputFailure.
+// Makes the file standard output, so that every check below holds for it; an
+// older file of that name is replaced only by CloseOutput, once the new content
+// is whole, and stays as it was when anything fails. Call before anything is
+// written. Throws OutputFailure.
 void SendOutputTo(const QString& file);
 
 // From now on, what goes to standard output and standard error is written in

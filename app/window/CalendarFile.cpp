@@ -3,34 +3,32 @@
 #include "IcsDays.h"
 #include "SavePlace.h"
 #include "ScriptedLines.h"
+#include "WholeFile.h"
 #include "WindowScript.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace lunova::app {
 
 QString WriteDaysAsCalendar(const QString& path, const std::vector<std::chrono::sys_days>& days,
                             const present::SearchedFor& searched) {
     using namespace std::chrono;
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
+    store::WholeFile file(QFile::encodeName(path).toStdString());
+    std::string content;
     {
         // The file is written in the script the window shows.
-        present::ScriptedLines scripted(WindowScript::Instance().Converter(), [&](std::string_view bytes) {
-            const auto size = static_cast<qint64>(bytes.size());
-            written = written && file.write(bytes.data(), size) == size;
-        });
+        present::ScriptedLines scripted(WindowScript::Instance().Converter(),
+                                        [&](std::string_view bytes) { content.append(bytes); });
         present::IcsDays calendarFile([&](std::string_view bytes) { scripted.Write(bytes); },
                                       floor<seconds>(system_clock::now()), searched);
-        for (const sys_days day : days)
-            if (written) calendarFile.Day(present::DayRecord(day));
+        for (const sys_days day : days) calendarFile.Day(present::DayRecord(day));
         calendarFile.Finish();
         scripted.Finish();
     }
-    if (written && file.commit()) return {};
+    if (file.Write(content) && file.Finish()) return {};
     return QStringLiteral("日历没有保存到%1：%2。")
-        .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString()));
+        .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, QString::fromLocal8Bit(file.Reason())));
 }
 
 }  // namespace lunova::app

@@ -3,6 +3,7 @@
 #include "AnniversaryMenu.h"
 #include "ChooseDayPage.h"
 #include "FormHarness.h"
+#include "FullFileSystem.h"
 #include "MonthDays.h"
 #include "MonthGridModel.h"
 #include "MonthPage.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace std::chrono;
 using lunova::app::AnniversaryMenu;
@@ -128,6 +133,30 @@ private slots:
                 QCOMPARE(lunar->leap, lunova::calendar::LeapMonthOf(lunar->year) == 9);
             }
         }
+    }
+
+    // On a full disk the save is reported as failed, and an older file of
+    // that name keeps every byte it had; no temporary file is left beside it.
+    void aFullDiskKeepsTheOlderFile_data() {
+        QTest::addColumn<QByteArray>("older");  // the file's content before the save; empty, no file
+        QTest::newRow("an older file") << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
+        QTest::newRow("no file before") << QByteArray();
+    }
+    void aFullDiskKeepsTheOlderFile() {
+        QFETCH(QByteArray, older);
+        lunova::testing::FullFileSystem disk;
+        if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
+        const QString name = QStringLiteral("农历八月十五.ics");
+        QVERIFY(disk.FillAfter(name, older));
+        FormHarness h;
+        h.savePath = disk.FilePath(name);
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->SaveAnniversaries(sys_days{2024y / September / 17});
+        QCOMPARE(h.errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
+                                           .arg(QDir::toNativeSeparators(h.savePath), QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+        const QString changed = disk.ChangedFrom(name, older);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
     // In Traditional characters the file's name and the events' summaries

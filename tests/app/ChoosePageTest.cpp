@@ -8,6 +8,7 @@
 #include "ChooseDayPage.h"
 #include "EnvironmentSetting.h"
 #include "FactsPanel.h"
+#include "FullFileSystem.h"
 #include "KnownActivities.h"
 #include "ReferenceTable.h"
 
@@ -34,8 +35,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using lunova::app::ChooseDayPage;
@@ -728,6 +732,82 @@ private slots:
         QCOMPARE(h.errors, expected);
         QCOMPARE(ListedCount(page), 10);  // the days stay listed
         QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // On a full disk the save is reported as failed, and an older file of
+    // that name keeps every byte it had; no temporary file is left beside it.
+    // A file of a few days is written at once, as the save ends: the case
+    // that passed for saved with nothing in it.
+    void aFullDiskKeepsTheOlderFile_data() {
+        QTest::addColumn<QDate>("to");          // from 2013-10-01, 嫁娶
+        QTest::addColumn<QByteArray>("older");  // the file's content before the save; empty, no file
+        const QByteArray older("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
+        QTest::newRow("two days over an older file") << QDate(2013, 10, 6) << older;
+        QTest::newRow("two days, no file before") << QDate(2013, 10, 6) << QByteArray();
+        QTest::newRow("ten days over an older file") << kOctober31 << older;
+    }
+    void aFullDiskKeepsTheOlderFile() {
+        QFETCH(QDate, to);
+        QFETCH(QByteArray, older);
+        lunova::testing::FullFileSystem disk;
+        if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
+        const QString name = QStringLiteral("weddings.ics");
+        QVERIFY(disk.FillAfter(name, older));
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        h.savePath = disk.FilePath(name);
+        Choose(page, kOctober1, to, {QStringLiteral("嫁娶")});
+        Find(page);
+        QVERIFY(ListedCount(page) > 0);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
+                                           .arg(QDir::toNativeSeparators(h.savePath), QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+        QVERIFY2(!page->Label_Status->text().contains(QStringLiteral("已保存")), qPrintable(page->Label_Status->text()));
+        const QString changed = disk.ChangedFrom(name, older);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    }
+
+    // A file saved over keeps the mode it had, a new one gets the umask's, and either holds the days.
+    void aSavedFileHasTheModeItShould_data() {
+        const mode_t umask = ::umask(022);
+        ::umask(umask);
+        QTest::addColumn<int>("older");     // the older file's mode; -1, no file
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a new file") << -1 << static_cast<int>(0666 & ~umask);
+        QTest::newRow("a file only its owner reads") << 0600 << 0600;
+        QTest::newRow("a file its group reads") << 0640 << 0640;
+    }
+    void aSavedFileHasTheModeItShould() {
+        QFETCH(int, older);
+        QFETCH(int, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("weddings.ics"));
+        if (older >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("older") == 5);
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(older)), 0);
+        }
+        FormHarness h;
+        ChooseDayPage* page = OpenPage(h);
+        QVERIFY(page);
+        h.savePath = path;
+        FindWeddingDays(page);
+        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QCOMPARE(h.errors, QStringList{});
+        QVERIFY(page->Label_Status->text().contains(QStringLiteral("已保存")));
+        struct stat saved {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &saved), 0);
+        QCOMPARE(static_cast<int>(saved.st_mode & 07777), expected);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ics = QString::fromUtf8(file.readAll());
+        QVERIFY(ics.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+        QVERIFY(ics.endsWith(QStringLiteral("END:VCALENDAR\r\n")));
+        QCOMPARE(ics.count(QStringLiteral("BEGIN:VEVENT\r\n")), 10);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("weddings.ics")});
     }
 
     // The dialog opens in the documents folder, or in the home folder when

@@ -1,9 +1,11 @@
 // `lunova cal`: months and years as calendars of weeks, as a user runs it from
 // a terminal or into a pipe.
+#include "FullFileSystem.h"
 #include "LunovaRun.h"
 #include "ReferenceTable.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +17,8 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -490,6 +494,75 @@ TEST_F(CommandLineCal, OutputGoesToTheFileGiven) {
         EXPECT_EQ(failed.err, QStringLiteral("lunova: cannot write %1: %2\n").arg(c.file, QString::fromLocal8Bit(std::strerror(c.error))))
             << c.file.toStdString();
     }
+}
+
+// A PDF given a file by --output is written whole or not at all: on a full
+// disk an older file of that name keeps every byte, no temporary file is left
+// beside it, and the run ends in status 4 naming the file and why. Into a
+// redirection the shell has emptied the file already; the status is the same.
+TEST_F(CommandLineCal, OnAFullDiskTheOlderFileStaysAsItWas) {
+    struct Case {
+        QString format;
+        QStringList months;  // what cal is asked for
+        QByteArray older;    // the file's content before; empty, no file
+        bool redirected;     // into the shell's > instead of --output
+    };
+    const QString pdf = QStringLiteral("pdf");
+    const QString text = QStringLiteral("text");
+    const QByteArray older("%PDF-1.4\n% an older calendar\n%%EOF\n");
+    const Case cases[] = {
+        {pdf, {QStringLiteral("2024")}, older, false},                        // more than the disk ever held
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, older, false},   // a month, smaller than the file system
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, {}, false},
+        {pdf, {QStringLiteral("2"), QStringLiteral("2024")}, {}, true},
+        {text, {QStringLiteral("2"), QStringLiteral("2024")}, older, false},  // written only at the final flush
+        {text, {QStringLiteral("2024")}, {}, false},
+        {text, {QStringLiteral("2"), QStringLiteral("2024")}, {}, true},
+    };
+    const QString name = QStringLiteral("calendar");
+    for (const Case& c : cases) {
+        lunova::testing::FullFileSystem disk;
+        if (!disk.Unavailable().isEmpty()) GTEST_SKIP() << disk.Unavailable().toStdString();
+        const QString file = disk.FilePath(name);
+        ASSERT_TRUE(disk.FillAfter(name, c.older));
+        const QStringList args = QStringList{QStringLiteral("cal"), QStringLiteral("--format=") + c.format} + c.months;
+        QProcessEnvironment env = env_;
+        env.insert(QStringLiteral("OUT"), file);
+        const QStringList shell{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >\"$OUT\""), kLunova};
+        const Result r = c.redirected ? lunova::testing::RunProgram(QStringLiteral("/bin/sh"), shell + args, env)
+                                      : Run(args + QStringList{QStringLiteral("--output"), file});
+        const std::string what = Describe(args).toStdString() + (c.redirected ? " >file" : " --output file");
+        const QString redirectedName = c.format == pdf ? QStringLiteral("the PDF") : QStringLiteral("the output");
+        EXPECT_EQ(r.status, 4) << what;
+        EXPECT_EQ(r.err, QStringLiteral("lunova: cannot write %1: %2\n")
+                             .arg(c.redirected ? redirectedName : file, QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << what;
+        if (c.redirected) continue;
+        EXPECT_EQ(disk.ChangedFrom(name, c.older).toStdString(), "") << what;
+    }
+}
+
+// A PDF written over an older file keeps the older one's mode, and is whole.
+TEST_F(CommandLineCal, APdfOverAnOlderFileKeepsItsMode) {
+    const QString file = cache_.filePath(QStringLiteral("2024-02.pdf"));
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        ASSERT_EQ(older.write("older"), 5);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    const Result r = Run({QStringLiteral("cal"), QStringLiteral("--format=pdf"), QStringLiteral("2"), QStringLiteral("2024"),
+                          QStringLiteral("--output"), file});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640U);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(cache_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("2024-02.pdf")});
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include "CalendarPdf.h"
 
 #include "MonthSheet.h"
+#include "WholeFile.h"
 #include "WindowScript.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace lunova::app {
 
@@ -58,27 +63,35 @@ int WriteCalendarPdf(int argc, char* argv[]) {
         std::fprintf(stderr, "lunova: %s\n", failure.why.c_str());
         return 3;
     }
-    QFile out;
-    const bool toStandardOutput = std::strcmp(argv[2], "-") == 0;
-    const bool opened = toStandardOutput ? out.open(stdout, QIODevice::WriteOnly)
-                                         : (out.setFileName(QString::fromLocal8Bit(argv[2])), out.open(QIODevice::WriteOnly));
-    if (!opened) {
-        std::fprintf(stderr, "lunova: cannot write %s: %s\n", argv[2], qPrintable(out.errorString()));
-        return 4;
-    }
-    bool written = false;
+    // The whole document is drawn before a byte goes out: a file named is
+    // then replaced in one step, or left as it was.
+    QByteArray document;
     {
-        QPdfWriter pdf(&out);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Lunova"));
         pdf.setTitle(Shown(QStringLiteral("月历 %1").arg(y)));
         pdf.setResolution(300);
         UseA4Landscape(pdf);
-        written = PrintMonths(pdf, months, start);
+        if (!PrintMonths(pdf, months, start)) {
+            std::fprintf(stderr, "lunova: cannot draw the PDF\n");
+            return 4;
+        }
     }
-    written = written && out.flush() && out.error() == QFileDevice::NoError;
-    out.close();
-    if (!written) {
-        std::fprintf(stderr, "lunova: cannot write the PDF: %s\n", qPrintable(out.errorString()));
+    const std::string_view bytes(document.constData(), static_cast<std::size_t>(document.size()));
+    if (std::strcmp(argv[2], "-") == 0) {
+        errno = 0;
+        // Some file systems report a failed write only when the file is closed.
+        if (!store::WriteEvery(STDOUT_FILENO, bytes) || ::close(STDOUT_FILENO) != 0) {
+            std::fprintf(stderr, "lunova: cannot write the PDF: %s\n", std::strerror(errno != 0 ? errno : EIO));
+            return 4;
+        }
+        return 0;
+    }
+    store::WholeFile file(argv[2]);
+    if (!file.Write(bytes) || !file.Finish()) {
+        std::fprintf(stderr, "lunova: cannot write %s: %s\n", argv[2], file.Reason().c_str());
         return 4;
     }
     return 0;
