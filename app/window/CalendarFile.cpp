@@ -3,6 +3,7 @@
 #include "IcsDays.h"
 #include "SavePlace.h"
 #include "ScriptedLines.h"
+#include "UserHolidays.h"
 #include "WindowScript.h"
 
 #include <QDir>
@@ -16,11 +17,18 @@ QString WriteDaysAsCalendar(const QString& path, const std::vector<std::chrono::
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     {
-        // The file is written in the script the window shows.
-        present::ScriptedLines scripted(WindowScript::Instance().Converter(), [&](std::string_view bytes) {
-            const auto size = static_cast<qint64>(bytes.size());
-            written = written && file.write(bytes.data(), size) == size;
-        });
+        // The file is written in the script the window shows; the user's own
+        // words in it, the occasion's name and their holiday names, are not
+        // mended as the almanac's are.
+        std::vector<std::string> userTexts = present::Holidays().ownNames;
+        if (!searched.occasion.empty()) userTexts.push_back(searched.occasion);
+        present::ScriptedLines scripted(
+            WindowScript::Instance().Converter(),
+            [&](std::string_view bytes) {
+                const auto size = static_cast<qint64>(bytes.size());
+                written = written && file.write(bytes.data(), size) == size;
+            },
+            std::move(userTexts));
         present::IcsDays calendarFile([&](std::string_view bytes) { scripted.Write(bytes); },
                                       floor<seconds>(system_clock::now()), searched);
         for (const sys_days day : days)
