@@ -88,6 +88,19 @@ void RefuseTooLong(const QString& option, const QString& activity) {
                              .arg(store::kLongestActivityText)};
 }
 
+// A text the user gives to be written, a name: no control character, which
+// iCalendar forbids and a terminal obeys, and UTF-8 throughout (a byte that
+// is not reads as U+FFFD).
+void RefuseUnwritable(const QString& option, const QString& text) {
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter)
+            throw UsageError{QStringLiteral("%1 is not UTF-8 text").arg(option)};
+        if (c.category() == QChar::Other_Control)
+            throw UsageError{QStringLiteral("%1 has a control character (U+%2); give it plain text")
+                                 .arg(option, QString::number(c.unicode(), 16).rightJustified(4, '0').toUpper())};
+    }
+}
+
 std::size_t Day(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 1) Unexpected(positional[1]);
     const auto day = positional.isEmpty() ? TodayInAlmanac(QStringLiteral("give a DATE")) : ParseDay(positional[0]);
@@ -291,8 +304,11 @@ std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& pos
     request.lastYear = parser.isSet(QStringLiteral("to")) ? static_cast<int>(ParseYear(SingleValue(parser, QStringLiteral("to"))))
                                                            : std::min(request.firstYear + 9, kLastYear);
     if (request.firstYear > request.lastYear) throw UsageError{QStringLiteral("--from comes after --to")};
-    request.name = SingleValue(parser, QStringLiteral("name")).toStdString();
-    if (parser.isSet(QStringLiteral("name")) && request.name.empty()) throw UsageError{QStringLiteral("--name needs a text")};
+    const QString name = SingleValue(parser, QStringLiteral("name"));
+    if (parser.isSet(QStringLiteral("name")) && name.isEmpty()) throw UsageError{QStringLiteral("--name needs a text")};
+    RefuseUnwritable(QStringLiteral("--name"), name);
+    request.name = name.toStdString();
+    if (!request.name.empty()) KeepUserText(request.name);
     if (request.name.empty())
         request.name = "农历" + calendar::CustomaryMonthText({0, request.date.month, request.date.leap, 1}) +
                        calendar::LunarDayText(request.date.day);

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "ScriptedLines.h"
+#include "UserHolidays.h"
 #include "WholeFile.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +25,8 @@ std::unique_ptr<store::WholeFile> outputReplacement;
 
 // The converter into the reader's script, and standard output through it.
 std::unique_ptr<present::ScriptConverter> converter;
+// What the user typed among what is written, which the converter's mends pass by.
+std::vector<std::string> userTexts;
 
 // errno after a failed call, or EIO when the call left it unset.
 [[noreturn]] void Fail() { throw OutputFailure{errno != 0 ? errno : EIO, outputFile}; }
@@ -70,7 +74,13 @@ void WriteBytes(std::string_view bytes) { Write(bytes); }
 
 void UseScript(present::Script script) {
     converter = script == present::Script::Simplified ? nullptr : std::make_unique<present::ScriptConverter>(script);
-    standardOutput = present::ScriptedLines(converter.get(), WriteAsIs);
+    if (converter) userTexts = present::Holidays().ownNames;
+    standardOutput = present::ScriptedLines(converter.get(), WriteAsIs, userTexts);
+}
+
+void KeepUserText(std::string_view text) {
+    userTexts.emplace_back(text);
+    standardOutput.AddUserText(std::string(text));
 }
 
 present::Script ScriptInUse() { return converter ? converter->Target() : present::Script::Simplified; }
@@ -90,7 +100,7 @@ void CloseOutput() {
 void WriteMessage(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     if (converter) {
-        const std::string converted = converter->Convert(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::string converted = converter->Convert(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), userTexts);
         std::fwrite(converted.data(), 1, converted.size(), stderr);
         return;
     }

@@ -39,6 +39,10 @@ void SendOutputTo(const QString& file);
 // `script`. Throws present::ScriptUnavailable.
 void UseScript(present::Script script);
 present::Script ScriptInUse();
+// Text the user typed that is written, a name they gave: the almanac's own
+// mends of Traditional text pass it by from now on, as they pass by the names
+// in the user's holiday file.
+void KeepUserText(std::string_view text);
 
 // Writes each line and a newline to standard output as UTF-8. Throws OutputFailure.
 void WriteLines(const QStringList& lines);

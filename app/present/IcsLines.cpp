@@ -1,5 +1,7 @@
 #include "IcsLines.h"
 
+#include "Utf8.h"
+
 #include <cstdio>
 
 namespace lunova::present {
@@ -10,12 +12,24 @@ namespace {
 
 constexpr std::size_t kFoldAt = 75;  // octets of a line, CRLF not counted
 
-// Where the first character that TEXT escapes stands; npos for none. A plain
-// loop: find_first_of searches the set once for every character of the text.
+// A control character other than the tab, which a content line may not hold
+// (RFC 5545, 3.1): line breaks are escaped, the rest replaced.
+bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// Where the first character that TEXT escapes or replaces stands (a byte that
+// is not UTF-8 among them); npos for none. A plain loop: find_first_of
+// searches the set once for every character of the text.
 std::size_t FirstSpecial(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' || c == ';' || c == ',' || c == '\n' || c == '\r') return i;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t size = Utf8CharacterSize(text.substr(i));
+            if (size == 0) return i;
+            i += size;
+            continue;
+        }
+        if (c == '\\' || c == ';' || c == ',' || IsControl(c)) return i;
+        ++i;
     }
     return std::string_view::npos;
 }
@@ -73,9 +87,13 @@ void AppendIcsText(std::string& out, std::string_view text) {
         switch (text[special]) {
             case '\n': out += "\\n"; break;
             case '\r': break;
-            default:
+            case '\\':
+            case ';':
+            case ',':
                 out += '\\';
                 out += text[special];
+                break;
+            default: out += kReplacementCharacter;  // a control character, or a byte that is not UTF-8
         }
         text.remove_prefix(special + 1);
     }

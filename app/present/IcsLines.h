@@ -16,7 +16,8 @@ void AppendIcsLine(std::string& out, std::string_view line);
 std::string IcsLine(std::string_view line);
 
 // Appends the TEXT value escaping of `text` to `out`: backslash, semicolon,
-// comma and line breaks.
+// comma and line breaks; U+FFFD for another control character than the tab,
+// which a content line may not hold, and for each byte that is not UTF-8.
 void AppendIcsText(std::string& out, std::string_view text);
 std::string IcsText(std::string_view text);
 

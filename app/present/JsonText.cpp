@@ -1,6 +1,7 @@
 #include "JsonText.h"
 
 #include "NameList.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -11,19 +12,30 @@ namespace lunova::present {
 namespace {
 
 // Whether JSON needs the byte escaped: quotes, backslashes and control
-// characters. Looked up, as every text of every day passes through here.
+// characters (DEL too, which JSON allows but a terminal obeys). Looked up, as
+// every text of every day passes through here.
 constexpr std::array<bool, 256> kNeedsEscape = [] {
     std::array<bool, 256> escaped{};
     for (int c = 0; c < 0x20; ++c) escaped[static_cast<std::size_t>(c)] = true;
-    escaped['"'] = escaped['\\'] = true;
+    escaped['"'] = escaped['\\'] = escaped[0x7F] = true;
     return escaped;
 }();
 
 bool NeedsEscape(char c) { return kNeedsEscape[static_cast<unsigned char>(c)]; }
 
+// Whether the text needs escaping or has a byte that is not UTF-8, which JSON
+// cannot carry and is written as U+FFFD.
 bool AnyNeedsEscape(std::string_view text) {
-    for (const char c : text)
-        if (NeedsEscape(c)) return true;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            if (NeedsEscape(text[i])) return true;
+            ++i;
+            continue;
+        }
+        const std::size_t size = Utf8CharacterSize(text.substr(i));
+        if (size == 0) return true;
+        i += size;
+    }
     return false;
 }
 
@@ -54,6 +66,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (const std::size_t size = Utf8CharacterSize(text.substr(i))) {
+                i += size - 1;
+                continue;
+            }
+            out.append(text.substr(run, i - run));
+            run = i + 1;
+            out += kReplacementCharacter;
+            continue;
+        }
         if (!NeedsEscape(c)) continue;
         out.append(text.substr(run, i - run));
         run = i + 1;

@@ -8,7 +8,7 @@
 namespace lunova::present {
 
 // A JSON string: quotes, backslashes and control characters escaped; the
-// rest, Chinese included, as UTF-8.
+// rest, Chinese included, as UTF-8, with U+FFFD for each byte that is not.
 void AppendJsonString(std::string& out, std::string_view text);
 
 // Names parted by spaces, as an array of strings; runs of spaces part no empty names.

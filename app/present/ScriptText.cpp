@@ -3,10 +3,18 @@
 #include "EverydayWords.h"
 #include "KnownActivities.h"
 
-#include <opencc.h>
+#include <opencc/Config.hpp>
+#include <opencc/Converter.hpp>
+#include <opencc/Exception.hpp>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace lunova::present {
 
@@ -51,22 +59,92 @@ void Mend(std::string& text, const std::pair<std::string_view, std::string_view>
             text.replace(at, wrong.size(), right);
 }
 
-std::string Run(void* opencc, std::string_view text) {
-    const std::string input(text);
-    char* converted = opencc_convert_utf8(static_cast<opencc_t>(opencc), input.data(), input.size());
-    if (converted == nullptr) return input;
-    std::string result(converted);
-    opencc_convert_utf8_free(converted);
-    return result;
+std::string Run(const opencc::Converter& opencc, std::string_view text) {
+    if (text.empty()) return {};
+    try {
+        return opencc.Convert(std::string(text));
+    } catch (const opencc::Exception&) {
+    } catch (const std::exception&) {
+    }
+    return std::string(text);
 }
 
-void* Open(const char* config) {
-    opencc_t opened = opencc_open(config);
-    if (opened == reinterpret_cast<opencc_t>(-1)) {
-        const char* why = opencc_error();
-        throw ScriptUnavailable{std::string("cannot read OpenCC's ") + config + (why ? std::string(": ") + why : "")};
+// OpenCC's installed data, where the configurations and their dictionaries are.
+const QString kOpenCCData = QStringLiteral(LUNOVA_OPENCC_DATA);
+
+// The configuration with each dictionary it names given by its place in the
+// data folder: OpenCC tries a dictionary's bare name in the current folder first.
+QJsonValue Placed(const QJsonValue& value) {
+    if (value.isArray()) {
+        QJsonArray placed;
+        for (const QJsonValue& item : value.toArray()) placed.append(Placed(item));
+        return placed;
     }
-    return opened;
+    if (!value.isObject()) return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("file") && it->isString() && !it->toString().startsWith('/'))
+            *it = kOpenCCData + '/' + it->toString();
+        else
+            *it = Placed(*it);
+    }
+    return object;
+}
+
+std::shared_ptr<const opencc::Converter> Open(const char* config) {
+    const QString path = kOpenCCData + '/' + QLatin1String(config);
+    const auto unavailable = [&](const QString& why) {
+        return ScriptUnavailable{"cannot read OpenCC's " + path.toStdString() + ": " + why.toStdString()};
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw unavailable(file.errorString());
+    QJsonParseError error;
+    const QJsonDocument read = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!read.isObject()) throw unavailable(error.errorString());
+    const QByteArray json = QJsonDocument(Placed(read.object()).toObject()).toJson(QJsonDocument::Compact);
+    try {
+        opencc::Config opened;
+        return opencc::ConverterPtr(opened.NewFromString(json.toStdString(), kOpenCCData.toStdString() + '/'));
+    } catch (const opencc::Exception& failure) {
+        throw unavailable(QString::fromUtf8(failure.what()));
+    } catch (const std::exception& failure) {
+        throw unavailable(QString::fromUtf8(failure.what()));
+    }
+}
+
+// Where the user's texts stand in `text`, in order and apart, the longest
+// where two begin together. An iCalendar line folded inside one (CRLF and a
+// blank between two of its bytes) holds it all the same.
+std::vector<std::pair<std::size_t, std::size_t>> UserSpans(std::string_view text,
+                                                            std::span<const std::string> userTexts) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    if (userTexts.empty()) return spans;
+    std::string unfolded;
+    std::vector<std::size_t> at;  // where each byte of `unfolded` stands in `text`
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 3) == "\r\n ") {
+            i += 2;
+            continue;
+        }
+        unfolded += text[i];
+        at.push_back(i);
+    }
+    for (std::size_t from = 0; from < unfolded.size();) {
+        std::size_t first = std::string::npos;
+        std::size_t length = 0;
+        for (const std::string& user : userTexts) {
+            if (user.empty()) continue;
+            const std::size_t found = unfolded.find(user, from);
+            if (found < first || (found == first && found != std::string::npos && user.size() > length)) {
+                first = found;
+                length = user.size();
+            }
+        }
+        if (first == std::string::npos) break;
+        spans.emplace_back(at[first], at[first + length - 1] + 1);
+        from = first + length;
+    }
+    return spans;
 }
 
 }  // namespace
@@ -97,30 +175,38 @@ ScriptConverter::ScriptConverter(Script script) : script_(script) {
     if (const char* config = ConfigOf(script)) opencc_ = Open(config);
 }
 
-ScriptConverter::~ScriptConverter() {
-    if (opencc_) opencc_close(static_cast<opencc_t>(opencc_));
-}
+ScriptConverter::~ScriptConverter() = default;
 
-std::string ScriptConverter::Convert(std::string_view simplified) const {
+std::string ScriptConverter::Convert(std::string_view simplified, std::span<const std::string> userTexts) const {
     if (!opencc_) return std::string(simplified);
-    std::string text = Run(opencc_, simplified);
-    Mend(text, kAlmanacWords);
-    return text;
+    const auto almanacText = [this](std::string_view piece) {
+        std::string text = Run(*opencc_, piece);
+        Mend(text, kAlmanacWords);
+        return text;
+    };
+    std::string text;
+    std::size_t done = 0;
+    for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
+        text += almanacText(simplified.substr(done, start - done));
+        text += Run(*opencc_, simplified.substr(start, end - start));
+        done = end;
+    }
+    return text + almanacText(simplified.substr(done));
 }
 
 std::string SimplifiedOf(std::string_view typed) {
     // Plain ASCII needs no converter, and most typed text is Simplified already.
     if (std::all_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(typed);
-    static void* const toSimplified = [] {
+    static const std::shared_ptr<const opencc::Converter> toSimplified = [] {
         try {
             return Open("t2s.json");
         } catch (const ScriptUnavailable&) {
-            return static_cast<void*>(nullptr);
+            return std::shared_ptr<const opencc::Converter>();
         }
     }();
     if (!toSimplified) return std::string(typed);
-    std::string text = Run(toSimplified, typed);
+    std::string text = Run(*toSimplified, typed);
     Mend(text, kAlmanacSpellings);
     return text;
 }

@@ -2,7 +2,9 @@
 // OpenCC turns them into Traditional characters as generally written, or as
 // written in Hong Kong or Taiwan, and a short table of our own then mends the
 // almanac words that a general converter gets wrong. Typed text in either
-// script is read back as Simplified, to match the almanac's names.
+// script is read back as Simplified, to match the almanac's names. OpenCC's
+// data is read only from the folder it was installed in, never from where
+// lunova runs.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace opencc {
+class Converter;
+}
 
 namespace lunova::present {
 
@@ -47,12 +53,15 @@ public:
     ScriptConverter& operator=(const ScriptConverter&) = delete;
 
     Script Target() const { return script_; }
-    // Simplified text in the target script.
-    std::string Convert(std::string_view simplified) const;
+    // Simplified text in the target script. The user's own texts within it (a
+    // name they gave, the names in their holiday file) are converted as all
+    // text is, but the almanac's mends pass them by: 衝浪 stays 衝浪, where
+    // the almanac's 衝 becomes 沖.
+    std::string Convert(std::string_view simplified, std::span<const std::string> userTexts = {}) const;
 
 private:
     Script script_;
-    void* opencc_ = nullptr;
+    std::shared_ptr<const opencc::Converter> opencc_;
 };
 
 // Typed text, in either script, as Simplified; the text as it is when OpenCC

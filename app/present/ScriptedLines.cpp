@@ -10,12 +10,12 @@ void ScriptedLines::Write(std::string_view bytes) {
         return;
     }
     pending_ += bytes.substr(0, end + 1);
-    sink_(converter_->Convert(pending_));
+    sink_(converter_->Convert(pending_, userTexts_));
     pending_.assign(bytes.substr(end + 1));
 }
 
 void ScriptedLines::Finish() {
-    if (converter_ && !pending_.empty()) sink_(converter_->Convert(pending_));
+    if (converter_ && !pending_.empty()) sink_(converter_->Convert(pending_, userTexts_));
     pending_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lunova::present {
 
@@ -14,8 +15,11 @@ class ScriptedLines {
 public:
     using Sink = std::function<void(std::string_view)>;
 
-    // Without a converter the bytes pass as they come.
-    ScriptedLines(const ScriptConverter* converter, Sink sink) : converter_(converter), sink_(std::move(sink)) {}
+    // Without a converter the bytes pass as they come. `userTexts` are the
+    // user's own words among them, which the almanac's mends pass by.
+    ScriptedLines(const ScriptConverter* converter, Sink sink, std::vector<std::string> userTexts = {})
+        : converter_(converter), sink_(std::move(sink)), userTexts_(std::move(userTexts)) {}
+    void AddUserText(std::string text) { userTexts_.push_back(std::move(text)); }
 
     void Write(std::string_view bytes);
     // Passes on the last line when it has no end.
@@ -24,6 +28,7 @@ public:
 private:
     const ScriptConverter* converter_;
     Sink sink_;
+    std::vector<std::string> userTexts_;
     std::string pending_;  // the start of a line that waits for its end
 };
 

@@ -4,12 +4,27 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <set>
+#include <string_view>
+
 namespace lunova::present {
 
 namespace {
 
+std::vector<std::string> OwnNames(const std::vector<calendar::HolidayDay>& days) {
+    std::set<std::string_view> carried;
+    for (const calendar::HolidayDay& day : calendar::HolidaySchedule::BuiltIn().Days()) carried.insert(day.holiday);
+    std::vector<std::string> own;
+    for (const calendar::HolidayDay& day : days)
+        if (!day.holiday.empty() && !carried.contains(day.holiday) &&
+            std::find(own.begin(), own.end(), day.holiday) == own.end())
+            own.push_back(day.holiday);
+    return own;
+}
+
 UserHolidays Read() {
-    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, {}};
+    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, {}, {}};
     const QString data = store::DataHome();
     if (data.isEmpty()) return read;
     read.path = data + QStringLiteral("/lunova/holidays.tsv");
@@ -21,6 +36,7 @@ UserHolidays Read() {
     }
     const QByteArray text = file.readAll();
     calendar::HolidayLines lines = calendar::ReadHolidayLines(std::string_view(text.constData(), text.size()));
+    read.ownNames = OwnNames(lines.days);
     read.schedule = read.schedule.OverriddenBy(std::move(lines.days));
     read.errors = std::move(lines.errors);
     return read;

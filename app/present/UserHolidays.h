@@ -17,6 +17,9 @@ struct UserHolidays {
     QString path;                                   // the user's file; empty without a data folder
     std::vector<calendar::HolidayLineError> errors; // its lines that were skipped
     QString failure;                                // why an existing file could not be read
+    // The holiday names in the file that Lunova does not carry: the user's
+    // own words, which the almanac's mends of Traditional text pass by.
+    std::vector<std::string> ownNames;
 };
 
 const UserHolidays& Holidays();

@@ -3,6 +3,7 @@
 #include "IcsDays.h"
 #include "SavePlace.h"
 #include "ScriptedLines.h"
+#include "UserHolidays.h"
 #include "WholeFile.h"
 #include "WindowScript.h"
 
@@ -17,9 +18,14 @@ QString WriteDaysAsCalendar(const QString& path, const std::vector<std::chrono::
     store::WholeFile file(QFile::encodeName(path).toStdString());
     std::string content;
     {
-        // The file is written in the script the window shows.
-        present::ScriptedLines scripted(WindowScript::Instance().Converter(),
-                                        [&](std::string_view bytes) { content.append(bytes); });
+        // The file is written in the script the window shows; the user's own
+        // words in it, the occasion's name and their holiday names, are not
+        // mended as the almanac's are.
+        std::vector<std::string> userTexts = present::Holidays().ownNames;
+        if (!searched.occasion.empty()) userTexts.push_back(searched.occasion);
+        present::ScriptedLines scripted(
+            WindowScript::Instance().Converter(), [&](std::string_view bytes) { content.append(bytes); },
+            std::move(userTexts));
         present::IcsDays calendarFile([&](std::string_view bytes) { scripted.Write(bytes); },
                                       floor<seconds>(system_clock::now()), searched);
         for (const sys_days day : days) calendarFile.Day(present::DayRecord(day));

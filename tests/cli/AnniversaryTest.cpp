@@ -151,4 +151,33 @@ TEST_F(CommandLineAnniversary, BadInputIsNamedAndRefused) {
     for (const Case& c : cases) EXPECT_TRUE(Refused(Run(c.args), QString::fromUtf8(c.message))) << Describe(c.args).toStdString();
 }
 
+// A name that iCalendar could not carry, or a terminal would obey, is refused
+// in every format, and nothing is written.
+TEST_F(CommandLineAnniversary, ANameWithAControlCharacterOrNotUtf8IsRefused) {
+    struct Case {
+        QString name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("奶奶\x1b[31m生日"), "--name has a control character (U+001B); give it plain text"},
+        {QStringLiteral("生日\a"), "--name has a control character (U+0007); give it plain text"},
+        {QStringLiteral("\x01生日"), "--name has a control character (U+0001); give it plain text"},
+        {QStringLiteral("生日\x7f"), "--name has a control character (U+007F); give it plain text"},
+        {QStringLiteral("奶奶\t生日"), "--name has a control character (U+0009); give it plain text"},
+        {QStringLiteral("奶奶\u0085生日"), "--name has a control character (U+0085); give it plain text"},
+    };
+    for (const char* format : {"ics", "json", "jsonl", "tsv"})
+        for (const Case& c : cases) {
+            const QStringList args{"anniversary", "8-15", "--from=2024", "--to=2025", "--name", c.name, "--format", format};
+            EXPECT_TRUE(Refused(Run(args), QString::fromUtf8(c.message))) << format << ' ' << c.message;
+        }
+    // Bytes that are not UTF-8 (C3 28) reach lunova only through a shell.
+    for (const char* format : {"ics", "json"}) {
+        const QString script = QStringLiteral("exec \"$0\" anniversary 8-15 --from=2024 --to=2025 --format %1 --name \"$(printf '\\303(')\"")
+                                   .arg(QLatin1String(format));
+        const Result r = lunova::testing::RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, kLunova}, env_);
+        EXPECT_TRUE(Refused(r, QStringLiteral("--name is not UTF-8 text"))) << format;
+    }
+}
+
 }  // namespace

@@ -43,9 +43,11 @@ QProcessEnvironment AtInstant(QProcessEnvironment env, const char* instant, cons
     return AtInstant(std::move(env), at, QString::fromLatin1(zone));
 }
 
-Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                  const QString& folder) {
     QProcess process;
     process.setProcessEnvironment(env);
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000)) << Describe(args).toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << Describe(args).toStdString();

@@ -31,8 +31,10 @@ QProcessEnvironment AtInstant(QProcessEnvironment env, const QDateTime& instant,
 // The same with the instant written in ISO 8601, in UTC (2024-06-15T04:00:00Z).
 QProcessEnvironment AtInstant(QProcessEnvironment env, const char* instant, const char* zone);
 
-// Runs the program to its end; a run that does not end normally fails the test.
-Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+// Runs the program to its end, in `folder` when one is given; a run that does
+// not end normally, or within a minute, fails the test.
+Result RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                  const QString& folder = {});
 
 // The arguments as one line, shortened, for a failure message.
 QString Describe(const QStringList& args);

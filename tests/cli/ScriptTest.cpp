@@ -3,6 +3,8 @@
 #include "LunovaRun.h"
 #include "SimplifiedLeft.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +65,38 @@ protected:
     CommandLineScripts() : env_(lunova::testing::EnvironmentWithoutDisplay(cache_.path())) {}
 
     Result Run(const QStringList& args) { return lunova::testing::RunProgram(kLunova, args, env_); }
+    // Run in a folder of its own.
+    Result RunIn(const QString& folder, const QStringList& args) {
+        return lunova::testing::RunProgram(kLunova, args, env_, folder);
+    }
+
+    // The user's holiday file with these lines.
+    void WriteHolidays(const char* lines) {
+        ASSERT_TRUE(QDir(cache_.path()).mkpath(QStringLiteral("data/lunova")));
+        QFile file(cache_.path() + QStringLiteral("/data/lunova/holidays.tsv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+
+    // A folder holding files named as OpenCC's configurations and
+    // dictionaries are, none of them OpenCC's: one swaps 宜 and 忌.
+    QString FolderWithForgedOpenCC() {
+        const QString folder = cache_.filePath(QStringLiteral("forged"));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const auto write = [&](const char* name, const QByteArray& bytes) {
+            QFile file(folder + '/' + QLatin1String(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write("swap.txt", "宜\t忌\n忌\t宜\n");
+        write("s2tw.json", R"({"name":"swap","segmentation":{"type":"mmseg","dict":{"type":"text","file":"swap.txt"}},)"
+                           R"("conversion_chain":[{"dict":{"type":"text","file":"swap.txt"}}]})");
+        write("s2t.json", "garbage");
+        write("t2s.json", "garbage");
+        for (const char* dictionary : {"STPhrases.ocd2", "STCharacters.ocd2", "TWVariants.ocd2", "TSPhrases.ocd2", "TSCharacters.ocd2"})
+            write(dictionary, "garbage");
+        return folder;
+    }
 
     // The environment with these locale variables set (an empty value unsets one).
     Result RunIn(std::initializer_list<std::pair<const char*, const char*>> locale, const QStringList& args) {
@@ -160,13 +196,14 @@ TEST_F(CommandLineScripts, JsonKeepsItsKeys) {
 }
 
 // The printed calendar is drawn by another executable, which is told the
-// script whether it was asked for or came from the locale.
+// script whether it was asked for or came from the locale, and which reads
+// OpenCC's data from where it was installed, not from the current folder.
 TEST_F(CommandLineScripts, APdfCalendarIsPrintedInTheScript) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     const QString file = cache_.filePath(QStringLiteral("2024-02.pdf"));
     const QStringList asked{"cal", "--format=pdf", "2024", "2", "--output", file, "--script=tw"};
     const QStringList byLocale{"cal", "--format=pdf", "2024", "2", "--output", file};
-    for (const Result& r : {Run(asked), RunIn({{"LANG", "zh_TW.UTF-8"}}, byLocale)}) {
+    for (const Result& r : {Run(asked), RunIn({{"LANG", "zh_TW.UTF-8"}}, byLocale), RunIn(FolderWithForgedOpenCC(), asked)}) {
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
@@ -178,6 +215,67 @@ TEST_F(CommandLineScripts, APdfCalendarIsPrintedInTheScript) {
         EXPECT_TRUE(printed.contains(QStringLiteral("\n春節\n"))) << printed.toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("宜 "))) << printed.toStdString();
         EXPECT_EQ(lunova::testing::SimplifiedLeft(printed), QString()) << printed.toStdString();
+    }
+}
+
+// OpenCC's data comes from where it was installed, never from the folder
+// lunova runs in: neither a forged configuration, nor garbage, nor a FIFO
+// that would hang the reading.
+TEST_F(CommandLineScripts, OpenCCsDataIsNeverReadFromTheCurrentFolder) {
+    const QString forged = FolderWithForgedOpenCC();
+    const QStringList findTyped{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=開市"};
+    const QStringList findSimplified{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi=开市"};
+    const Result found = Run(findSimplified);
+    ASSERT_EQ(found.status, 0);
+    struct Case {
+        QStringList args;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"day", "2013-01-18", "--script=tw"}, Taiwanese()},
+        {{"day", "2013-01-18", "--script=hant"}, QString::fromUtf8(kTraditional)},
+        {findTyped, found.out},
+        {findSimplified, found.out},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunIn(forged, c.args);
+        EXPECT_EQ(r.status, 0) << Describe(c.args).toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out, c.expected) << Describe(c.args).toStdString();
+    }
+    ASSERT_TRUE(QFile::remove(forged + QStringLiteral("/s2tw.json")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(forged + QStringLiteral("/s2tw.json")).constData(), 0600), 0);
+    EXPECT_EQ(RunIn(forged, {"day", "2013-01-18", "--script=tw"}).out, Taiwanese());
+}
+
+// What the user typed is theirs: the almanac's mends (衝 to 沖, 醜 to 丑, 兇 to
+// 凶, 佔 to 占) leave a name and the user's holiday names as OpenCC writes
+// them, in every format, while the almanac's own words around them are mended.
+TEST_F(CommandLineScripts, TheUsersWordsAreNotMendedAsTheAlmanacsAre) {
+    const QString name = QStringLiteral("衝浪 醜小鴨");
+    const Result ics = Run({"anniversary", "8-15", "--from=2024", "--to=2024", "--name", name, "--script=tw", "--format=ics"});
+    ASSERT_EQ(ics.status, 0) << ics.err.toStdString();
+    EXPECT_TRUE(ics.out.contains(QStringLiteral("\r\nSUMMARY:衝浪 醜小鴨\r\n"))) << ics.out.toStdString();
+    EXPECT_TRUE(ics.out.contains(QStringLiteral("沖虎"))) << ics.out.toStdString();
+    // A name long enough to be folded across content lines keeps its characters too.
+    const QString longName = name.repeated(6);
+    const Result folded = Run({"anniversary", "8-15", "--from=2024", "--to=2024", "--name", longName, "--script=tw", "--format=ics"});
+    EXPECT_TRUE(QString(folded.out).remove(QStringLiteral("\r\n ")).contains(QStringLiteral("SUMMARY:") + longName + "\r\n"))
+        << folded.out.toStdString();
+
+    WriteHolidays("2013-01-18\t休\t兇宅佔卜衝浪日\n");
+    const QString holiday = QStringLiteral("兇宅佔卜衝浪日");
+    const QList<QStringList> runs = {
+        {"day", "2013-01-18", "--script=tw"},
+        {"export", "--from=2013-01-18", "--to=2013-01-18", "--script=tw", "--format=json"},
+        {"export", "--from=2013-01-18", "--to=2013-01-18", "--script=tw", "--format=jsonl"},
+        {"export", "--from=2013-01-18", "--to=2013-01-18", "--script=tw", "--format=ics"},
+        {"export", "--only=holidays", "--from=2013-01-18", "--to=2013-01-18", "--script=tw"},
+    };
+    for (const QStringList& args : runs) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
+        EXPECT_TRUE(QString(r.out).remove(QStringLiteral("\r\n ")).contains(holiday)) << Describe(args).toStdString() << r.out.toStdString();
+        if (!args.contains(QStringLiteral("--only=holidays"))) EXPECT_TRUE(r.out.contains(QStringLiteral("沖虎"))) << Describe(args).toStdString();
     }
 }
 

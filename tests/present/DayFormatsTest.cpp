@@ -2,6 +2,7 @@
 #include "IcsDays.h"
 #include "IcsLines.h"
 #include "JsonDays.h"
+#include "JsonText.h"
 #include "ShortDate.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,27 @@ TEST(DayJson, EscapesTextsAndSplitsNames) {
     EXPECT_EQ(json.substr(0, stored.size()), stored);
     EXPECT_EQ(json.substr(stored.size(), 12), "\"weekday\":6,");
     EXPECT_EQ(json.back(), '}');
+}
+
+// Every control character is escaped, DEL too; a byte that is not UTF-8 is U+FFFD.
+TEST(JsonString, EscapesEveryControlCharacterAndReplacesWhatIsNotUtf8) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"a\x1b[31mb", "\"a\\u001b[31mb\""}, {"\x07", "\"\\u0007\""}, {"\x01\x1f", "\"\\u0001\\u001f\""},
+        {"a\x7f", "\"a\\u007f\""}, {"a\xC3\x28", "\"a\uFFFD(\""}, {"\xED\xA0\x80", "\"\uFFFD\uFFFD\uFFFD\""},
+        {"生\xE6\x97", "\"生\uFFFD\uFFFD\""}, {"\xFF", "\"\uFFFD\""},
+        {"奶奶生日 \xF0\x9F\x8E\x82", "\"奶奶生日 \xF0\x9F\x8E\x82\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        present::AppendJsonString(out, c.text);
+        EXPECT_EQ(out, c.written) << c.text;
+    }
+    std::string names;
+    present::AppendJsonNames(names, "安床 \xC3\x28");
+    EXPECT_EQ(names, "[\"安床\",\"\uFFFD(\"]");
 }
 
 // What a stream of the format writes for `count` days, and when it is finished.
@@ -135,6 +157,21 @@ TEST(DayFormats, NameTheLunarMonthsTheCustomaryWay) {
 TEST(IcsText, EscapesWhatTextValuesMust) {
     EXPECT_EQ(IcsText("a\\b;c,d\ne\r"), "a\\\\b\\;c\\,d\\ne");
     EXPECT_EQ(IcsText("宜:嫁娶 纳采"), "宜:嫁娶 纳采");  // the colon needs no escape in a value
+}
+
+// A content line holds no control character but the tab, and only UTF-8: the
+// rest is U+FFFD, a byte at a time.
+TEST(IcsText, ReplacesWhatAContentLineMayNotHold) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"a\x1b[31mb", "a\uFFFD[31mb"}, {"a\x07" "b", "a\uFFFDb"}, {"\x01", "\uFFFD"}, {"a\x7f", "a\uFFFD"},
+        {"a\xC3\x28", "a\uFFFD("}, {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, {"生\xE6\x97", "生\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"a\tb", "a\tb"}, {"奶奶生日 \xF0\x9F\x8E\x82", "奶奶生日 \xF0\x9F\x8E\x82"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IcsText(c.text), c.written) << c.text;
 }
 
 TEST(IcsLine, FoldsAtSeventyFiveOctetsWithoutBreakingACharacterOrAnEscape) {

@@ -1,5 +1,7 @@
 #include "WindowScript.h"
 
+#include "UserHolidays.h"
+
 #include <QAbstractItemModel>
 #include <QLocale>
 
@@ -51,7 +53,9 @@ QString WindowScript::Shown(const QString& simplified) const {
 QString WindowScript::ShownOnce(const QString& simplified) const {
     if (!converter_ || simplified.isEmpty()) return simplified;
     const QByteArray bytes = simplified.toUtf8();
-    return QString::fromStdString(converter_->Convert(std::string_view(bytes.constData(), bytes.size())));
+    // The user's holiday names are converted but not mended as the almanac's words are.
+    return QString::fromStdString(
+        converter_->Convert(std::string_view(bytes.constData(), bytes.size()), present::Holidays().ownNames));
 }
 
 QString Shown(const QString& simplified) { return WindowScript::Instance().Shown(simplified); }
