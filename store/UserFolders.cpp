@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -38,5 +39,11 @@ QString CacheHome() { return XdgHome("XDG_CACHE_HOME", QStringLiteral(".cache"))
 QString ConfigHome() { return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config")); }
 
 QString DataHome() { return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+
+QString TemporaryFolder() {
+    for (const QString& folder : {Usable(qEnvironmentVariable("TMPDIR")), QStringLiteral("/tmp")})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return {};
+}
 
 }  // namespace lunova::store

@@ -21,4 +21,9 @@ QString ConfigHome();
 // $XDG_DATA_HOME, or <home>/.local/share; empty without either.
 QString DataHome();
 
+// The temporary folder as the POSIX tools choose it: $TMPDIR when it names an
+// absolute folder other than /, else /tmp when that is a folder; empty when
+// neither is.
+QString TemporaryFolder();
+
 }  // namespace lunova::store

@@ -1,6 +1,7 @@
 #include "WorkingDatabase.h"
 
 #include "AlmanacResource.h"
+#include "FolderLock.h"
 #include "PrivateFolder.h"
 #include "StoreFailure.h"
 #include "UniqueFd.h"
@@ -14,6 +15,8 @@
 #include <QUuid>
 
 #include <cerrno>
+
+#include <sqlite3.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -61,21 +64,6 @@ QStringList NamesIn(int folder) {
     return names;
 }
 
-// Held while a copy clears the folder and takes its own lock, so that no copy
-// takes another's fresh lock, not yet locked, for one left behind.
-class FolderLock {
-public:
-    explicit FolderLock(int folder) : folder_(folder) {
-        while (::flock(folder_, LOCK_EX) != 0 && errno == EINTR) {}
-    }
-    ~FolderLock() { ::flock(folder_, LOCK_UN); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int folder_;
-};
-
 // A running copy holds its lock file locked (flock, as QLockFile does too) for
 // as long as it lives, so a lock that can be taken belongs to no one.
 bool LeftBehind(int folder, const QString& lockName) {
@@ -119,6 +107,31 @@ UniqueFd TakeLock(int folder, const QString& lockName) {
     const QByteArray owner = QByteArray::number(static_cast<qint64>(::getpid())) + "\nlunova\n";
     if (::write(lock.get(), owner.constData(), static_cast<size_t>(owner.size())) < 0) {}
     return lock;
+}
+
+// The folder's path as SQLite will see it, links resolved, which is what its
+// limit on a path's length counts.
+QByteArray RealPath(const PrivateFolder& folder) {
+    const QByteArray held = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(folder.Fd());
+    QByteArray target(4096, '\0');
+    const ssize_t size = ::readlink(held.constData(), target.data(), target.size());
+    if (size <= 0 || size == target.size()) return Native(folder.Path());
+    target.truncate(size);
+    return target;
+}
+
+// SQLite refuses a database whose path leaves no room, within the longest
+// path it takes, for the name of its journal beside it.
+void CheckPathLength(const PrivateFolder& folder, const QString& name) {
+    const sqlite3_vfs* const vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) return;
+    const qsizetype longest = vfs->mxPathname - qsizetype(sizeof("-journal") - 1);
+    const qsizetype length = RealPath(folder).size() + 1 + Native(name).size();
+    if (length > longest)
+        Fail(QStringLiteral("the working file's path in %1 would be %2 bytes long, and SQLite opens none longer than %3")
+                 .arg(folder.Path())
+                 .arg(length)
+                 .arg(longest));
 }
 
 struct FileIdentity {
@@ -177,11 +190,14 @@ std::unique_ptr<WorkingDatabase::Deployment> DeployIn(const QString& folderPath,
     UniqueFd lock;
     QString base;
     {
+        // Held while a copy clears the folder and takes its own lock, so that no
+        // copy takes another's fresh lock, not yet locked, for one left behind.
         const FolderLock clearing(folder.Fd());
         RemoveLeftovers(folder.Fd());
         const QString fileId = newFileId();
         if (!IsFileId(fileId)) Fail(QStringLiteral("not a working file id: %1").arg(fileId));
         base = kPrefix + fileId;
+        CheckPathLength(folder, base + kDatabaseSuffix);
         lock = TakeLock(folder.Fd(), base + kLockSuffix);
     }
     const QString name = base + kDatabaseSuffix;
@@ -212,10 +228,8 @@ QString WorkingDatabase::DefaultFolder() {
 QString WorkingDatabase::RandomFileId() { return QUuid::createUuid().toString(QUuid::Id128); }
 
 QString WorkingDatabase::FallbackFolder() {
-    // A relative TMPDIR would put the folder below the current one; /tmp it is then.
-    const QString set = qEnvironmentVariable("TMPDIR");
-    const QString temporary = !set.isEmpty() && !QDir::isAbsolutePath(set) ? QStringLiteral("/tmp") : QDir::tempPath();
-    if (temporary.isEmpty()) return {};  // TMPDIR names no folder
+    const QString temporary = TemporaryFolder();
+    if (temporary.isEmpty()) return {};
     return QDir(temporary).filePath(QStringLiteral("lunova-%1").arg(::geteuid()));
 }
 

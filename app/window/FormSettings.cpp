@@ -3,14 +3,23 @@
 // the page last used and the script. On
 // a first run there is nothing to restore and the window opens as designed.
 #include "ChooseDayPage.h"
+#include "FolderLock.h"
 #include "MonthPage.h"
 #include "Unit1.h"
 #include "UserFolders.h"
 #include "WindowScript.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTabWidget>
+
+#include <chrono>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lunova::app {
 
@@ -38,9 +47,36 @@ void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) 
 // Without a configuration folder there is nowhere to keep them.
 bool CanKeepSettings() { return !store::ConfigHome().isEmpty(); }
 
+// The longest a window waits for others to write their settings before it
+// writes its own: windows that end together, at a logout, take their turns
+// in a moment, not in QSettings' own lock's waits, which grow to seconds.
+constexpr std::chrono::milliseconds kLongestTurn{2000};
+
+// Held while the settings are written, one window at a time: the settings
+// file's folder, locked.
+class SettingsTurn {
+public:
+    explicit SettingsTurn(const QSettings& settings) {
+        const QString folder = QFileInfo(settings.fileName()).path();
+        QDir().mkpath(folder);
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0) lock_.emplace(fd_, kLongestTurn);
+    }
+    ~SettingsTurn() {
+        lock_.reset();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Q_DISABLE_COPY_MOVE(SettingsTurn)
+
+private:
+    int fd_ = -1;
+    std::optional<store::FolderLock> lock_;
+};
+
 }  // namespace
 
 void TForm1::RestoreSettings() {
+    settingsRestored_ = true;
     if (!CanKeepSettings()) {
         RestoreScript(nullptr);
         return;
@@ -69,8 +105,11 @@ void TForm1::RestoreScript(const QSettings* settings) {
 }
 
 void TForm1::SaveSettings() const {
-    if (!CanKeepSettings()) return;
+    // Until they are restored, what the window shows is not what the user chose.
+    if (!settingsRestored_ || !CanKeepSettings()) return;
     QSettings settings = UserSettings();
+    // When the wait runs out, QSettings' own lock still keeps the file whole.
+    const SettingsTurn turn(settings);
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kYearKey, ComboBox_Y->currentText());
     settings.setValue(kMonthKey, ComboBox_M->currentText());
@@ -81,6 +120,7 @@ void TForm1::SaveSettings() const {
     settings.setValue(kPageKey, PageControl1->currentWidget()->objectName());
     const auto script = static_cast<present::Script>(ComboBox_Script->currentData().toInt());
     settings.setValue(kScriptKey, QString::fromUtf8(present::ScriptName(script)));
+    settings.sync();
 }
 
 }  // namespace lunova::app

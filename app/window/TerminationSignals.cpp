@@ -55,10 +55,7 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::Read() {
     char number = 0;
-    while (::read(readEnd_, &number, 1) == 1) {
-        received_ = number;
-        emit received(number);
-    }
+    while (::read(readEnd_, &number, 1) == 1) emit received(number);
 }
 
 void TerminationSignals::EndBy(int signal) {

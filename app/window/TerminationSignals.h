@@ -18,9 +18,6 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    // The last of them that came, or 0.
-    int Received() const { return received_; }
-
     // Ends the process by `signal` with its default action, as if it had never
     // been caught, so that whoever started it learns how it ended.
     [[noreturn]] static void EndBy(int signal);
@@ -33,7 +30,6 @@ private:
 
     int readEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    int received_ = 0;
 };
 
 }  // namespace lunova::app

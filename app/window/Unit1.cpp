@@ -110,15 +110,23 @@ void TForm1::FormCreate(std::future<void>& deployed) {
         InstallGridWndProc();
     } catch (const store::NoWorkingFolder& e) {
         handlerFailure_ = nullptr;
-        // The box says only that something failed; whoever started the window can read why.
-        std::fprintf(stderr, "lunova: cannot make a private working folder: %s\n", e.what());
-        ShowNotice(kStartupError);
+        TellStartupFailure(QStringLiteral("cannot make a private working folder: ") + QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        handlerFailure_ = nullptr;
+        TellStartupFailure(QString::fromUtf8(e.what()));
     } catch (...) {
         handlerFailure_ = nullptr;
         ShowNotice(kStartupError);
     }
     RestoreSettings();
     TellSkippedHolidayLines();
+}
+
+// The box and standard error, for whoever started the window, say why, the
+// box below its one start-up message.
+void TForm1::TellStartupFailure(const QString& reason) {
+    std::fprintf(stderr, "lunova: %s\n", reason.toLocal8Bit().constData());
+    ShowNotice(kStartupError + QLatin1Char('\n') + reason);
 }
 
 // Lines of the user's holiday file that do not read are named in the status

@@ -150,6 +150,7 @@ private:
     void InstallGridWndProc();
     void RunHandler(const std::function<void()>& work);
     void ShowNotice(const QString& text);
+    void TellStartupFailure(const QString& reason);
     void ReportError(const QString& text);
     QString WriteMonthText();
     bool AskForMissingDate();
@@ -176,6 +177,7 @@ private:
     bool gridWndProcInstalled_ = false;
     bool openingResult_ = false;  // a query is replacing the result set
     bool shownOnce_ = false;
+    bool settingsRestored_ = false;  // SaveSettings() keeps nothing before
     // While start-up's guarded block runs, a failing handler hands its error here.
     std::exception_ptr* handlerFailure_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "VisualStyle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -25,39 +26,51 @@ void PlaceSettings() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
 }
 
-// Runs the window; gives the signal that ended it, 0 when the user closed it,
-// or -1 when it had no display to open on.
+// Qt's temporary folder is TMPDIR's, unlooked-at: for one that names no folder
+// it is empty, and Qt's runtime folder, without XDG_RUNTIME_DIR, goes at the
+// root of the file system. Qt gets the folder that Lunova uses instead; with
+// none at all, a name below which nothing can be made.
+void PlaceTemporaryFolder() {
+    const QString folder = lunova::store::TemporaryFolder();
+    if (folder.isEmpty()) qputenv("TMPDIR", "/dev/null");
+    else if (qEnvironmentVariableIsSet("TMPDIR") || folder != QLatin1String("/tmp"))
+        qputenv("TMPDIR", QFile::encodeName(folder));
+}
+
+// Runs the window; gives 0 when the user closed it, or -1 when it had no
+// display to open on. A signal that ends the session ends it in whatever state
+// it is, the start-up message or another box or dialog open included: the
+// window closes as it does for the user, taking its working file with it, and
+// the process ends by that signal at once, without waiting for the boxes to
+// go.
 int RunWindow(int argc, char* argv[]) {
     const auto application = lunova::app::ApplicationOnDisplay(argc, argv);
     if (!application) return -1;
     QApplication& app = *application;
+    lunova::app::TerminationSignals endings;
+    QObject::connect(&endings, &lunova::app::TerminationSignals::received, &app, [](int signal) {
+        // The window is found among the top-level widgets from the moment it is
+        // being built, so the start-up message inside its constructor is no exception.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<lunova::app::TForm1*>(window)) form->FormClose();
+        lunova::app::TerminationSignals::EndBy(signal);
+    });
     lunova::app::InstallQtChineseTranslation(app);
     lunova::app::ApplyStyle(QStringLiteral("Sky"));
     QApplication::setApplicationName(lunova::app::kApplicationTitle);
     // The installed desktop entry's name, by which Wayland finds the window's icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(lunova::kDesktopId));
     PlaceSettings();
-    // Caught from before the window exists: one that comes during start-up
-    // waits in the queue until the event loop runs.
-    lunova::app::TerminationSignals endings;
     lunova::app::TForm1 Form1;
-    // Closed the usual way, the window takes its working file with it; quitting
-    // also ends a message box that may be open.
-    QObject::connect(&endings, &lunova::app::TerminationSignals::received, &Form1, [&Form1] {
-        Form1.close();
-        QCoreApplication::quit();
-    });
     Form1.show();
     app.exec();
-    return endings.Received();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    PlaceTemporaryFolder();
     if (lunova::app::AsksForCalendarPdf(argc, argv)) return lunova::app::WriteCalendarPdf(argc, argv);
-    const int signal = RunWindow(argc, argv);
-    if (signal < 0) return lunova::present::kNoWindowStatus;
-    if (signal != 0) lunova::app::TerminationSignals::EndBy(signal);
-    return 0;
+    return RunWindow(argc, argv) < 0 ? lunova::present::kNoWindowStatus : 0;
 }

@@ -5,6 +5,7 @@
 #include "AlmanacQueries.h"
 #include "AlmanacWriter.h"
 #include "FirstOfJanuary2013.h"
+#include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
 
 #include <QHeaderView>
@@ -413,7 +414,8 @@ private slots:
         QFile blocker(dir.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const lunova::testing::TempPathOverride noTemporaryFolder(blocker.fileName() + QStringLiteral("/tmp"));
+        const lunova::testing::TempPathOverride noTemporaryFolder(
+            lunova::testing::OpenToAllFolder(dir.filePath(QStringLiteral("open-to-all"))));
         FormHarness h(blocker.fileName() + QStringLiteral("/working"));
         QVERIFY(h.Show());
         h->Memo_Info->setPlainText(QStringLiteral("earlier text"));

@@ -2,6 +2,7 @@
 // page: what they list, the messages, the all-rows fallback, and the column
 // arrangement after each of them.
 #include "FormHarness.h"
+#include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
 
 #include "AlmanacSchema.h"
@@ -357,7 +358,8 @@ private slots:
         QFile blocker(dir.filePath(QStringLiteral("a-file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         const QString nowhere = blocker.fileName() + QStringLiteral("/working");
-        const lunova::testing::TempPathOverride temporary(nowhere);
+        const lunova::testing::TempPathOverride temporary(
+            lunova::testing::OpenToAllFolder(dir.filePath(QStringLiteral("open-to-all"))));
         FormHarness h(nowhere);
         h.ClearMessages();
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));

@@ -2,6 +2,7 @@
 // working database per running copy and its fallback folder, the start-up
 // error path and the close.
 #include "FormHarness.h"
+#include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
 
 #include <QComboBox>
@@ -183,18 +184,39 @@ private slots:
         QCOMPARE(WorkingFiles(lunova::store::WorkingDatabase::FallbackFolder()), QStringList{});
     }
 
+    void noPlaceForTheWorkingFileOpensWithoutData_data() {
+        QTest::addColumn<bool>("longPaths");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folders others may write to") << false << QStringLiteral("others may write to ");
+        QTest::newRow("paths too long for SQLite") << true << QStringLiteral("SQLite opens none longer than ");
+    }
     void noPlaceForTheWorkingFileOpensWithoutData() {
+        QFETCH(bool, longPaths);
+        QFETCH(QString, why);
         QTemporaryDir dir;
-        const QString folder = UnwritableFolder(dir);
-        QVERIFY(!folder.isEmpty());
-        const TempPathOverride temporary(folder);  // no temporary folder either
+        // Either way, neither the folder nor the temporary folder can take the working file.
+        QString folder = UnwritableFolder(dir);
+        QString temporaryFolder = lunova::testing::OpenToAllFolder(dir.filePath(QStringLiteral("open-to-all")));
+        QVERIFY(!temporaryFolder.isEmpty());
+        if (longPaths) {
+            // Five names of a hundred letters: over 500 in all, though each is short enough.
+            QString deep = dir.path();
+            for (int i = 0; i < 5; ++i) deep += QLatin1Char('/') + QString(100, QLatin1Char('d'));
+            QVERIFY(QDir().mkpath(deep));
+            folder = deep + QStringLiteral("/working");
+            temporaryFolder = deep;
+        }
+        const TempPathOverride temporary(temporaryFolder);
         StandardErrorCapture standardError;
         FormHarness h(folder);
-        QCOMPARE(h.notices, QStringList{kStartupError});
-        // Whoever started the window can read why, with the place tried.
+        // Whoever started the window can read why, with the place tried, and so can the user, below the message.
         const QString told = standardError.Text();
         QVERIFY2(told.startsWith(QStringLiteral("lunova: cannot make a private working folder: ")), qPrintable(told));
         QVERIFY2(told.contains(QFileInfo(folder).path()), qPrintable(told));
+        QVERIFY2(told.contains(why), qPrintable(told));
+        QCOMPARE(h.notices.size(), 1);
+        const QString reason = told.mid(QStringLiteral("lunova: ").size()).trimmed();
+        QCOMPARE(h.notices.first(), kStartupError + QLatin1Char('\n') + reason);
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(h.Rows(), 0);
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));

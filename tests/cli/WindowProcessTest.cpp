@@ -4,6 +4,7 @@
 // the XDG rules put them, never below the current folder. Without a display
 // to open on, it says so and ends.
 #include "LunovaRun.h"
+#include "OpenToAllFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,12 +12,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using lunova::testing::kLunova;
 using lunova::testing::kLunovaWindow;
@@ -40,18 +47,18 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
-}  // namespace
+// Folders of a window's own, as a session gives them: a home, the current
+// folder and a temporary folder, with the XDG folders left to the home's.
+struct WindowFolders {
+    QTemporaryDir root;
+    QString home = root.filePath(QStringLiteral("home"));
+    QString current = root.filePath(QStringLiteral("current"));
+    QString cache = home + QStringLiteral("/.cache/lunova");
+    QString settings = home + QStringLiteral("/.config/lunova/lunova.conf");
 
-TEST(WindowProcess, EndedBySignalItClosesAndRemovesItsWorkingFile) {
-    const struct {
-        const char* name;
-        int signal;
-    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
-    for (const auto& c : cases) {
-        QTemporaryDir root;
-        const QString home = root.filePath(QStringLiteral("home"));
-        const QString current = root.filePath(QStringLiteral("current"));
-        ASSERT_TRUE(QDir().mkdir(home) && QDir().mkdir(current));
+    WindowFolders() { QDir().mkdir(home) && QDir().mkdir(current); }
+
+    QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), home);
@@ -59,27 +66,159 @@ TEST(WindowProcess, EndedBySignalItClosesAndRemovesItsWorkingFile) {
         env.insert(QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("relcache"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relconfig"));
         env.insert(QStringLiteral("TMPDIR"), root.path());
+        return env;
+    }
 
+    // Neither the cache nor the temporary folder can take the working file:
+    // both lie in a folder that anyone may write to.
+    QProcessEnvironment EnvironmentWithoutAWorkingFolder() const {
+        const QString open = lunova::testing::OpenToAllFolder(root.filePath(QStringLiteral("open-to-all")));
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), open + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("TMPDIR"), open);
+        return env;
+    }
+};
+
+void StartWindow(QProcess& window, const WindowFolders& folders, const QProcessEnvironment& env) {
+    window.setProcessEnvironment(env);
+    window.setWorkingDirectory(folders.current);
+    window.start(kLunova, {});
+}
+
+// What a process wrote to standard error so far, without an event loop to read its pipe.
+QString ToldSoFar(QProcess& window) {
+    window.waitForReadyRead(20);
+    return QString::fromLocal8Bit(window.readAllStandardError());
+}
+
+}  // namespace
+
+// Whatever the window shows, its main window or the start-up message in a box
+// of its own, the signals of a session's end end it.
+TEST(WindowProcess, EndedBySignalItClosesAndRemovesItsWorkingFile) {
+    enum class Showing { MainWindow, StartupMessage };
+    const struct {
+        const char* name;
+        int signal;
+        Showing showing;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, Showing::MainWindow},
+        {"SIGHUP", SIGHUP, Showing::MainWindow},
+        {"SIGINT", SIGINT, Showing::MainWindow},
+        {"SIGTERM during the start-up message", SIGTERM, Showing::StartupMessage},
+        {"SIGHUP during the start-up message", SIGHUP, Showing::StartupMessage},
+        {"SIGINT during the start-up message", SIGINT, Showing::StartupMessage},
+    };
+    for (const auto& c : cases) {
+        const bool failing = c.showing == Showing::StartupMessage;
+        WindowFolders folders;
         QProcess window;
-        window.setProcessEnvironment(env);
-        window.setWorkingDirectory(current);
-        window.start(kLunova, {});
+        StartWindow(window, folders, failing ? folders.EnvironmentWithoutAWorkingFolder() : folders.Environment());
         ASSERT_TRUE(window.waitForStarted(20000)) << c.name;
-        const QString cache = home + QStringLiteral("/.cache/lunova");
-        const bool deployed = WaitFor([&] { return FilesBelow(cache).size() == 2; }, 60000);
-        // Some time for the event loop to start, though a signal before it waits all the same.
+        QString told;
+        const bool ready = WaitFor(
+            [&] {
+                if (!failing) return FilesBelow(folders.cache).size() == 2;
+                told += ToldSoFar(window);
+                return told.contains(QStringLiteral("lunova: cannot make a private working folder: "));
+            },
+            60000);
+        // Some time for the event loop, or the box's, to start, though a signal before it waits all the same.
         QThread::msleep(300);
         ::kill(static_cast<pid_t>(window.processId()), c.signal);
-        ASSERT_TRUE(window.waitForFinished(60000)) << c.name;
+        const bool ended = window.waitForFinished(20000);
+        if (!ended) window.kill();
+        ASSERT_TRUE(ended) << c.name;
 
-        EXPECT_TRUE(deployed) << c.name;
-        EXPECT_EQ(FilesBelow(cache), QStringList{}) << c.name;
-        EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/lunova/lunova.conf"))) << c.name;  // closed as usual
-        EXPECT_EQ(FilesBelow(current), QStringList{}) << c.name;
-        EXPECT_EQ(QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{}) << c.name;
+        EXPECT_TRUE(ready) << c.name << ": " << told.toStdString();
+        EXPECT_EQ(FilesBelow(folders.cache), QStringList{}) << c.name;
+        // Closed as usual, it keeps its settings; with the start-up message it
+        // had not restored them, and keeps nothing over them.
+        EXPECT_EQ(QFile::exists(folders.settings), !failing) << c.name;
+        EXPECT_EQ(QDir(folders.current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{}) << c.name;
         // Its parent learns what ended it.
         EXPECT_EQ(window.exitStatus(), QProcess::CrashExit) << c.name;
+        EXPECT_EQ(window.exitCode(), c.signal) << c.name;
     }
+}
+
+// At a logout every window ends at once: each takes its turn to write the
+// settings they share, none waits long for another's, and none leaves its
+// working file behind.
+TEST(WindowProcess, WindowsEndedTogetherAllEndAndKeepTheirSettings) {
+    constexpr int kWindows = 10;
+    WindowFolders folders;
+    std::vector<std::unique_ptr<QProcess>> windows;
+    for (int i = 0; i < kWindows; ++i) {
+        windows.push_back(std::make_unique<QProcess>());
+        StartWindow(*windows.back(), folders, folders.Environment());
+    }
+    for (const auto& window : windows) ASSERT_TRUE(window->waitForStarted(20000));
+    const bool deployed = WaitFor([&] { return FilesBelow(folders.cache).size() == 2 * kWindows; }, 60000);
+    QThread::msleep(300);
+    for (const auto& window : windows) ::kill(static_cast<pid_t>(window->processId()), SIGTERM);
+    // A guard against waits that grow to seconds, not a measure: the benchmark measures.
+    QElapsedTimer ending;
+    ending.start();
+    bool allEnded = true;
+    for (const auto& window : windows)
+        allEnded = window->waitForFinished(static_cast<int>(std::max<qint64>(1, 10000 - ending.elapsed()))) && allEnded;
+    for (const auto& window : windows)
+        if (window->state() != QProcess::NotRunning) {
+            window->kill();
+            window->waitForFinished(5000);
+        }
+
+    EXPECT_TRUE(deployed);
+    EXPECT_TRUE(allEnded) << "still running after " << ending.elapsed() << " ms";
+    for (const auto& window : windows) EXPECT_EQ(window->exitCode(), SIGTERM);
+    EXPECT_EQ(FilesBelow(folders.cache), QStringList{});
+    const QSettings settings(folders.settings, QSettings::IniFormat);
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_TRUE(settings.contains(QStringLiteral("window/geometry")));
+    EXPECT_EQ(settings.value(QStringLiteral("window/script")).toString(), QStringLiteral("hans"));
+}
+
+// Without XDG_RUNTIME_DIR Qt makes its runtime folder in the temporary one; a
+// TMPDIR that names no folder leaves the temporary folder /tmp, as for the
+// POSIX tools, never the root of the file system, and the window works there.
+TEST(WindowProcess, ATemporaryFolderThatIsMissingIsTmp) {
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    const QString atTheRoot = QStringLiteral("/runtime-") + QFile::decodeName(account->pw_name);
+    const bool wasThere = QFileInfo::exists(atTheRoot);
+    WindowFolders folders;
+    QProcessEnvironment env = folders.EnvironmentWithoutAWorkingFolder();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), folders.root.filePath(QStringLiteral("missing")));
+    QProcess window;
+    StartWindow(window, folders, env);
+    ASSERT_TRUE(window.waitForStarted(20000));
+    // Other windows may have their files there too: this one's is among its open files.
+    const QString fallback = QStringLiteral("/tmp/lunova-%1/").arg(::geteuid());
+    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(window.processId());
+    const bool deployed = WaitFor(
+        [&] {
+            for (const QFileInfo& open : QDir(openFiles).entryInfoList(QDir::System | QDir::Files))
+                if (open.symLinkTarget().startsWith(fallback) && open.symLinkTarget().endsWith(QLatin1String(".sqlite")))
+                    return true;
+            return false;
+        },
+        60000);
+    QThread::msleep(300);
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    const bool ended = window.waitForFinished(20000);
+    if (!ended) window.kill();
+    const QString told = QString::fromLocal8Bit(window.readAllStandardError());
+    const bool madeAtTheRoot = !wasThere && QFileInfo::exists(atTheRoot);
+    if (madeAtTheRoot) QDir().rmdir(atTheRoot);
+
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(deployed) << told.toStdString();
+    EXPECT_FALSE(madeAtTheRoot) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("no temporary folder"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("cannot make a private working folder"))) << told.toStdString();
 }
 
 // Without a display, or with one that cannot be opened, lunova and the

@@ -5,6 +5,7 @@
 #include "WorkingDatabase.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <pwd.h>
@@ -68,9 +69,28 @@ private slots:
         QCOMPARE(lunova::store::WorkingDatabase::DefaultFolder(), expectedCache + QStringLiteral("/lunova"));
     }
 
-    void relativeTemporaryFolderIsIgnored() {
-        const Setting tmp("TMPDIR", QStringLiteral("reltmp"));
-        QCOMPARE(lunova::store::WorkingDatabase::FallbackFolder(), QStringLiteral("/tmp/lunova-%1").arg(::geteuid()));
+    // As the POSIX tools choose it: a TMPDIR that names no folder of its own is /tmp.
+    void temporaryFolderIsTmpDirOrTmp_data() {
+        QTest::addColumn<QString>("tmpdir");  // "dir": a folder of the test's; a null text: unset
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a folder") << "dir" << "dir";
+        QTest::newRow("unset") << QString() << "/tmp";
+        QTest::newRow("relative") << "reltmp" << "/tmp";
+        QTest::newRow("missing") << "dir/missing" << "/tmp";
+        QTest::newRow("a file") << "dir/a-file" << "/tmp";
+        QTest::newRow("the root") << "/" << "/tmp";
+    }
+    void temporaryFolderIsTmpDirOrTmp() {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("a-file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        tmpdir.replace(QStringLiteral("dir"), dir.path());
+        expected.replace(QStringLiteral("dir"), dir.path());
+        const Setting tmp("TMPDIR", tmpdir);
+        QCOMPARE(lunova::store::TemporaryFolder(), expected);
+        QCOMPARE(lunova::store::WorkingDatabase::FallbackFolder(), expected + QStringLiteral("/lunova-%1").arg(::geteuid()));
     }
 };
 

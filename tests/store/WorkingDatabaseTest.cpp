@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("another user's folder") << Folder::AnotherUsers << Folder::Missing << Place::Fallback;
         QTest::newRow("a link to a folder") << Folder::LinkToPrivate << Folder::Missing << Place::Fallback;
         QTest::newRow("fallback already there") << Folder::OpenToAll << Folder::Private << Place::Fallback;
-        QTest::newRow("no temporary folder either") << Folder::BelowAFile << Folder::BelowAFile << Place::Nowhere;
+        QTest::newRow("TMPDIR names no folder: /tmp") << Folder::BelowAFile << Folder::BelowAFile << Place::Fallback;
         QTest::newRow("fallback open to all") << Folder::OpenToAll << Folder::OpenToAll << Place::Nowhere;
         QTest::newRow("fallback another user's") << Folder::OpenToAll << Folder::AnotherUsers << Place::Nowhere;
         QTest::newRow("fallback a link") << Folder::OpenToAll << Folder::LinkToPrivate << Place::Nowhere;
@@ -267,8 +267,10 @@ private slots:
         const TempPathOverride temporary(fallbackState == Folder::BelowAFile ? Unwritable(root)
                                                                              : root.filePath(QStringLiteral("tmp")));
         const QString fallback = WorkingDatabase::FallbackFolder();
-        QCOMPARE(fallback.isEmpty(), fallbackState == Folder::BelowAFile);
-        if (!fallback.isEmpty()) QVERIFY(Prepare(fallback, fallbackState));
+        if (fallbackState == Folder::BelowAFile)
+            QCOMPARE(fallback, QStringLiteral("/tmp/lunova-%1").arg(::geteuid()));
+        else
+            QVERIFY(Prepare(fallback, fallbackState));
 
         WorkingDatabase database(folder);
         if (place == Place::Nowhere) {
