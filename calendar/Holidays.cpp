@@ -1,5 +1,6 @@
 #include "Holidays.h"
 
+#include "PrintableText.h"
 #include "ShortDate.h"
 
 #include <algorithm>
@@ -30,16 +31,24 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
+// A column quoted in a message, when it is short and printable; the file may
+// hold anything, and a message goes to a terminal.
+std::string Quoted(std::string_view field, std::string_view otherwise) {
+    if (field.size() > 40 || !IsPrintableUtf8(field)) return std::string(otherwise);
+    return "“" + std::string(field) + "”";
+}
+
 // A day's line, or why it is none.
 std::string ReadLine(std::string_view line, HolidayDay& day) {
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() != 3) return "expected three columns parted by tabs: 公历, 休班, 假日";
     const auto date = ParseIsoDate(fields[0]);
-    if (!date) return "“" + std::string(fields[0]) + "” is not a date as YYYY-MM-DD";
+    if (!date) return Quoted(fields[0], "the first column") + " is not a date as YYYY-MM-DD";
     if (fields[1] == "休") day.shift = Shift::Off;
     else if (fields[1] == "班") day.shift = Shift::Work;
-    else return "the second column is “" + std::string(fields[1]) + "”, not 休 or 班";
+    else return "the second column is " + Quoted(fields[1], "something else") + ", not 休 or 班";
     if (fields[2].empty()) return "the holiday's name is missing";
+    if (!IsPrintableUtf8(fields[2])) return "the holiday's name holds a control character or is not UTF-8";
     day.day = sys_days{*date};
     day.holiday = fields[2];
     return {};
@@ -70,6 +79,7 @@ std::string_view ShiftName(Shift shift) {
 
 HolidayLines ReadHolidayLines(std::string_view text) {
     HolidayLines read;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark, as some editors write
     int number = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -79,8 +89,12 @@ HolidayLines ReadHolidayLines(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         if (number == 1 && line.substr(0, line.find('\t')) == "公历") continue;
         HolidayDay day;
-        if (std::string why = ReadLine(line, day); !why.empty()) read.errors.push_back({number, std::move(why)});
-        else read.days.push_back(std::move(day));
+        std::string why = ReadLine(line, day);
+        if (why.empty()) {
+            read.days.push_back(std::move(day));
+            continue;
+        }
+        if (read.linesNotTaken++ < kHolidayLineErrorsTold) read.errors.push_back({number, std::move(why)});
     }
     return read;
 }

@@ -35,14 +35,20 @@ struct HolidayLineError {
     std::string why;
 };
 
+// How many of the lines not taken are told one by one; the rest are counted.
+// A schedule has a few at most: a file of many is something else altogether.
+inline constexpr std::size_t kHolidayLineErrorsTold = 5;
+
 struct HolidayLines {
     std::vector<HolidayDay> days;
-    std::vector<HolidayLineError> errors;
+    std::vector<HolidayLineError> errors;  // the first kHolidayLineErrorsTold lines not taken
+    std::size_t linesNotTaken = 0;         // all of them
 };
 
 // Reads the tab-separated lines 公历 (YYYY-MM-DD), 休班 (休 or 班) and 假日 (a
-// name). Blank lines, lines opening with '#' and the header line are passed
-// by; any other line that does not read is an error, and the rest are kept.
+// name). A byte order mark opening the text, blank lines, lines opening with
+// '#' and the header line are passed by; any other line that does not read,
+// or whose name is not printable UTF-8, is an error, and the rest are kept.
 HolidayLines ReadHolidayLines(std::string_view text);
 
 class HolidaySchedule {

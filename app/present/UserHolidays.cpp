@@ -1,12 +1,18 @@
 #include "UserHolidays.h"
 
+#include "UniqueFd.h"
 #include "UserFolders.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace lunova::present {
 
@@ -23,22 +29,79 @@ std::vector<std::string> OwnNames(const std::vector<calendar::HolidayDay>& days)
     return own;
 }
 
+// A year's schedule is a few kB; a file far larger is something else.
+constexpr std::size_t kMostHolidayFileBytes = 1024 * 1024;
+
+QString NotARegularFile(mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something else";
+    return QStringLiteral("not a regular file but %1").arg(QLatin1String(what));
+}
+
+QString TooLarge() {
+    return QStringLiteral("larger than %1 MB, more than a holiday schedule needs (a year's is a few kB)")
+        .arg(kMostHolidayFileBytes / (1024 * 1024));
+}
+
+// The file's text; or, when it cannot be read or is no schedule at all, why,
+// in `failure`. A file that is not there is no failure: it gives no text.
+std::string ReadHolidayFile(const QString& path, QString& failure) {
+    // Without blocking: a FIFO opens at once, and is then refused as what it is.
+    const store::UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        if (errno != ENOENT && errno != ENOTDIR) failure = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = NotARegularFile(status.st_mode);
+        return {};
+    }
+    if (static_cast<std::size_t>(status.st_size) > kMostHolidayFileBytes) {
+        failure = TooLarge();
+        return {};
+    }
+    // One byte beyond the most, for a file that grew since.
+    std::string text(kMostHolidayFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(file.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failure = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > kMostHolidayFileBytes) {
+        failure = TooLarge();
+        return {};
+    }
+    text.resize(got);
+    return text;
+}
+
 UserHolidays Read() {
-    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, {}, {}};
+    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, 0, {}};
     const QString data = store::DataHome();
     if (data.isEmpty()) return read;
     read.path = data + QStringLiteral("/lunova/holidays.tsv");
-    QFile file(read.path);
-    if (!file.exists()) return read;
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.failure = file.errorString();
-        return read;
-    }
-    const QByteArray text = file.readAll();
-    calendar::HolidayLines lines = calendar::ReadHolidayLines(std::string_view(text.constData(), text.size()));
+    const std::string text = ReadHolidayFile(read.path, read.failure);
+    if (!read.failure.isEmpty()) return read;
+    calendar::HolidayLines lines = calendar::ReadHolidayLines(text);
     read.ownNames = OwnNames(lines.days);
     read.schedule = read.schedule.OverriddenBy(std::move(lines.days));
     read.errors = std::move(lines.errors);
+    read.linesNotTaken = lines.linesNotTaken;
     return read;
 }
 
@@ -52,9 +115,13 @@ const UserHolidays& Holidays() {
 std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays) {
     std::vector<std::string> messages;
     const std::string path = holidays.path.toStdString();
-    if (!holidays.failure.isEmpty()) messages.push_back(path + ": cannot read: " + holidays.failure.toStdString());
+    if (!holidays.failure.isEmpty())
+        messages.push_back(path + ": cannot read: " + holidays.failure.toStdString() + "; the file is skipped");
     for (const calendar::HolidayLineError& error : holidays.errors)
         messages.push_back(path + ':' + std::to_string(error.line) + ": " + error.why + "; the line is skipped");
+    if (const std::size_t more = holidays.linesNotTaken - holidays.errors.size(); more > 0)
+        messages.push_back(path + ": and " + std::to_string(more) + (more == 1 ? " more line that does not read" : " more lines that do not read") +
+                           ", skipped as well");
     return messages;
 }
 

@@ -1,6 +1,7 @@
 // The holiday schedule every view reads: the carried years, overridden day by
 // day by the user's own file, <data home>/lunova/holidays.tsv, in the same
-// three columns. The file is read once, when first needed, and never written.
+// three columns. The file is read once, when first needed, and never written;
+// one that is not a regular file, or far larger than a schedule, is not read.
 #pragma once
 
 #include "Holidays.h"
@@ -15,7 +16,8 @@ namespace lunova::present {
 struct UserHolidays {
     calendar::HolidaySchedule schedule;
     QString path;                                   // the user's file; empty without a data folder
-    std::vector<calendar::HolidayLineError> errors; // its lines that were skipped
+    std::vector<calendar::HolidayLineError> errors; // the first of its lines that were skipped
+    std::size_t linesNotTaken = 0;                  // all of them
     QString failure;                                // why an existing file could not be read
     // The holiday names in the file that Lunova does not carry: the user's
     // own words, which the almanac's mends of Traditional text pass by.
@@ -24,8 +26,9 @@ struct UserHolidays {
 
 const UserHolidays& Holidays();
 
-// "<path>:<line>: <why>; the line is skipped", one a skipped line, and the
-// failure to read the file if there was one: for standard error.
+// "<path>:<line>: <why>; the line is skipped", one for each of the first
+// skipped lines, then how many more there are; or why the file could not be
+// read, if it could not: for standard error.
 std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays);
 
 }  // namespace lunova::present

@@ -130,13 +130,17 @@ void TForm1::TellStartupFailure(const QString& reason) {
 }
 
 // Lines of the user's holiday file that do not read are named in the status
-// bar, the first of them and how many more; the tip holds them all.
+// bar, the first of them and how many there are; the tip holds the messages.
+// A file that cannot be read at all is named there instead.
 void TForm1::TellSkippedHolidayLines() {
-    const std::vector<std::string> messages = present::HolidayFileMessages(present::Holidays());
+    const present::UserHolidays& holidays = present::Holidays();
+    const std::vector<std::string> messages = present::HolidayFileMessages(holidays);
     if (messages.empty()) return;
     QStringList lines;
     for (const std::string& message : messages) lines << QString::fromStdString(message);
-    QString shown = QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(lines.size()).arg(lines.first());
+    QString shown = holidays.failure.isEmpty()
+                        ? QStringLiteral("假日文件有%1行未能读取，已跳过：%2").arg(holidays.linesNotTaken).arg(lines.first())
+                        : QStringLiteral("假日文件未能读取，已跳过：%1").arg(lines.first());
     StatusBar1->showMessage(shown);
     StatusBar1->setToolTip(lines.join(QLatin1Char('\n')));
     ShowInScript(StatusBar1);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -76,7 +77,31 @@ private:
 class StartupTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir data_;
+
 private slots:
+    // Every start here has a FIFO for the user's holiday file, as the schedule
+    // is read once a process: the window must open all the same, never
+    // waiting on it, and go on with the carried days.
+    void initTestCase() {
+        QVERIFY(QDir(data_.path()).mkpath(QStringLiteral("lunova")));
+        QCOMPARE(::mkfifo(QFile::encodeName(data_.filePath(QStringLiteral("lunova/holidays.tsv"))).constData(), 0644), 0);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
+    }
+
+    void opensWithAFifoForTheHolidayFile() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form()));
+        const QString shown = h->StatusBar1->currentMessage();
+        QVERIFY2(shown.startsWith(QStringLiteral("假日文件未能读取，已跳过：") + data_.path()), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("not a regular file but a FIFO")), qPrintable(shown));
+        QCOMPARE(h.notices, QStringList{});
+        h.SearchMonth(QStringLiteral("2024"), QStringLiteral("2"));
+        QCOMPARE(h.Rows(), 29);
+        QCOMPARE(h.errors, QStringList{});
+    }
+
     void opensOnTheCurrentMonth() {
         const QDate today = QDate::currentDate();
         FormHarness h;

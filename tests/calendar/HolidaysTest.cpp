@@ -70,7 +70,76 @@ TEST(Holidays, LinesThatDoNotReadAreNamedAndSkipped) {
     std::vector<int> lines;
     for (const auto& error : read.errors) lines.push_back(error.line);
     EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(read.linesNotTaken, 5u);
     EXPECT_NE(read.errors[2].why.find("假"), std::string::npos);
+}
+
+// A name is taken only as printable UTF-8: a control character or a broken
+// byte would reach a terminal, a calendar file or JSON as it is. A column that
+// is not is not quoted back in the message either.
+TEST(Holidays, NamesThatAreNotPrintableUtf8AreRefused) {
+    struct Case {
+        const char* name;
+        std::string_view line;
+        const char* why;  // empty for a line that is taken
+    } const cases[] = {
+        {"a plain name", "2027-02-06\t休\t春节", ""},
+        {"a name with a space and a dash", "2027-02-06\t休\tNew Year - 元旦", ""},
+        {"a name of four-byte characters", "2027-02-06\t休\t\xF0\x9F\x8E\x86", ""},
+        {"an escape sequence", "2027-02-06\t休\t\x1B[31mred", "control character"},
+        {"a bell", "2027-02-06\t休\t春节\x07", "control character"},
+        {"^A", "2027-02-06\t休\tA\x01" "B", "control character"},
+        {"a carriage return within", "2027-02-06\t休\tA\rB", "control character"},
+        {"DEL", "2027-02-06\t休\tA\x7F", "control character"},
+        {"a C1 control", "2027-02-06\t休\tA\xC2\x9B", "control character"},
+        {"C3 28", "2027-02-06\t休\t\xC3\x28", "not UTF-8"},
+        {"a lone continuation byte", "2027-02-06\t休\t\x80", "not UTF-8"},
+        {"an overlong slash", "2027-02-06\t休\t\xC0\xAF", "not UTF-8"},
+        {"a surrogate", "2027-02-06\t休\t\xED\xA0\x80", "not UTF-8"},
+        {"a character cut short", "2027-02-06\t休\t\xE6\x98", "not UTF-8"},
+        {"an escape in the date", "2027-02-0\x1B" "6\t休\t春节", "the first column is not a date"},
+        {"an escape in 休班", "2027-02-06\t\x1B\t春节", "the second column is something else"},
+    };
+    for (const Case& c : cases) {
+        const auto read = ReadHolidayLines(c.line);
+        if (*c.why == '\0') {
+            EXPECT_EQ(read.days.size(), 1u) << c.name;
+            EXPECT_TRUE(read.errors.empty()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(read.days.empty()) << c.name;
+        ASSERT_EQ(read.errors.size(), 1u) << c.name;
+        EXPECT_EQ(read.errors[0].line, 1) << c.name;
+        EXPECT_NE(read.errors[0].why.find(c.why), std::string::npos) << c.name << ": " << read.errors[0].why;
+        for (const char ch : read.errors[0].why) EXPECT_FALSE(ch == '\x1B') << c.name;
+    }
+}
+
+// A byte order mark before the first line is nothing: the line is a day, or
+// the header, as it would be without it.
+TEST(Holidays, AByteOrderMarkOpeningTheFileIsPassedBy) {
+    const auto day = ReadHolidayLines("\xEF\xBB\xBF" "2027-02-06\t休\t春节\n2027-02-07\t休\t春节\n");
+    EXPECT_TRUE(day.errors.empty());
+    ASSERT_EQ(day.days.size(), 2u);
+    EXPECT_EQ(day.days[0].day, D(2027, 2, 6));
+    const auto header = ReadHolidayLines("\xEF\xBB\xBF公历\t休班\t假日\n2027-02-06\t休\t春节\n");
+    EXPECT_TRUE(header.errors.empty());
+    EXPECT_EQ(header.days.size(), 1u);
+    // Anywhere else it is no part of a date.
+    EXPECT_EQ(ReadHolidayLines("2027-02-06\t休\t春节\n\xEF\xBB\xBF" "2027-02-07\t休\t春节\n").linesNotTaken, 1u);
+}
+
+// Of many lines that do not read, the first few are told and the rest counted.
+TEST(Holidays, OfManyLinesNotTakenTheFirstAreToldAndAllCounted) {
+    std::string text = "2027-02-06\t休\t春节\n";
+    for (int i = 0; i < 1000; ++i) text += "not a day\n";
+    text += "2027-02-07\t休\t春节\n";
+    const auto read = ReadHolidayLines(text);
+    EXPECT_EQ(read.days.size(), 2u);
+    EXPECT_EQ(read.linesNotTaken, 1000u);
+    std::vector<int> lines;
+    for (const auto& error : read.errors) lines.push_back(error.line);
+    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6}));
 }
 
 TEST(Holidays, TheUsersLinesOverrideTheCarriedDays) {

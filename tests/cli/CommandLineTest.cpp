@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 
 #include <sys/inotify.h>
@@ -549,6 +550,75 @@ TEST_F(CommandLineEntries, TheUsersHolidayFileAddsAndOverridesDays) {
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count('\n'), 3);
+}
+
+// A holiday file that is no schedule is refused at once, said so once, and
+// the carried days serve: a FIFO (which must not hold lunova up), a device, a
+// folder, a file far larger than a schedule. A file of many bad lines has the
+// first five told and the rest counted; a byte order mark is nothing, and a
+// name that is not printable UTF-8 is a bad line.
+TEST_F(CommandLineEntries, AHolidayFileThatIsNoScheduleIsRefusedAtOnce) {
+    const QString manyBad = [] {
+        QString text;
+        for (int i = 0; i < 1000; ++i) text += QStringLiteral("no day\n");
+        return text;
+    }();
+    const QString threeColumns = QStringLiteral("expected three columns parted by tabs: 公历, 休班, 假日; the line is skipped\n");
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+        const char* holiday;  // what 2027-02-06 shows on its 假日 line
+        QString err;          // with %1 for the file
+    };
+    const auto write = [](const QByteArray& text) {
+        return [text](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        };
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }, "",
+         QStringLiteral("lunova: %1: cannot read: not a regular file but a FIFO; the file is skipped\n")},
+        {"a link to /dev/zero", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }, "",
+         QStringLiteral("lunova: %1: cannot read: not a regular file but a character device; the file is skipped\n")},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }, "",
+         QStringLiteral("lunova: %1: cannot read: not a regular file but a folder; the file is skipped\n")},
+        {"a file over 1 MB", write(QByteArray("2027-02-06\t休\t春节\n").repeated(1024 * 1024 / 20 + 1)), "",
+         QStringLiteral("lunova: %1: cannot read: larger than 1 MB, more than a holiday schedule needs (a year's is a few kB); "
+                        "the file is skipped\n")},
+        {"a link to a schedule",
+         [&write](const QString& path) {
+             return write("2027-02-06\t休\t春节\n")(path + QStringLiteral(".real")) &&
+                    QFile::link(path + QStringLiteral(".real"), path);
+         },
+         "春节 休", QString()},
+        {"1000 bad lines", write(("2027-02-06\t休\t春节\n" + manyBad).toUtf8()), "春节 休",
+         QStringLiteral("lunova: %1:2: ") + threeColumns + QStringLiteral("lunova: %1:3: ") + threeColumns +
+             QStringLiteral("lunova: %1:4: ") + threeColumns + QStringLiteral("lunova: %1:5: ") + threeColumns +
+             QStringLiteral("lunova: %1:6: ") + threeColumns +
+             QStringLiteral("lunova: %1: and 995 more lines that do not read, skipped as well\n")},
+        {"a byte order mark", write("\xEF\xBB\xBF" "2027-02-06\t休\t春节\n"), "春节 休", QString()},
+        {"an escape in the name", write("2027-02-06\t休\t\x1B[31m春节\n"), "",
+         QStringLiteral("lunova: %1:1: the holiday's name holds a control character or is not UTF-8; the line is skipped\n")},
+        {"C3 28 in the name", write("2027-02-06\t休\t\xC3\x28\n"), "",
+         QStringLiteral("lunova: %1:1: the holiday's name holds a control character or is not UTF-8; the line is skipped\n")},
+    };
+    for (const Case& c : cases) {
+        const QString data = cache_.path() + QStringLiteral("/") + QString::fromUtf8(c.name);
+        QDir(data).mkpath(QStringLiteral("lunova"));
+        const QString path = data + QStringLiteral("/lunova/holidays.tsv");
+        ASSERT_TRUE(c.make(path)) << c.name;
+        QProcessEnvironment env = env_;
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        for (const char* day : {"2027-02-06", "2024-02-10"}) {
+            const Result r = lunova::testing::RunProgram(kLunova, {QStringLiteral("day"), QString::fromLatin1(day)}, env);
+            EXPECT_EQ(r.status, 0) << c.name;
+            const QString holiday = QString::fromLatin1(day) == QStringLiteral("2027-02-06") ? QString::fromUtf8(c.holiday)
+                                                                                            : QStringLiteral("春节 休");
+            EXPECT_TRUE(r.out.contains(QStringLiteral("假日:%1\n").arg(holiday))) << c.name << ' ' << day << r.out.toStdString();
+            EXPECT_EQ(r.err, c.err.isEmpty() ? QString() : c.err.arg(path)) << c.name;
+        }
+    }
 }
 
 // --days-off keeps the days people are off; a year with no schedule is told once.

@@ -25,6 +25,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 using lunova::testing::kLunova;
 using lunova::testing::kLunovaWindow;
 
@@ -219,6 +221,34 @@ TEST(WindowProcess, ATemporaryFolderThatIsMissingIsTmp) {
     EXPECT_FALSE(madeAtTheRoot) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("no temporary folder"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("cannot make a private working folder"))) << told.toStdString();
+}
+
+// A FIFO for the user's holiday file neither holds the window's start up nor
+// keeps it from ending as usual when the session ends it.
+TEST(WindowProcess, AFifoForTheHolidayFileHoldsNothingUp) {
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.local/share/lunova")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home + QStringLiteral("/.local/share/lunova/holidays.tsv")).constData(), 0644), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) env.remove(QString::fromLatin1(variable));
+    env.insert(QStringLiteral("TMPDIR"), root.path());
+
+    QProcess window;
+    window.setProcessEnvironment(env);
+    window.start(kLunovaWindow, {});
+    ASSERT_TRUE(window.waitForStarted(20000));
+    const QString cache = home + QStringLiteral("/.cache/lunova");
+    EXPECT_TRUE(WaitFor([&] { return FilesBelow(cache).size() == 2; }, 60000));
+    QThread::msleep(300);
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    const bool ended = window.waitForFinished(20000);
+    if (!ended) window.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/lunova/lunova.conf")));  // closed as usual
+    EXPECT_EQ(FilesBelow(cache), QStringList{});
 }
 
 // Without a display, or with one that cannot be opened, lunova and the
