@@ -1,6 +1,6 @@
 #include "Holidays.h"
 
-#include "PrintableText.h"
+#include "Utf8.h"
 #include "ShortDate.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@ std::size_t FirstSpecial(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t size = Utf8CharacterSize(text.substr(i));
+            const std::size_t size = calendar::Utf8CharacterSize(text.substr(i));
             if (size == 0) return i;
             i += size;
             continue;
@@ -93,7 +93,7 @@ void AppendIcsText(std::string& out, std::string_view text) {
                 out += '\\';
                 out += text[special];
                 break;
-            default: out += kReplacementCharacter;  // a control character, or a byte that is not UTF-8
+            default: out += calendar::kReplacementCharacter;  // a control character, or a byte that is not UTF-8
         }
         text.remove_prefix(special + 1);
     }

@@ -32,7 +32,7 @@ bool AnyNeedsEscape(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t size = Utf8CharacterSize(text.substr(i));
+        const std::size_t size = calendar::Utf8CharacterSize(text.substr(i));
         if (size == 0) return true;
         i += size;
     }
@@ -67,13 +67,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
-            if (const std::size_t size = Utf8CharacterSize(text.substr(i))) {
+            if (const std::size_t size = calendar::Utf8CharacterSize(text.substr(i))) {
                 i += size - 1;
                 continue;
             }
             out.append(text.substr(run, i - run));
             run = i + 1;
-            out += kReplacementCharacter;
+            out += calendar::kReplacementCharacter;
             continue;
         }
         if (!NeedsEscape(c)) continue;

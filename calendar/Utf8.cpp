@@ -1,6 +1,6 @@
 #include "Utf8.h"
 
-namespace lunova::present {
+namespace lunova::calendar {
 
 std::size_t Utf8CharacterSize(std::string_view text) {
     if (text.empty()) return 0;
@@ -28,4 +28,17 @@ std::size_t Utf8CharacterSize(std::string_view text) {
     return size;
 }
 
-}  // namespace lunova::present
+bool IsPrintableUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t size = Utf8CharacterSize(text.substr(i));
+        if (size == 0) return false;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (size == 1 && (lead < 0x20 || lead == 0x7F)) return false;
+        // U+0080 to U+009F, the C1 controls: C2 80 to C2 9F.
+        if (size == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return false;
+        i += size;
+    }
+    return true;
+}
+
+}  // namespace lunova::calendar
