@@ -213,15 +213,18 @@ std::vector<sys_days> AnniversaryDays(int month, bool leap, int day, int first, 
 
 std::vector<sys_days> NearestRealDays(const LunarDate& lunar) {
     if (lunar.day < 1 || lunar.day > 30) return {};
+    std::vector<sys_days> nearest;
     if (const auto index = MonthIndex(lunar.year, lunar.month, lunar.leap)) {
         if (lunar.day <= LengthAt(*index)) return {};
-        return {DayAt(*index, LengthAt(*index)), DayAt(*index + 1, 1)};
+        nearest = {DayAt(*index, LengthAt(*index)), DayAt(*index + 1, 1)};
+    } else if (const auto regular = lunar.leap ? MonthIndex(lunar.year, lunar.month, false) : std::nullopt) {
+        nearest = {DayAt(*regular, std::min(lunar.day, LengthAt(*regular)))};
+        if (*regular + 2 < kMonths.size())
+            nearest.push_back(DayAt(*regular + 1, std::min(lunar.day, LengthAt(*regular + 1))));
     }
-    const auto regular = lunar.leap ? MonthIndex(lunar.year, lunar.month, false) : std::nullopt;
-    if (!regular) return {};
-    std::vector<sys_days> nearest{DayAt(*regular, std::min(lunar.day, LengthAt(*regular)))};
-    if (*regular + 2 < kMonths.size())
-        nearest.push_back(DayAt(*regular + 1, std::min(lunar.day, LengthAt(*regular + 1))));
+    // The table runs past the years the calendar answers for, whose days have no lunar date to name.
+    nearest.erase(std::remove_if(nearest.begin(), nearest.end(), [](sys_days day) { return !InGregorianYears(day); }),
+                  nearest.end());
     return nearest;
 }
 

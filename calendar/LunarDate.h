@@ -46,8 +46,9 @@ std::vector<std::chrono::sys_days> AnniversaryDays(int month, bool leap, int day
 // The real days on either side of a lunar date that does not exist: for a day
 // beyond its month's end, the month's last day and the next month's first;
 // for a leap month the year lacks, the same day (or the last there is) of the
-// regular month and of the month after it. Empty for a date that exists or
-// lies beyond the table.
+// regular month and of the month after it. Only days of the Gregorian years
+// 1901 to 2050 count, as LunarDateOf gives them: empty for a date that exists
+// or whose nearest days all lie outside them.
 std::vector<std::chrono::sys_days> NearestRealDays(const LunarDate& lunar);
 
 }  // namespace lunova::calendar

@@ -35,27 +35,30 @@ void RefuseOutsideAlmanac(year_month_day day) {
     if (!InAlmanac(day)) throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(day), AlmanacRange())};
 }
 
-// Why the lunar date does not exist, and the real days either side of it.
+// Why the lunar date does not exist, and the real days either side of it
+// that the almanac holds; a date none of whose neighbours it holds lies outside it.
 QString NoSuchLunarDay(const calendar::LunarDate& lunar) {
+    const std::vector<sys_days> days = calendar::NearestRealDays(lunar);
+    if (days.empty()) return QStringLiteral("%1 is outside %2").arg(present::LunarDateWritten(lunar), AlmanacRange());
     QString why;
     if (const int length = calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap); length > 0) {
         why = QStringLiteral("%1 of %2 has %3 days").arg(CustomaryMonth(lunar)).arg(lunar.year).arg(length);
-    } else if (lunar.leap) {
+    } else {
         const int leap = calendar::LeapMonthOf(lunar.year);
         why = leap == 0 ? QStringLiteral("%1 has no leap month").arg(lunar.year)
                         : QStringLiteral("the leap month of %1 is %2")
                               .arg(lunar.year)
                               .arg(CustomaryMonth({lunar.year, leap, true, 1}));
-    } else {
-        return QStringLiteral("%1 is outside %2").arg(present::LunarDateWritten(lunar), AlmanacRange());
     }
     QStringList nearest;
-    for (const sys_days day : calendar::NearestRealDays(lunar))
+    for (const sys_days day : days)
         nearest << QStringLiteral("%1 (%2)").arg(IsoText(year_month_day{day}),
                                                  QString::fromStdString(calendar::CustomaryLunarDateText(day)));
-    QString message = QStringLiteral("no such lunar day: %1, as %2").arg(present::LunarDateWritten(lunar), why);
-    if (!nearest.isEmpty()) message += QStringLiteral("; the nearest days are ") + nearest.join(QStringLiteral(" and "));
-    return message;
+    return QStringLiteral("no such lunar day: %1, as %2; %3 %4")
+        .arg(present::LunarDateWritten(lunar), why,
+             nearest.size() == 1 ? QStringLiteral("the nearest day in the almanac is")
+                                 : QStringLiteral("the nearest days are"),
+             nearest.join(QStringLiteral(" and ")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with the grid's refresh, on the full database. Run with -median N.
 #include "AlmanacResultModel.h"
 #include "ChosenDaysSheet.h"
+#include "DayCard.h"
 #include "MonthPage.h"
 
 #include <QTableView>
@@ -122,6 +123,29 @@ private slots:
             page->MoveMonths(1);
             page->Grid_Month->viewport()->repaint();
         }
+    }
+
+    // The 月历 page's memory as it turns through the months, each drawn: what
+    // stays resident per 1000 changes once it has settled, and the objects under the page.
+    void monthPageMemory() {
+        auto* page = qobject_cast<lunova::app::MonthPage*>(form_->PageControl1->widget(4));
+        form_->PageControl1->setCurrentWidget(page);
+        const auto turn = [page](int changes) {
+            page->SelectDay(std::chrono::sys_days{std::chrono::year{1901} / 1 / 15});
+            for (int i = 0; i < changes; ++i) {
+                page->MoveMonths(1);
+                page->Grid_Month->viewport()->repaint();
+                page->Card_Day->viewport()->repaint();
+                QCoreApplication::processEvents();  // the relayouts and repaints a month change asks for
+            }
+        };
+        turn(200);
+        const double before = ResidentMiB();
+        const qsizetype objects = page->findChildren<QObject*>().size();
+        turn(1600);
+        std::printf("月历 page: %.1f kB resident per 1000 month changes; %lld objects under the page, %lld before\n",
+                    (ResidentMiB() - before) * 1024.0 / 1.6, static_cast<long long>(page->findChildren<QObject*>().size()),
+                    static_cast<long long>(objects));
     }
 
     // The 择日 page's printed list written as a PDF: a year of days, and ten.

@@ -150,6 +150,30 @@ private slots:
                  QStringLiteral("没有农历2024年正月三十：2024年正月只有29天。最近的是2024-03-09（正月廿九）和2024-03-10（二月初一）"));
     }
 
+    // At the almanac's ends only its own days are offered; a lunar date none
+    // of whose neighbours it holds is outside it, and the page stays.
+    void lunarDatesAtTheAlmanacsEnds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("both days inside") << "农历1900-11-30"
+                                          << "没有农历1900年冬月三十：1900年冬月只有29天。最近的是1901-01-19（冬月廿九）和1901-01-20（腊月初一）";
+        QTest::newRow("one day inside") << "农历1900-闰11-05" << "最近的是1901-01-24（腊月初五）";
+        QTest::newRow("past the end") << "2050年腊月三十" << "农历2050年腊月三十不在1901年至2050年间";
+        QTest::newRow("a leap month past the end") << "农历2050-闰12-01" << "农历2050年闰腊月初一不在1901年至2050年间";
+        QTest::newRow("the year after") << "农历2051-闰01-01" << "农历2051年闰正月初一不在1901年至2050年间";
+        QTest::newRow("a day past the end") << "农历2050-12-15" << "“农历2050-12-15”不是1901年至2050年间的日期";
+    }
+    void lunarDatesAtTheAlmanacsEnds() {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{2024y / February / 10});
+        QVERIFY(!page->JumpTo(typed));
+        QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
+        QVERIFY2(page->Label_MonthStatus->text().endsWith(status), qPrintable(page->Label_MonthStatus->text()));
+    }
+
     // 宜 and 忌 of the card are whole, however long.
     void theCardHoldsTheWholeEntry() {
         FormHarness h;

@@ -153,6 +153,14 @@ TEST(NearestRealDays, AroundADateThatDoesNotExist) {
         {{2023, 3, true, 30}, {sys_days{2023y / 5 / 18}, sys_days{2023y / 6 / 17}}},
         {{2024, 1, false, 29}, {}},  // it exists
         {{2024, 1, false, 31}, {}},  // no lunar day at all
+        // At the ends of the range only its own days count: 冬月 of 1900 began
+        // on 1900-12-22, and 腊月 of 2050 and all of 2051 lie past 2050-12-31.
+        {{1900, 11, false, 30}, {sys_days{1901y / 1 / 19}, sys_days{1901y / 1 / 20}}},
+        {{1900, 11, true, 5}, {sys_days{1901y / 1 / 24}}},
+        {{2050, 12, false, 30}, {}},
+        {{2050, 12, true, 1}, {}},
+        {{2051, 1, false, 30}, {}},
+        {{2051, 1, true, 1}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(NearestRealDays(c.lunar), c.nearest) << ::testing::PrintToString(c.lunar);
 }

@@ -885,6 +885,23 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
          "lunova: no such lunar day: 农历2023年闰三月初一, as the leap month of 2023 is 闰二月; the nearest days are "
          "2023-04-20 (三月初一) and 2023-05-19 (四月初一)\n"},
         {{"day", "农历2051-01-01"}, "农历2051年正月初一, 2051-02-11, is outside the almanac"},
+        // Only days of the almanac are named; a date none of whose neighbours it holds lies outside it.
+        {{"day", "农历1900-11-30"},
+         "lunova: no such lunar day: 农历1900年冬月三十, as 冬月 of 1900 has 29 days; the nearest days are "
+         "1901-01-19 (冬月廿九) and 1901-01-20 (腊月初一)\n"},
+        {{"day", "农历1900-闰11-05"}, "; the nearest day in the almanac is 1901-01-24 (腊月初五)\n"},
+        {{"day", "农历2050-12-30"},
+         "lunova: 农历2050年腊月三十 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
+        {{"day", "2050年腊月三十"},
+         "lunova: 农历2050年腊月三十 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
+        {{"find", "--yi=嫁娶", "--from=2050-12-01", "--to", "农历2050-闰12-01"},
+         "lunova: 农历2050年闰腊月初一 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
+        {{"export", "--from", "农历2051-01-30"},
+         "lunova: 农历2051年正月三十 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
+        {{"day", "农历2051-闰01-01"},
+         "lunova: 农历2051年闰正月初一 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
+        {{"day", "农历1900-闰08-01"},
+         "lunova: 农历1900年闰八月初一 is outside the almanac, which covers 1901-01-01 to 2050-12-31\n"},
         {{"day", "农历1900-01-01"}, "农历1900年正月初一 is outside the almanac"},
         {{"day", "2024年十三月初一"}, "not a date in the form YYYY-MM-DD or 农历YYYY-MM-DD: 2024年十三月初一"},
         {{"day", "农历2024-01-31"}, "not a date in the form YYYY-MM-DD or 农历YYYY-MM-DD: 农历2024-01-31"},

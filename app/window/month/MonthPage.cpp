@@ -68,19 +68,28 @@ QStringList ActivityNames() {
     return names;
 }
 
-// Why a typed lunar date does not exist, and the real days either side.
+// 1901年至2050年间: the years the almanac holds.
+QString AlmanacYears() {
+    return QStringLiteral("%1年至%2年间")
+        .arg(static_cast<int>(year_month_day{calendar::kFirstAlmanacDay}.year()))
+        .arg(static_cast<int>(year_month_day{calendar::kLastAlmanacDay}.year()));
+}
+
+// Why a typed lunar date does not exist, and the real days either side that
+// the almanac holds; a date none of whose neighbours it holds lies outside it.
 QString NoSuchLunarDay(const calendar::LunarDate& lunar) {
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    const std::vector<sys_days> days = calendar::NearestRealDays(lunar);
+    if (days.empty()) return QStringLiteral("%1不在%2").arg(present::LunarDateWritten(lunar), AlmanacYears());
     QString why;
     if (const int length = calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap); length > 0)
         why = QStringLiteral("%1年%2只有%3天").arg(lunar.year).arg(q(calendar::CustomaryMonthText(lunar))).arg(length);
-    else if (const int leap = calendar::LeapMonthOf(lunar.year); lunar.leap)
-        why = leap == 0 ? QStringLiteral("%1年没有闰月").arg(lunar.year)
-                        : QStringLiteral("%1年的闰月是%2").arg(lunar.year).arg(q(calendar::CustomaryMonthText({lunar.year, leap, true, 1})));
+    else if (const int leap = calendar::LeapMonthOf(lunar.year); leap == 0)
+        why = QStringLiteral("%1年没有闰月").arg(lunar.year);
     else
-        return QStringLiteral("%1不在1901年至2050年间").arg(present::LunarDateWritten(lunar));
+        why = QStringLiteral("%1年的闰月是%2").arg(lunar.year).arg(q(calendar::CustomaryMonthText({lunar.year, leap, true, 1})));
     QStringList nearest;
-    for (const sys_days near : calendar::NearestRealDays(lunar))
+    for (const sys_days near : days)
         nearest << QStringLiteral("%1（%2）").arg(q(calendar::IsoDateText(year_month_day{near})),
                                                  q(calendar::CustomaryLunarDateText(near)));
     return QStringLiteral("没有%1：%2。最近的是%3").arg(present::LunarDateWritten(lunar), why, nearest.join(QStringLiteral("和")));
@@ -318,7 +327,7 @@ bool MonthPage::JumpTo(const QString& typed) {
         if (reading.day) wanted = *reading.day;
     }
     if (!wanted.ok() || sys_days{wanted} < calendar::kFirstAlmanacDay || sys_days{wanted} > calendar::kLastAlmanacDay) {
-        SetShownText(Label_MonthStatus, QStringLiteral("“%1”不是1901年至2050年间的日期").arg(typed.trimmed()));
+        SetShownText(Label_MonthStatus, QStringLiteral("“%1”不是%2的日期").arg(typed.trimmed(), AlmanacYears()));
         return false;
     }
     SelectDay(sys_days{wanted});
