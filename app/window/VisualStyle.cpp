@@ -1,9 +1,12 @@
 #include "VisualStyle.h"
 
+#include "SteadyPaletteStyle.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStyleFactory>
 
 namespace lunova::app {
 
@@ -25,6 +28,11 @@ bool ApplyStyle(const QString& name, const MessageShower& showMessage) {
         showMessage(MessageKind::Error, QStringLiteral("找不到样式“%1”。").arg(name));
         return false;
     }
+    // The sheet draws over the style in use when it is set; with a sheet set
+    // already, that one is in place below it.
+    if (qApp->styleSheet().isEmpty() && !qobject_cast<SteadyPaletteStyle*>(QApplication::style()))
+        if (QStyle* platform = QStyleFactory::create(QApplication::style()->name()))
+            QApplication::setStyle(new SteadyPaletteStyle(platform));
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     return true;
 }

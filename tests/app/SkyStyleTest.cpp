@@ -5,13 +5,20 @@
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
+#include "MonthPage.h"
 #include "VisualStyle.h"
+
+// Qt's count of what its pixmap cache holds, declared for its own tests.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+#undef Q_TEST_QPIXMAPCACHE
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
@@ -243,6 +250,29 @@ private slots:
         QVERIFY2(Difference(enabled, disabled) >= kStandsOut / 2, qPrintable(QString::number(Difference(enabled, disabled))));
         const QRect insideTheBorder = disabled.rect().adjusted(3, 3, -3, -3);
         QVERIFY2(Contrast(disabled, insideTheBorder) >= kStandsOut, qPrintable(QString::number(Contrast(disabled, insideTheBorder))));
+    }
+
+    // The sheet paints each box with a palette of its own making, and the
+    // style keys the pictures it caches for a box (its arrow) by the palette:
+    // they are found again at the next paint, not stored anew each time. Qt
+    // counts at least a kilobyte an entry and tells the total in whole
+    // megabytes, so the boxes are painted a few thousand times.
+    void repaintedBoxesStoreNoNewPictures() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+        QVERIFY(page);
+        h->PageControl1->setCurrentWidget(page);
+        const QList<QWidget*> boxes{page->SpinBox_Year, page->ComboBox_Month};
+        QPixmap picture(page->SpinBox_Year->size().expandedTo(page->ComboBox_Month->size()));
+        const auto paint = [&](int times) {
+            for (int i = 0; i < times; ++i)
+                for (QWidget* box : boxes) box->render(&picture);
+        };
+        paint(1);
+        const int settled = QPixmapCache::totalUsed();
+        paint(2000);
+        QCOMPARE(QPixmapCache::totalUsed(), settled);
     }
 };
 
