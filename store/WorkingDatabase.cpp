@@ -245,7 +245,9 @@ void WorkingDatabase::Deploy() {
             deployment_ = DeployIn(folder, newFileId_);
             break;
         } catch (const std::runtime_error& e) {
-            failures << QString::fromUtf8(e.what());
+            // Both places may fail for one reason (the folder above both), told once.
+            const QString failure = QString::fromUtf8(e.what());
+            if (!failures.contains(failure)) failures << failure;
         }
     }
     if (!deployment_) throw NoWorkingFolder(failures.join(QStringLiteral("; ")).toStdString());

@@ -211,12 +211,16 @@ private slots:
 
     void noPlaceForTheWorkingFileOpensWithoutData_data() {
         QTest::addColumn<bool>("longPaths");
+        QTest::addColumn<bool>("oneFolderAboveBoth");  // both places fail for the same reason, told once
         QTest::addColumn<QString>("why");
-        QTest::newRow("folders others may write to") << false << QStringLiteral("others may write to ");
-        QTest::newRow("paths too long for SQLite") << true << QStringLiteral("SQLite opens none longer than ");
+        QTest::newRow("folders others may write to") << false << false << QStringLiteral("others may write to ");
+        QTest::newRow("one folder above both that others may write to")
+            << false << true << QStringLiteral("others may write to ");
+        QTest::newRow("paths too long for SQLite") << true << false << QStringLiteral("SQLite opens none longer than ");
     }
     void noPlaceForTheWorkingFileOpensWithoutData() {
         QFETCH(bool, longPaths);
+        QFETCH(bool, oneFolderAboveBoth);
         QFETCH(QString, why);
         QTemporaryDir dir;
         // Either way, neither the folder nor the temporary folder can take the working file.
@@ -231,14 +235,16 @@ private slots:
             folder = deep + QStringLiteral("/working");
             temporaryFolder = deep;
         }
+        if (oneFolderAboveBoth) folder = temporaryFolder + QStringLiteral("/cache/lunova");
         const TempPathOverride temporary(temporaryFolder);
         StandardErrorCapture standardError;
         FormHarness h(folder);
         // Whoever started the window can read why, with the place tried, and so can the user, below the message.
         const QString told = standardError.Text();
         QVERIFY2(told.startsWith(QStringLiteral("lunova: cannot make a private working folder: ")), qPrintable(told));
-        QVERIFY2(told.contains(QFileInfo(folder).path()), qPrintable(told));
+        QVERIFY2(told.contains(oneFolderAboveBoth ? temporaryFolder : QFileInfo(folder).path()), qPrintable(told));
         QVERIFY2(told.contains(why), qPrintable(told));
+        if (oneFolderAboveBoth) QVERIFY2(told.count(why) == 1, qPrintable(told));
         QCOMPARE(h.notices.size(), 1);
         const QString reason = told.mid(QStringLiteral("lunova: ").size()).trimmed();
         QCOMPARE(h.notices.first(), kStartupError + QLatin1Char('\n') + reason);
