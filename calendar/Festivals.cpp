@@ -1,5 +1,10 @@
 #include "Festivals.h"
 
+#include "Almanac.h"
+#include "SolarTermTable.h"
+
+#include <algorithm>
+
 namespace lunova::calendar {
 
 namespace {
@@ -20,6 +25,33 @@ bool EndsTheLunarYear(sys_days day, const LunarDate& lunar) {
     if (lunar.month != 12 || lunar.day < 29) return false;
     const auto next = LunarDateOf(day + days{1});
     return next && next->month == 1 && !next->leap && next->day == 1;
+}
+
+// The first day after `after` on which the festival falls, in the almanac's
+// range: this year's or the next one's, in the calendar of its rule.
+std::optional<sys_days> FirstAfter(const Festival& f, sys_days after, const LunarDate& lunar) {
+    const int gregorianYear = std::max(static_cast<int>(year_month_day{after}.year()), f.firstYear);
+    for (int later = 0; later < 2; ++later) {
+        std::optional<sys_days> day;
+        switch (f.rule) {
+            case FestivalRule::Gregorian:
+                day = sys_days{year{gregorianYear + later} / f.month / f.day};
+                break;
+            case FestivalRule::Lunar:
+                day = DayOfLunarDate({lunar.year + later, f.month, false, f.day});
+                break;
+            case FestivalRule::LunarYearEnd:
+                if (const auto newYear = DayOfLunarDate({lunar.year + 1 + later, 1, false, 1})) day = *newYear - days{1};
+                break;
+            case FestivalRule::SolarTerm:
+                if (const auto term = FindTabulatedTerm(gregorianYear + later, f.month)) day = term->day;
+                break;
+        }
+        if (!day) continue;  // the lunar year before the table's first, 1900's
+        if (*day > kLastAlmanacDay) return std::nullopt;
+        if (*day > after && static_cast<int>(year_month_day{*day}.year()) >= f.firstYear) return day;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -80,6 +112,17 @@ std::vector<std::string_view> FestivalsOn(sys_days day, const LunarDate& lunar, 
         if (falls) names.push_back(f.name);
     }
     return names;
+}
+
+std::optional<ComingFestival> NextFestivalAfter(sys_days day, const LunarDate& lunar) {
+    std::optional<ComingFestival> coming;
+    for (const Festival& f : kFestivals) {
+        const auto next = FirstAfter(f, day, lunar);
+        if (!next || (coming && *next > coming->day)) continue;
+        if (!coming || *next < coming->day) coming = ComingFestival{*next, static_cast<int>((*next - day).count()), {}};
+        coming->names.push_back(f.name);
+    }
+    return coming;
 }
 
 }  // namespace lunova::calendar
