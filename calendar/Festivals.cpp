@@ -4,6 +4,7 @@
 #include "SolarTermTable.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace lunova::calendar {
 
@@ -25,33 +26,6 @@ bool EndsTheLunarYear(sys_days day, const LunarDate& lunar) {
     if (lunar.month != 12 || lunar.day < 29) return false;
     const auto next = LunarDateOf(day + days{1});
     return next && next->month == 1 && !next->leap && next->day == 1;
-}
-
-// The first day after `after` on which the festival falls, in the almanac's
-// range: this year's or the next one's, in the calendar of its rule.
-std::optional<sys_days> FirstAfter(const Festival& f, sys_days after, const LunarDate& lunar) {
-    const int gregorianYear = std::max(static_cast<int>(year_month_day{after}.year()), f.firstYear);
-    for (int later = 0; later < 2; ++later) {
-        std::optional<sys_days> day;
-        switch (f.rule) {
-            case FestivalRule::Gregorian:
-                day = sys_days{year{gregorianYear + later} / f.month / f.day};
-                break;
-            case FestivalRule::Lunar:
-                day = DayOfLunarDate({lunar.year + later, f.month, false, f.day});
-                break;
-            case FestivalRule::LunarYearEnd:
-                if (const auto newYear = DayOfLunarDate({lunar.year + 1 + later, 1, false, 1})) day = *newYear - days{1};
-                break;
-            case FestivalRule::SolarTerm:
-                if (const auto term = FindTabulatedTerm(gregorianYear + later, f.month)) day = term->day;
-                break;
-        }
-        if (!day) continue;  // the lunar year before the table's first, 1900's
-        if (*day > kLastAlmanacDay) return std::nullopt;
-        if (*day > after && static_cast<int>(year_month_day{*day}.year()) >= f.firstYear) return day;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -114,15 +88,62 @@ std::vector<std::string_view> FestivalsOn(sys_days day, const LunarDate& lunar, 
     return names;
 }
 
+// Each festival's first day after the given one, in this year or the next of
+// its calendar, the earliest taken; that day's festivals are then those
+// FestivalsOn lists, so that the two never disagree. The lunar festivals fall
+// in a lunar year in the order of their dates, so only the first of them to
+// come needs its day looked up.
 std::optional<ComingFestival> NextFestivalAfter(sys_days day, const LunarDate& lunar) {
-    std::optional<ComingFestival> coming;
+    const int gregorianYear = static_cast<int>(year_month_day{day}.year());
+    std::optional<sys_days> first;
+    const auto consider = [&](sys_days candidate) {
+        if (candidate > day && (!first || candidate < *first)) first = candidate;
+    };
+    std::optional<LunarDate> firstLunar;
+    const auto lunarOrder = [](const LunarDate& d) { return std::tuple(d.year, d.month, d.day); };
     for (const Festival& f : kFestivals) {
-        const auto next = FirstAfter(f, day, lunar);
-        if (!next || (coming && *next > coming->day)) continue;
-        if (!coming || *next < coming->day) coming = ComingFestival{*next, static_cast<int>((*next - day).count()), {}};
-        coming->names.push_back(f.name);
+        const int fromYear = std::max(gregorianYear, f.firstYear);
+        switch (f.rule) {
+            case FestivalRule::Gregorian:
+                for (int y = fromYear; y <= fromYear + 1; ++y)
+                    if (const sys_days on{year{y} / f.month / f.day}; on > day) {
+                        consider(on);
+                        break;
+                    }
+                break;
+            case FestivalRule::Lunar: {
+                // A day of a leap month lies past the regular month's festivals.
+                const bool toCome =
+                    f.month > lunar.month || (f.month == lunar.month && !lunar.leap && f.day > lunar.day);
+                const LunarDate on{toCome ? lunar.year : lunar.year + 1, f.month, false, f.day};
+                if (!firstLunar || lunarOrder(on) < lunarOrder(*firstLunar)) firstLunar = on;
+                break;
+            }
+            case FestivalRule::LunarYearEnd:
+                for (int later = 1; later <= 2; ++later)
+                    if (const auto newYear = DayOfLunarDate({lunar.year + later, 1, false, 1});
+                        newYear && *newYear - days{1} > day) {
+                        consider(*newYear - days{1});
+                        break;
+                    }
+                break;
+            case FestivalRule::SolarTerm:
+                for (int y = fromYear; y <= fromYear + 1; ++y)
+                    if (const auto term = FindTabulatedTerm(y, f.month); term && term->day > day) {
+                        consider(term->day);
+                        break;
+                    }
+                break;
+        }
     }
-    return coming;
+    if (firstLunar)
+        if (const auto on = DayOfLunarDate(*firstLunar)) consider(*on);
+    if (!first || *first > kLastAlmanacDay) return std::nullopt;
+    const auto lunarThen = LunarDateOf(*first);
+    const auto term = TermInProgress(*first);
+    if (!lunarThen || !term) return std::nullopt;
+    return ComingFestival{*first, static_cast<int>((*first - day).count()),
+                          FestivalsOn(*first, *lunarThen, term->day == *first ? std::optional<int>(term->index) : std::nullopt)};
 }
 
 }  // namespace lunova::calendar
