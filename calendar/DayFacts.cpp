@@ -39,6 +39,7 @@ std::optional<DayFacts> FactsOf(sys_days day, const HolidaySchedule& holidays) {
     facts.nextTerm = next->index;
     facts.daysToNextTerm = static_cast<int>((next->day - day).count());
     facts.festivals = FestivalsOn(day, *lunar, facts.term ? std::optional<int>(term->index) : std::nullopt);
+    facts.nextFestival = NextFestivalAfter(day, *lunar);
     const HolidaySchedule::Entry holiday = holidays.Of(day);
     facts.holiday = holiday.holiday;
     facts.shift = holiday.shift;

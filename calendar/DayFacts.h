@@ -1,13 +1,14 @@
 // Everything an almanac page tells of a day beyond the seven stored texts: the
 // stem-branches of its year, month and day and the year's animal, the solar
-// term that falls on it, its festivals, its officer god, lunar mansion and
-// fetal god, the directions of the gods of joy, fortune and wealth, its
-// twelve double hours, and its public holiday. Each is a pure function of the
+// term that falls on it, its festivals and the next ones after it, its
+// officer god, lunar mansion and fetal god, the directions of the gods of
+// joy, fortune and wealth, its twelve double hours, and its public holiday. Each is a pure function of the
 // day over constant tables (the holidays: over the schedule given); nothing
 // here is stored.
 #pragma once
 
 #include "DoubleHours.h"
+#include "Festivals.h"
 #include "Holidays.h"
 #include "LunarDate.h"
 #include "Sexagenary.h"
@@ -42,6 +43,7 @@ struct DayFacts {
     int nextTerm = 0;                      // the term after it
     int daysToNextTerm = 0;                // 1 or more
     std::vector<std::string_view> festivals;
+    std::optional<ComingFestival> nextFestival;  // the first day after this one with festivals
     std::string_view holiday;              // the public holiday the day belongs to; empty for none
     Shift shift = Shift::None;             // 休, 班, or neither
     std::string_view dayGod;               // 值神, one of the twelve

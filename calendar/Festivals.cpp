@@ -1,5 +1,11 @@
 #include "Festivals.h"
 
+#include "Almanac.h"
+#include "SolarTermTable.h"
+
+#include <algorithm>
+#include <tuple>
+
 namespace lunova::calendar {
 
 namespace {
@@ -80,6 +86,64 @@ std::vector<std::string_view> FestivalsOn(sys_days day, const LunarDate& lunar, 
         if (falls) names.push_back(f.name);
     }
     return names;
+}
+
+// Each festival's first day after the given one, in this year or the next of
+// its calendar, the earliest taken; that day's festivals are then those
+// FestivalsOn lists, so that the two never disagree. The lunar festivals fall
+// in a lunar year in the order of their dates, so only the first of them to
+// come needs its day looked up.
+std::optional<ComingFestival> NextFestivalAfter(sys_days day, const LunarDate& lunar) {
+    const int gregorianYear = static_cast<int>(year_month_day{day}.year());
+    std::optional<sys_days> first;
+    const auto consider = [&](sys_days candidate) {
+        if (candidate > day && (!first || candidate < *first)) first = candidate;
+    };
+    std::optional<LunarDate> firstLunar;
+    const auto lunarOrder = [](const LunarDate& d) { return std::tuple(d.year, d.month, d.day); };
+    for (const Festival& f : kFestivals) {
+        const int fromYear = std::max(gregorianYear, f.firstYear);
+        switch (f.rule) {
+            case FestivalRule::Gregorian:
+                for (int y = fromYear; y <= fromYear + 1; ++y)
+                    if (const sys_days on{year{y} / f.month / f.day}; on > day) {
+                        consider(on);
+                        break;
+                    }
+                break;
+            case FestivalRule::Lunar: {
+                // A day of a leap month lies past the regular month's festivals.
+                const bool toCome =
+                    f.month > lunar.month || (f.month == lunar.month && !lunar.leap && f.day > lunar.day);
+                const LunarDate on{toCome ? lunar.year : lunar.year + 1, f.month, false, f.day};
+                if (!firstLunar || lunarOrder(on) < lunarOrder(*firstLunar)) firstLunar = on;
+                break;
+            }
+            case FestivalRule::LunarYearEnd:
+                for (int later = 1; later <= 2; ++later)
+                    if (const auto newYear = DayOfLunarDate({lunar.year + later, 1, false, 1});
+                        newYear && *newYear - days{1} > day) {
+                        consider(*newYear - days{1});
+                        break;
+                    }
+                break;
+            case FestivalRule::SolarTerm:
+                for (int y = fromYear; y <= fromYear + 1; ++y)
+                    if (const auto term = FindTabulatedTerm(y, f.month); term && term->day > day) {
+                        consider(term->day);
+                        break;
+                    }
+                break;
+        }
+    }
+    if (firstLunar)
+        if (const auto on = DayOfLunarDate(*firstLunar)) consider(*on);
+    if (!first || *first > kLastAlmanacDay) return std::nullopt;
+    const auto lunarThen = LunarDateOf(*first);
+    const auto term = TermInProgress(*first);
+    if (!lunarThen || !term) return std::nullopt;
+    return ComingFestival{*first, static_cast<int>((*first - day).count()),
+                          FestivalsOn(*first, *lunarThen, term->day == *first ? std::optional<int>(term->index) : std::nullopt)};
 }
 
 }  // namespace lunova::calendar

@@ -36,4 +36,17 @@ extern const std::array<Festival, 23> kFestivals;
 std::vector<std::string_view> FestivalsOn(std::chrono::sys_days day, const LunarDate& lunar,
                                           std::optional<int> termOnDay);
 
+// The first day after a day that has festivals, as an almanac page counts
+// down to it: 距春节还有52天.
+struct ComingFestival {
+    std::chrono::sys_days day{};
+    int daysLeft = 0;                      // 1 or more
+    std::vector<std::string_view> names;   // that day's festivals, as FestivalsOn lists them
+};
+
+// The festivals next after `day` (not those of the day itself, which
+// FestivalsOn tells), given its lunar date; nothing when none falls after it
+// within the almanac's range, up to 31 December 2050.
+std::optional<ComingFestival> NextFestivalAfter(std::chrono::sys_days day, const LunarDate& lunar);
+
 }  // namespace lunova::calendar

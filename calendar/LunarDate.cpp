@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <tuple>
 
 namespace lunova::calendar {
 
@@ -146,13 +147,20 @@ constexpr auto kMonths = [] {
     return months;
 }();
 
+// The months in the order of their days are in that of their years, their
+// numbers and a leap month after the regular one, so a month is found by halves.
+constexpr auto MonthKey(const LunarMonth& m) { return std::tuple(m.year, m.month, m.leap); }
+static_assert(std::is_sorted(kMonths.begin(), kMonths.end(),
+                             [](const LunarMonth& a, const LunarMonth& b) { return MonthKey(a) < MonthKey(b); }));
+
 // The month's place in kMonths, or nothing. The last month listed has no
 // successor to measure it by, so it does not count.
 std::optional<std::size_t> MonthIndex(int year, int month, bool leap) {
-    const auto found = std::find_if(kMonths.begin(), kMonths.end() - 1, [&](const LunarMonth& m) {
-        return m.year == year && m.month == month && m.leap == leap;
-    });
-    if (found == kMonths.end() - 1) return std::nullopt;
+    const auto key = std::tuple(year, month, leap);
+    const auto last = kMonths.end() - 1;
+    const auto found = std::lower_bound(kMonths.begin(), last, key,
+                                        [](const LunarMonth& m, const auto& k) { return MonthKey(m) < k; });
+    if (found == last || MonthKey(*found) != key) return std::nullopt;
     return static_cast<std::size_t>(found - kMonths.begin());
 }
 

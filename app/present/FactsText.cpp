@@ -3,6 +3,7 @@
 #include "DateCn.h"
 #include "DoubleHours.h"
 #include "JsonText.h"
+#include "ShortDate.h"
 #include "SolarTerms.h"
 
 #include <array>
@@ -12,6 +13,7 @@ namespace lunova::present {
 namespace {
 
 using calendar::DayFacts;
+using std::chrono::year_month_day;
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"星期一", "星期二", "星期三", "星期四",
                                                        "星期五", "星期六", "星期日"};
@@ -28,6 +30,34 @@ void AppendFestivals(std::string& out, const DayFacts& facts) {
         if (i > 0) out += ' ';
         out += facts.festivals[i];
     }
+}
+
+// 距春节还有52天, from the day shown, as an almanac page counts. Of festivals
+// that share a day, the first names it (中秋节 before 国庆节), so that the
+// line keeps to the panel's width; the JSON names them all. Empty when none
+// comes within the almanac's range.
+void AppendNextFestival(std::string& out, const DayFacts& facts) {
+    if (!facts.nextFestival) return;
+    out += "距";
+    out += facts.nextFestival->names.front();
+    out += "还有";
+    out += std::to_string(facts.nextFestival->daysLeft);
+    out += "天";
+}
+
+// A JSON array of the items, each written by `write`.
+template <class Item, class Write>
+void JsonArray(std::string& out, std::span<const Item> items, Write write) {
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        write(out, items[i]);
+    }
+    out += ']';
+}
+
+void JsonNames(std::string& out, std::span<const std::string_view> names) {
+    JsonArray(out, names, [](std::string& text, std::string_view name) { AppendJsonString(text, name); });
 }
 
 // 春节 休, 春节 班: the holiday and what it makes of the day; empty for neither.
@@ -92,14 +122,7 @@ void JsonHour(std::string& out, const calendar::HourFacts& hour) {
     out += '}';
 }
 
-void JsonHourList(std::string& out, std::span<const calendar::HourFacts> hours) {
-    out += '[';
-    for (std::size_t h = 0; h < hours.size(); ++h) {
-        if (h > 0) out += ',';
-        JsonHour(out, hours[h]);
-    }
-    out += ']';
-}
+void JsonHourList(std::string& out, std::span<const calendar::HourFacts> hours) { JsonArray(out, hours, JsonHour); }
 
 // A day's hours are those of its place in the cycle (calendar::DoubleHoursOf),
 // so the sixty arrays are written once, and each day's is copied: they are
@@ -188,16 +211,29 @@ const DayFact kFacts[] = {
          out += "天";
      },
      FactPlace::SameLine, "NextTerm", {}},
-    {"节日", true, AppendFestivals, FactPlace::NewLine, "Festivals",
-     {{{"festivals",
+    // The countdown is the facts' own, from the day shown, like the next
+    // term's, and shares its line in the panel: the panel holds as many lines
+    // as the window's design leaves room for, and the day's own festivals
+    // would overrun the width of theirs. A countdown to a date the user keeps
+    // is no fact of the day and comes from where those dates are kept.
+    {"下一节日", false, AppendNextFestival, FactPlace::SameLabel, "",
+     {{{"next_festival",
         [](std::string& out, const DayFacts& f) {
-            out += '[';
-            for (std::size_t i = 0; i < f.festivals.size(); ++i) {
-                if (i > 0) out += ',';
-                AppendJsonString(out, f.festivals[i]);
+            if (!f.nextFestival) {
+                out += "null";
+                return;
             }
-            out += ']';
+            out += '{';
+            AppendJsonFirstKey(out, "date");
+            AppendJsonString(out, calendar::IsoDateText(year_month_day{f.nextFestival->day}));
+            AppendJsonKey(out, "days_left");
+            out += std::to_string(f.nextFestival->daysLeft);
+            AppendJsonKey(out, "names");
+            JsonNames(out, f.nextFestival->names);
+            out += '}';
         }}}}},
+    {"节日", true, AppendFestivals, FactPlace::NewLine, "Festivals",
+     {{{"festivals", [](std::string& out, const DayFacts& f) { JsonNames(out, f.festivals); }}}}},
     {"假日", true, AppendHoliday, FactPlace::SameLine, "Holiday",
      {{{"holiday", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.holiday); }},
        {"shift", [](std::string& out, const DayFacts& f) { AppendJsonString(out, calendar::ShiftName(f.shift)); }}}}},
@@ -274,9 +310,13 @@ std::vector<std::string> FactsLines(const DayFacts& facts) {
             }
             continue;
         }
+        std::string text;
+        AppendFactText(text, fact, facts);
+        // A fact that has nothing to tell leaves no blank behind.
+        if (text.empty() && fact.place != FactPlace::NewLine) continue;
         if (fact.place == FactPlace::NewLine || lines.empty()) lines.emplace_back();
         else lines.back() += ' ';
-        AppendFactText(lines.back(), fact, facts);
+        lines.back() += text;
     }
     return lines;
 }
@@ -308,14 +348,15 @@ std::vector<PanelFact> PanelFacts(const DayFacts* facts) {
     std::vector<PanelFact> labels;
     for (const DayFact& fact : kFacts) {
         if (fact.place == FactPlace::Hours || fact.place == FactPlace::KeysOnly) continue;
+        const std::string text = facts ? FactText(fact, *facts) : std::string();
         if (fact.place == FactPlace::SameLabel && !labels.empty()) {
             labels.back().caption += ' ';
             labels.back().caption += fact.label;
-            if (facts) labels.back().text += ' ';
+            if (!text.empty()) labels.back().text += ' ';
         } else {
             labels.push_back({fact.panelName, std::string(fact.label), {}});
         }
-        if (facts) AppendFactText(labels.back().text, fact, *facts);
+        labels.back().text += text;
     }
     return labels;
 }

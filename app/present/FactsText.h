@@ -1,7 +1,7 @@
 // The further facts of a day as the outputs show them, from one table: the
-// stem-branches and the animal, the solar term, the festivals, the public
-// holiday with its 休 or 班, the gods and directions, and the twelve double
-// hours. Each row is a fact: what it is
+// stem-branches and the animal, the solar term, the festivals and the next
+// ones, the public holiday with its 休 or 班, the gods and directions, and the
+// twelve double hours. Each row is a fact: what it is
 // called, its text, where it stands in the day's text lines (the `day`
 // command, a calendar event's description) and in the window's facts panel,
 // and its keys in the JSON day object. The JSON writer, the text lines, the

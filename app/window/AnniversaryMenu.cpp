@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenu>
 
+#include <algorithm>
 
 namespace lunova::app {
 
@@ -25,14 +26,22 @@ QString LunarName(const calendar::LunarDate& lunar) {
     return QStringLiteral("农历") + QString::fromStdString(calendar::CustomaryLunarDateText(lunar));
 }
 
+// A name as the file's: a slash would make it a folder.
+QString FileNamePart(QString name) { return name.replace(QLatin1Char('/'), QLatin1Char('-')); }
+
 }  // namespace
 
 std::vector<sys_days> ComingAnniversaries(sys_days day) {
     const auto lunar = calendar::LunarDateOf(day);
-    const auto today = calendar::LunarDateOf(sys_days{present::Today()});
+    const sys_days today{present::Today()};
+    const auto todayLunar = calendar::LunarDateOf(today);
     if (!lunar) return {};
-    const int first = today ? today->year : lunar->year;
-    return calendar::AnniversaryDays(lunar->month, lunar->leap, lunar->day, first, first + kYears - 1);
+    const int first = todayLunar ? todayLunar->year : lunar->year;
+    // This lunar year's day may be past already; then the years run on one further.
+    auto days = calendar::AnniversaryDays(lunar->month, lunar->leap, lunar->day, first, first + kYears);
+    std::erase_if(days, [today](sys_days d) { return d < today; });
+    if (days.size() > static_cast<std::size_t>(kYears)) days.resize(kYears);
+    return days;
 }
 
 AnniversaryMenu::AnniversaryMenu(QAbstractItemView* view, DayOfCell dayOf, UserOutlets outlets)
@@ -53,8 +62,15 @@ void AnniversaryMenu::ShowMenu(const QPoint& at) {
 void AnniversaryMenu::SaveAnniversaries(sys_days day) {
     const auto lunar = calendar::LunarDateOf(day);
     if (!lunar) return;
-    const QString name = LunarName(*lunar);
-    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(Shown(name) + QStringLiteral(".ics")));
+    const QString lunarName = LunarName(*lunar);
+    const auto typed = outlets_.askText(Shown(QStringLiteral("纪念日的名称：")), Shown(lunarName));
+    if (!typed) return;
+    // The lunar date as offered stays in Simplified, as the window keeps every
+    // text, so that its UIDs are the same in either script; a name of the
+    // user's own is theirs as typed.
+    const QString trimmed = typed->trimmed();
+    const QString name = trimmed.isEmpty() || trimmed == Shown(lunarName) ? lunarName : trimmed;
+    const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(FileNamePart(Shown(name)) + QStringLiteral(".ics")));
     if (path.isEmpty()) return;
     present::SearchedFor occasion;
     occasion.occasion = name.toStdString();

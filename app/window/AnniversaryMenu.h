@@ -1,6 +1,7 @@
 // 农历纪念日… on a right-click over a day of a list or calendar: saves the days
-// of that day's lunar date in the coming lunar years as a calendar file, for a
-// lunar birthday or memorial day to recur in the calendar the user keeps.
+// of that day's lunar date in the coming years as a calendar file, under the
+// name the user gives them, for a lunar birthday or memorial day to recur in
+// the calendar the user keeps.
 #pragma once
 
 #include "UserOutlets.h"
@@ -18,8 +19,8 @@ class QPoint;
 
 namespace lunova::app {
 
-// The days of the lunar date of `day` from its lunar year's today onwards: the
-// current lunar year and the nine after it, as far as the almanac goes.
+// The days of the lunar date of `day` from today on: the first on or after
+// today and those of the nine lunar years after it, as far as the almanac goes.
 std::vector<std::chrono::sys_days> ComingAnniversaries(std::chrono::sys_days day);
 
 class AnniversaryMenu : public QObject {
@@ -31,7 +32,9 @@ public:
     // Offers the menu over `view`'s cells, whose days `dayOf` tells.
     AnniversaryMenu(QAbstractItemView* view, DayOfCell dayOf, UserOutlets outlets);
 
-    // What the menu's action does for the day: asks where to save, then writes.
+    // What the menu's action does for the day: asks for the events' name (the
+    // lunar date, 农历八月十五, unless the user types another) and where to
+    // save, then writes.
     void SaveAnniversaries(std::chrono::sys_days day);
 
 private:

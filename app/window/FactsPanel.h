@@ -34,6 +34,11 @@ public:
 
     std::array<QLabel*, 12> Label_Hours;  // 子 first
 
+    // The days to the next festival share the next term's label
+    // (present::DayFactTable); the countdown to the next date the user keeps,
+    // which is no fact of the day, is to be a label of its own, read from the
+    // kept dates.
+
 protected:
     void showEvent(QShowEvent* event) override;
 

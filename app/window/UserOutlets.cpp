@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -29,6 +30,14 @@ QString AskForCalendarFile(const QString& suggestedPath) {
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+std::optional<QString> AskForText(const QString& prompt, const QString& suggested) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), kApplicationTitle, prompt,
+                                               QLineEdit::Normal, suggested, &accepted);
+    if (!accepted) return std::nullopt;
+    return text;
 }
 
 void PreviewAndPrint(const QString& title, const std::function<void(QPrinter*)>& paint) {

@@ -1,6 +1,6 @@
 // Where the window's messages and web addresses go, where it asks for a file
-// to save into, and where it reads the user's locale. The defaults show modal message boxes and file dialogs
-// and open the desktop's browser; tests put in recorders.
+// to save into or for a name, and where it reads the user's locale. The defaults show modal message boxes,
+// file dialogs and input boxes and open the desktop's browser; tests put in recorders.
 #pragma once
 
 #include <QLocale>
@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -26,6 +27,9 @@ using UrlOpener = std::function<void(const QUrl& url)>;
 // The path of the file to save into, offered `suggestedPath` first; empty when
 // the user cancels.
 using SaveFileChooser = std::function<QString(const QString& suggestedPath)>;
+// A line of text the user types, asked for with `prompt` and offered
+// `suggested` first; nothing when the user cancels.
+using TextAsker = std::function<std::optional<QString>(const QString& prompt, const QString& suggested)>;
 // Opens the print dialog with a preview of what `paint` draws on the printer
 // it is given, set up for A4 landscape.
 using PrintPreviewer = std::function<void(const QString& title, const std::function<void(QPrinter*)>& paint)>;
@@ -34,6 +38,7 @@ void ShowMessageBox(MessageKind kind, const QString& text);
 void OpenInBrowser(const QUrl& url);
 // A save dialog for iCalendar files, opening in the folder of `suggestedPath`.
 QString AskForCalendarFile(const QString& suggestedPath);
+std::optional<QString> AskForText(const QString& prompt, const QString& suggested);
 void PreviewAndPrint(const QString& title, const std::function<void(QPrinter*)>& paint);
 // The user's locale, which on a first run chooses the script the window shows.
 using LocaleReader = std::function<QLocale()>;
@@ -43,6 +48,7 @@ struct UserOutlets {
     MessageShower showMessage = ShowMessageBox;
     UrlOpener openUrl = OpenInBrowser;
     SaveFileChooser chooseSaveFile = AskForCalendarFile;
+    TextAsker askText = AskForText;
     PrintPreviewer previewPrint = PreviewAndPrint;
     LocaleReader systemLocale = SystemLocale;
 };

@@ -11,6 +11,7 @@
 #include "DateCn.h"
 #include "LunarDate.h"
 #include "ScriptText.h"
+#include "Today.h"
 
 #include <QComboBox>
 
@@ -62,6 +63,39 @@ sys_days DayOf(const QString& compact) {
     return sys_days{year{compact.left(4).toInt()} / month{compact.mid(4, 2).toUInt()} / day{compact.mid(6, 2).toUInt()}};
 }
 
+// Empty when the events fall on the lunar date `text` in lunar years that
+// follow one another; else what is amiss.
+QString OneEachLunarYear(const Events& events, const std::string& text) {
+    int lastYear = 0;
+    for (const QString& compact : events.days) {
+        const auto lunar = lunova::calendar::LunarDateOf(DayOf(compact));
+        if (!lunar) return compact + QStringLiteral(": no lunar date");
+        if (lunova::calendar::CustomaryLunarDateText(*lunar) != text) return compact + QStringLiteral(": another lunar date");
+        if (lastYear && lunar->year != lastYear + 1) return compact + QStringLiteral(": a lunar year left out or repeated");
+        lastYear = lunar->year;
+    }
+    return {};
+}
+
+QString Compact(sys_days day) {
+    const year_month_day ymd{day};
+    return QString::asprintf("%04d%02u%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                             static_cast<unsigned>(ymd.day()));
+}
+
+// The wall clock at noon UTC of `day`, the same day in every zone the tests
+// run in, while the test lasts (the clock preloaded by the test's run reads it).
+class ClockAt {
+public:
+    explicit ClockAt(sys_days day) {
+        qputenv("LUNOVA_TEST_CLOCK", QByteArray::number(static_cast<qint64>(
+                                         duration_cast<seconds>((day + hours{12}).time_since_epoch()).count())));
+    }
+    ~ClockAt() { qunsetenv("LUNOVA_TEST_CLOCK"); }
+    ClockAt(const ClockAt&) = delete;
+    ClockAt& operator=(const ClockAt&) = delete;
+};
+
 }  // namespace
 
 class AnniversaryMenuTest : public QObject {
@@ -96,15 +130,90 @@ private slots:
         QVERIFY(!events.days.isEmpty());
         QVERIFY(events.days.size() <= 10);
         QCOMPARE(events.summaries, QStringList(events.days.size(), QStringLiteral("农历八月十五")));
-        int lastYear = 0;
-        for (const QString& compact : events.days) {
-            const auto lunar = lunova::calendar::LunarDateOf(DayOf(compact));
-            QVERIFY(lunar);
-            QCOMPARE(lunova::calendar::CustomaryLunarDateText(*lunar), std::string("八月十五"));
-            if (lastYear) QCOMPARE(lunar->year, lastYear + 1);
-            lastYear = lunar->year;
-        }
+        const QString apart = OneEachLunarYear(events, "八月十五");
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
         QCOMPARE(h.errors, QStringList{});
+    }
+
+    // The file starts at the first of the days on or after today, whatever
+    // the day clicked, and holds ten, a lunar year apart.
+    void startsAtToday_data() {
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("first");
+        // This lunar year's 八月十五 (2024-09-17) is past already.
+        QTest::newRow("past this lunar year's") << QStringLiteral("20250120") << QStringLiteral("20251006");
+        QTest::newRow("today itself") << QStringLiteral("20251006") << QStringLiteral("20251006");
+        QTest::newRow("the day after") << QStringLiteral("20251007") << QStringLiteral("20260925");
+        QTest::newRow("before it in its lunar year") << QStringLiteral("20250901") << QStringLiteral("20251006");
+    }
+    void startsAtToday() {
+        QFETCH(QString, today);
+        QFETCH(QString, first);
+        const ClockAt clock(DayOf(today));
+        if (Compact(sys_days{lunova::present::Today()}) != today)
+            QSKIP("the wall clock is not set: run through ctest, which preloads the test clock");
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->SaveAnniversaries(sys_days{2001y / October / 1});  // 八月十五, long past
+        const Events events = Read(h.savePath);
+        QCOMPARE(events.days.size(), 10);
+        QCOMPARE(events.days.first(), first);
+        const QString apart = OneEachLunarYear(events, "八月十五");
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    }
+
+    // The events take the name the user gives them, the lunar date being
+    // offered; the file is named by it too. Cancelling saves nothing.
+    void namesTheEventsAsAsked_data() {
+        QTest::addColumn<QString>("typed");  // empty: the name offered is kept
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("the offered") << QString() << QStringLiteral("农历八月十五") << QStringLiteral("农历八月十五.ics");
+        QTest::newRow("their own") << QStringLiteral(" 奶奶生日 ") << QStringLiteral("奶奶生日") << QStringLiteral("奶奶生日.ics");
+        QTest::newRow("a slash") << QStringLiteral("爷爷/奶奶") << QStringLiteral("爷爷/奶奶") << QStringLiteral("爷爷-奶奶.ics");
+        QTest::newRow("nothing typed") << QStringLiteral(" ") << QStringLiteral("农历八月十五") << QStringLiteral("农历八月十五.ics");
+    }
+    void namesTheEventsAsAsked() {
+        QFETCH(QString, typed);
+        QFETCH(QString, summary);
+        QFETCH(QString, fileName);
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("days.ics"));
+        if (!typed.isEmpty()) h.typedText = typed;
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->SaveAnniversaries(sys_days{2024y / September / 17});
+        QCOMPARE(h.offeredTexts, QStringList{QStringLiteral("农历八月十五")});
+        QCOMPARE(h.suggestedPaths.size(), 1);
+        QVERIFY2(h.suggestedPaths.first().endsWith(QLatin1Char('/') + fileName), qPrintable(h.suggestedPaths.first()));
+        const Events events = Read(h.savePath);
+        QVERIFY(!events.days.isEmpty());
+        QCOMPARE(events.summaries, QStringList(events.days.size(), summary));
+        // Saved again under the same name, the events keep their UIDs; under another, they are others.
+        QFile::remove(h.savePath);
+        menu->SaveAnniversaries(sys_days{2024y / September / 17});
+        QCOMPARE(Read(h.savePath).uids, events.uids);
+        h.typedText = QStringLiteral("另一个名字");
+        menu->SaveAnniversaries(sys_days{2024y / September / 17});
+        const QStringList others = Read(h.savePath).uids;
+        QCOMPARE(others.size(), events.uids.size());
+        for (const QString& uid : others) QVERIFY(!events.uids.contains(uid));
+    }
+    void cancellingTheNameSavesNothing() {
+        QTemporaryDir folder;
+        FormHarness h;
+        h.savePath = folder.filePath(QStringLiteral("days.ics"));
+        h.cancelText = true;
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->SaveAnniversaries(sys_days{2024y / September / 17});
+        QCOMPARE(h.offeredTexts.size(), 1);
+        QCOMPARE(h.suggestedPaths, QStringList{});
+        QVERIFY(!QFile::exists(h.savePath));
     }
 
     // The grid of the first page and the 择日 list offer it too, for the day of the row.

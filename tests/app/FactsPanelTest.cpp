@@ -50,16 +50,20 @@ private slots:
         QTest::addColumn<QString>("iso");
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("festivals");
-        QTest::newRow("小寒's day") << "2013-01-05" << "节气:小寒 12:33:38" << "节日:";
-        QTest::newRow("除夕") << "2015-02-18" << "" << "节日:除夕";
-        QTest::newRow("a leap month's first day, the day after 霜降") << "2014-10-24" << "节气:霜降后第1天" << "节日:";
-        QTest::newRow("a week into 小寒") << "2013-01-13" << "节气:小寒后第8天" << "节日:";
-        QTest::newRow("the eve of 大寒") << "2013-01-19" << "节气:小寒后第14天" << "节日:腊八节";
+        QTest::addColumn<QString>("nextFestival");  // after the next term, on its line
+        // 腊八节 falls on 2013-01-19, 小年 on 2013-02-03, 春节 on 2015-02-19, 寒衣节 (十月初一) on 2014-11-22.
+        QTest::newRow("小寒's day") << "2013-01-05" << "节气:小寒 12:33:38" << "节日:" << " 距腊八节还有14天";
+        QTest::newRow("除夕") << "2015-02-18" << "" << "节日:除夕" << " 距春节还有1天";
+        QTest::newRow("a leap month's first day, the day after 霜降") << "2014-10-24" << "节气:霜降后第1天" << "节日:"
+                                                                  << " 距寒衣节还有29天";
+        QTest::newRow("a week into 小寒") << "2013-01-13" << "节气:小寒后第8天" << "节日:" << " 距腊八节还有6天";
+        QTest::newRow("the eve of 大寒") << "2013-01-19" << "节气:小寒后第14天" << "节日:腊八节" << " 距小年还有15天";
     }
     void showsTheSelectedDaysFacts() {
         QFETCH(QString, iso);
         QFETCH(QString, term);
         QFETCH(QString, festivals);
+        QFETCH(QString, nextFestival);
         const QByteArray day = iso.toUtf8();
         FormHarness h;
         QVERIFY(h.Show());
@@ -69,7 +73,8 @@ private slots:
                                                   .arg(Fact(day, "年干支"), Fact(day, "月干支"), Fact(day, "日干支")));
         QVERIFY(panel->FactLabel(u"Zodiac")->text().startsWith(QStringLiteral("属") + Fact(day, "生肖")));
         if (!term.isEmpty()) QCOMPARE(panel->FactLabel(u"Term")->text(), term);
-        QVERIFY(panel->FactLabel(u"NextTerm")->text().startsWith(QStringLiteral("距")));
+        const QString nextTerm = panel->FactLabel(u"NextTerm")->text();
+        QVERIFY2(nextTerm.startsWith(QStringLiteral("距")) && nextTerm.endsWith(nextFestival), qPrintable(nextTerm));
         QCOMPARE(panel->FactLabel(u"Festivals")->text(), festivals);
         QCOMPARE(panel->FactLabel(u"DayGod")->text(), QStringLiteral("值神:%1(%2)").arg(Fact(day, "值神"), Fact(day, "黄道黑道")));
         QCOMPARE(panel->FactLabel(u"Mansion")->text(), QStringLiteral("星宿:%1(%2)").arg(Fact(day, "星宿"), Fact(day, "星宿吉凶")));

@@ -28,6 +28,11 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder, c
         suggestedPaths.append(suggestedPath);
         return savePath;
     };
+    outlets.askText = [this](const QString&, const QString& suggested) -> std::optional<QString> {
+        offeredTexts.append(suggested);
+        if (cancelText) return std::nullopt;
+        return typedText.value_or(suggested);
+    };
     outlets.previewPrint = [this](const QString& title, const std::function<void(QPrinter*)>& paint) {
         printTitles.append(title);
         if (printPath.isEmpty()) return;

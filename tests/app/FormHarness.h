@@ -1,5 +1,5 @@
 // A Form1 for tests: its working database in a temporary folder, its message
-// boxes, web addresses and save dialogs recorded instead of shown or opened.
+// boxes, web addresses, save dialogs and prompts recorded instead of shown or opened.
 #pragma once
 
 #include "AlmanacResultModel.h"
@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace lunova::testing {
 
@@ -38,6 +39,9 @@ public:
     QList<QUrl> urls;                // addresses handed to the browser
     QStringList suggestedPaths;      // the paths save dialogs offered, in order
     QString savePath;                // what every save dialog answers; empty, as when cancelled
+    QStringList offeredTexts;        // what the prompts for a name offered, in order
+    std::optional<QString> typedText;  // what every such prompt answers; nothing takes what it offers
+    bool cancelText = false;         // the prompts for a name are cancelled
     QStringList printTitles;         // the print dialogs opened, by their titles
     QString printPath;               // where they print, as PDF, instead of showing the dialog
     void ClearMessages();

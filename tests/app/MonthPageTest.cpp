@@ -186,6 +186,25 @@ private slots:
             QVERIFY2(card.contains(part), qPrintable(part));
     }
 
+    // The card counts down from the selected day to the next festival, on a
+    // festival's day too: 除夕 falls on 2024-02-09, 元宵节 on 2024-02-24.
+    void theCardCountsDownToTheNextFestival_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a day without") << QDate(2024, 2, 5) << QStringLiteral("下一节气 下一节日 距雨水14天 距除夕还有4天");
+        QTest::newRow("春节") << QDate(2024, 2, 10) << QStringLiteral("下一节气 下一节日 距雨水9天 距元宵节还有14天");
+    }
+    void theCardCountsDownToTheNextFestival() {
+        QFETCH(QDate, day);
+        QFETCH(QString, line);
+        FormHarness h;
+        MonthPage* page = Page(h);
+        page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
+        QStringList lines = page->Card_Day->toPlainText().split(QLatin1Char('\n'));
+        for (QString& text : lines) text = text.simplified();  // the caption stands a wide blank before the text
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
     // Marked days name the activity among their 宜 and clash with no animal
     // chosen on the 择日 page; dimmed days name it among their 忌.
     void markingAnActivity() {

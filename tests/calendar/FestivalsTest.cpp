@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,64 @@ TEST(Festivals, FallWhereTheirRulesTurn) {
         {2013y / 4 / 5, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << IsoDateText(c.day);
+}
+
+// The festivals next after a day: never the day's own, the day of several
+// with all of them, a leap month's day never, a holiday from its first year.
+TEST(Festivals, NextAfterADay) {
+    struct Case {
+        year_month_day day;
+        year_month_day next;
+        Names festivals;
+    };
+    const Case cases[] = {
+        {2013y / 1 / 5, 2013y / 1 / 19, {"腊八节"}},
+        {2013y / 1 / 19, 2013y / 2 / 3, {"小年"}},    // 腊八节 itself
+        {2013y / 2 / 8, 2013y / 2 / 9, {"除夕"}},     // 廿九, the last of 腊月
+        {2013y / 2 / 9, 2013y / 2 / 10, {"春节"}},
+        {2020y / 1 / 23, 2020y / 1 / 24, {"除夕"}},   // 廿九 of a 腊月 of thirty days
+        {2020y / 9 / 30, 2020y / 10 / 1, {"中秋节", "国庆节"}},
+        {2023y / 3 / 9, 2023y / 4 / 5, {"清明节"}},   // past 闰二月初二
+        {2014y / 10 / 2, 2014y / 11 / 22, {"寒衣节"}}, // past 闰九月初九
+        {2013y / 4 / 4, 2013y / 5 / 1, {"劳动节"}},   // from 清明节
+        {2014y / 4 / 4, 2014y / 4 / 5, {"清明节"}},   // the term's China day
+        {1911y / 12 / 31, 1912y / 1 / 1, {"元旦"}},   // its first year
+        {1984y / 9 / 9, 1984y / 9 / 10, {"中秋节"}},  // 教师节 not yet
+        {1985y / 9 / 9, 1985y / 9 / 10, {"教师节"}},
+        {2050y / 12 / 31, 2050y / 12 / 31, {}},       // none left in the range
+    };
+    for (const auto& c : cases) {
+        const auto facts = FactsOf(sys_days{c.day});
+        ASSERT_TRUE(facts) << IsoDateText(c.day);
+        const auto& coming = facts->nextFestival;
+        if (c.festivals.empty()) {
+            EXPECT_FALSE(coming) << IsoDateText(c.day);
+            continue;
+        }
+        ASSERT_TRUE(coming) << IsoDateText(c.day);
+        EXPECT_EQ(IsoDateText(year_month_day{coming->day}), IsoDateText(c.next)) << IsoDateText(c.day);
+        EXPECT_EQ(coming->daysLeft, (sys_days{c.next} - sys_days{c.day}).count()) << IsoDateText(c.day);
+        EXPECT_EQ(coming->names, c.festivals) << IsoDateText(c.day);
+    }
+}
+
+// Over the whole range, the next festivals after each day are those of the
+// first later day that lists any.
+TEST(Festivals, NextAreThoseOfTheFirstLaterDayWithAny) {
+    std::optional<lunova::calendar::ComingFestival> later;  // of the day after the one looked at
+    for (sys_days day = kLastAlmanacDay; day >= kFirstAlmanacDay; day -= days{1}) {
+        const auto facts = FactsOf(day);
+        ASSERT_TRUE(facts);
+        if (!later) {
+            EXPECT_FALSE(facts->nextFestival) << IsoDateText(year_month_day{day});
+        } else {
+            ASSERT_TRUE(facts->nextFestival) << IsoDateText(year_month_day{day});
+            EXPECT_EQ(facts->nextFestival->day, later->day) << IsoDateText(year_month_day{day});
+            EXPECT_EQ(facts->nextFestival->daysLeft, (later->day - day).count()) << IsoDateText(year_month_day{day});
+            EXPECT_EQ(facts->nextFestival->names, later->names) << IsoDateText(year_month_day{day});
+        }
+        if (!facts->festivals.empty()) later = lunova::calendar::ComingFestival{day, 0, facts->festivals};
+    }
 }
 
 // Over the whole range each festival comes once a year: the lunar ones once a

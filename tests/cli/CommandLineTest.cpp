@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <cstring>
 
 #include <sys/inotify.h>
@@ -128,6 +129,20 @@ protected:
 
     // The further facts that `lunova day` prints after the eleven lines, from
     // the reference tables; `festivals` as the festivals rules give them.
+    // The days to the next festival after each day the tests print, counted
+    // by hand: 腊八节 on 2013-01-19, 寒衣节 (十月初一) on 2014-11-22, 妇女节
+    // on 2016-03-08, before 龙抬头 on 2016-03-10.
+    static QString NextFestival(const char* iso) {
+        static const std::map<std::string, QString> next = {
+            {"2013-01-05", QStringLiteral("距腊八节还有14天")},
+            {"2014-10-24", QStringLiteral("距寒衣节还有29天")},
+            {"2016-02-29", QStringLiteral("距妇女节还有8天")},
+        };
+        const auto found = next.find(iso);
+        if (found == next.end()) throw std::runtime_error(iso);
+        return found->second;
+    }
+
     static QString FactsText(const char* iso, const QString& festivals = QString()) {
         static const auto facts = lunova::testing::LoadReferenceTable("day_facts_2013_2016.tsv");
         static const auto terms = lunova::testing::LoadReferenceTable("solar_terms_2012_2017.tsv");
@@ -156,7 +171,7 @@ protected:
         }
         QStringList lines = {
             QStringLiteral("干支:%1年 %2月 %3日 属%4 %5").arg(f("年干支"), f("月干支"), f("日干支"), f("生肖"), weekdays[day.dayOfWeek()]),
-            QStringLiteral("节气:%1 距%2%3天").arg(today.isEmpty() ? inProgress : today, next).arg(daysToNext),
+            QStringLiteral("节气:%1 距%2%3天 ").arg(today.isEmpty() ? inProgress : today, next).arg(daysToNext) + NextFestival(iso),
             QStringLiteral("节日:") + festivals + QStringLiteral(" 假日:") + HolidayRef(iso),
             QStringLiteral("值神:%1(%2) 星宿:%3(%4) 胎神:%5").arg(f("值神"), f("黄道黑道"), f("星宿"), f("星宿吉凶"), f("胎神")),
             QStringLiteral("喜神:%1 福神:%2 财神:%3").arg(f("喜神"), f("福神"), f("财神")),
@@ -254,19 +269,25 @@ TEST_F(CommandLineFormats, JsonHoldsEveryTextOfTheDays) {
 }
 
 // The day object of `day --format json`, with the further facts, for days
-// whose facts turn: a term's day, 除夕 and 春节, a day of two festivals.
+// whose facts turn: a term's day, 除夕 and 春节, a day of two festivals; and
+// the next festivals after each, counted by hand from their days (重阳节 on
+// 2013-10-13, 元宵节 on 2016-02-22, 中秋节 with 国庆节 on 2020-10-01), none
+// after the almanac's last day.
 TEST_F(CommandLineFormats, DayJsonHoldsTheFurtherFacts) {
     struct Case {
         const char* iso;
         const char* termTime;    // solar_term_time, empty for null
         const char* festivals;   // parted by |
+        const char* next;        // next_festival: date, days_left, names parted by |; empty for null
     };
     const Case cases[] = {
-        {"2013-01-05", "2013-01-05T12:33:38+08:00", ""},
-        {"2015-02-18", "", "除夕"},
-        {"2016-02-08", "", "春节"},
-        {"2013-10-01", "", "国庆节"},
-        {"2016-04-04", "2016-04-04T16:27:31+08:00", "清明节"},
+        {"2013-01-05", "2013-01-05T12:33:38+08:00", "", "2013-01-19 14 腊八节"},
+        {"2015-02-18", "", "除夕", "2015-02-19 1 春节"},
+        {"2016-02-08", "", "春节", "2016-02-22 14 元宵节"},
+        {"2013-10-01", "", "国庆节", "2013-10-13 12 重阳节"},
+        {"2016-04-04", "2016-04-04T16:27:31+08:00", "清明节", "2016-05-01 27 劳动节"},
+        {"2020-09-30", "", "", "2020-10-01 1 中秋节|国庆节"},
+        {"2050-12-31", "", "", ""},
     };
     for (const auto& c : cases) {
         const QStringList read = ReadBack({QStringLiteral("day"), QString::fromUtf8(c.iso), QStringLiteral("--format=json")},
@@ -289,6 +310,8 @@ TEST_F(CommandLineFormats, DayJsonHoldsTheFurtherFacts) {
                 << c.iso;
         }
         EXPECT_EQ(fields[0], QString::number(QDate::fromString(QString::fromUtf8(c.iso), Qt::ISODate).dayOfWeek())) << c.iso;
+        EXPECT_EQ(fields.value(15), QString::fromUtf8(c.next)) << c.iso;
+        EXPECT_EQ(fields.size(), 16) << c.iso;
     }
 }
 

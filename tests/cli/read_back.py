@@ -39,8 +39,9 @@ def print_days(days):
 def read_day_json(data):
     """One day object, its further facts: weekday, the four stem-branch keys,
     solar_term and solar_term_time ("" for null), festivals, the gods and the
-    mansion, the three directions as xi/fu/cai, and the hours as
-    "ganzhi god luck chong sha" parted by "|"."""
+    mansion, the three directions as xi/fu/cai, the hours as
+    "ganzhi god luck chong sha" parted by "|", and the next festivals as
+    "date days_left names" with the names parted by "|" ("" for null)."""
     day = json.loads(data.decode("utf-8"))
     assert isinstance(day, dict), "not an object"
     hours = day["hours"]
@@ -53,7 +54,11 @@ def read_day_json(data):
               day["day_god"], day["day_god_kind"], day["mansion"], day["mansion_luck"], day["fetal_god"],
               "/".join([directions["xi"], directions["fu"], directions["cai"]]),
               "|".join(" ".join([h["ganzhi"], h["god"], h["luck"], h["chong"], h["sha"]]) for h in hours)]
-    print("\t".join(fields))
+    coming = day["next_festival"]
+    if coming is not None:
+        assert isinstance(coming["days_left"], int), "days_left is not a number"
+        coming = " ".join([coming["date"], str(coming["days_left"]), "|".join(coming["names"])])
+    print("\t".join(fields + [coming or ""]))
 
 
 def read_calendar(data):

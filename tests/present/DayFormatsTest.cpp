@@ -1,4 +1,5 @@
 #include "DayStream.h"
+#include "FactsText.h"
 #include "IcsDays.h"
 #include "IcsLines.h"
 #include "JsonDays.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,31 @@ TEST(DayJson, CarriesTheLunarDateAsNumbers) {
     for (const auto& [date, keys] : cases) {
         const std::string json = present::DayJson(AwkwardDay(sys_days{*lunova::calendar::ParseIsoDate(date)}));
         EXPECT_NE(json.find(keys), std::string::npos) << date << ": " << json.substr(0, 400);
+    }
+}
+
+// The days to the next festival, in the JSON object and on the next term's
+// line of the text: festivals that share a day are all in the JSON, the first
+// names them in the text; after the last one the almanac holds, none.
+TEST(DayFacts, CountDownToTheNextFestival) {
+    struct Case {
+        const char* date;
+        const char* json;
+        const char* line;  // the text's line of the term; without the countdown after the last
+    };
+    const Case cases[] = {
+        {"2020-09-30", R"("next_festival":{"date":"2020-10-01","days_left":1,"names":["中秋节","国庆节"]})",
+         "节气:秋分后第8天 距寒露8天 距中秋节还有1天"},
+        {"2024-02-09", R"("next_festival":{"date":"2024-02-10","days_left":1,"names":["春节"]})",
+         "节气:立春后第5天 距雨水10天 距春节还有1天"},
+        {"2050-12-31", R"("next_festival":null)", "节气:冬至后第9天 距小寒5天"},
+    };
+    for (const Case& c : cases) {
+        const present::DayRecord day = AwkwardDay(sys_days{*lunova::calendar::ParseIsoDate(c.date)});
+        const std::string json = present::DayJson(day);
+        EXPECT_NE(json.find(c.json), std::string::npos) << c.date << ": " << json;
+        const auto lines = present::FactsLines(*day.Facts());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.date << ": " << lines.at(1);
     }
 }
 

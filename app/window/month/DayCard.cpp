@@ -76,6 +76,9 @@ QString DayCardHtml(const present::DayRecord& record) {
         if (value.isEmpty()) continue;
         html += Line(caption, value.toHtmlEscaped());
     }
+    // The countdown to the next date the user keeps (奶奶生日 还有12天) belongs
+    // here, after the facts, once the window reads the kept dates; it is no
+    // fact of the day, so it comes from there and not from the facts' table.
     html += Line(QStringLiteral("彭祖百忌"), text(store::kPengzuColumn));
     html += Line(QStringLiteral("吉神宜趋"), text(store::kJishenColumn));
     html += Line(QStringLiteral("凶神宜忌"), text(store::kXiongshenColumn));
