@@ -14,11 +14,14 @@
 #include "IcsFeed.h"
 #include "LunarDateReading.h"
 #include "NearestActivities.h"
+#include "NumberText.h"
 #include "ScriptText.h"
 #include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
+#include "Today.h"
+#include "UpcomingCommand.h"
 #include "UserHolidays.h"
 
 #include "Almanac.h"
@@ -315,6 +318,28 @@ std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& pos
     return RunAnniversary(request, WriteBytes);
 }
 
+// --days: a whole number of days, full-width digits and blanks around taken.
+int ReadUpcomingDays(const QCommandLineParser& parser) {
+    const QString text = SingleValue(parser, QStringLiteral("days"));
+    bool number = false;
+    const int days = present::NormalizedNumberText(text).toInt(&number);
+    if (!number || days < kFewestUpcomingDays || days > kMostUpcomingDays)
+        throw UsageError{QStringLiteral("--days takes a whole number from %1 to %2: %3")
+                             .arg(kFewestUpcomingDays)
+                             .arg(kMostUpcomingDays)
+                             .arg(text)};
+    return days;
+}
+
+std::size_t Upcoming(const QCommandLineParser& parser, const QStringList& positional) {
+    if (!positional.isEmpty()) Unexpected(positional[0]);
+    UpcomingRequest request;
+    request.format = present::UpcomingFormatNamed(ChosenFormat(parser, UpcomingFormatChoices(), QStringLiteral("upcoming")));
+    if (parser.isSet(QStringLiteral("days"))) request.days = ReadUpcomingDays(parser);
+    request.today = sys_days{present::Today()};
+    return RunUpcoming(request, WriteBytes);
+}
+
 std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 2) Unexpected(positional[2]);
     CalRequest request;
@@ -475,6 +500,11 @@ std::span<const Command> Commands() {
          FormatsWriting(present::DaysLayout::ChosenDays),
          AnniversaryHelp,
          Anniversary},
+        {QStringLiteral("upcoming"),
+         {{QStringLiteral("days"), QStringLiteral("N"), Text}, format, script},
+         UpcomingFormatChoices(),
+         UpcomingHelp,
+         Upcoming},
     };
     return commands;
 }
@@ -486,6 +516,12 @@ std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {
 }
 
 std::vector<FormatChoice> FeedFormats() { return {{"ics", present::IcsFeedHelp}}; }
+
+std::vector<FormatChoice> UpcomingFormatChoices() {
+    std::vector<FormatChoice> formats;
+    for (const present::UpcomingFormat& format : present::UpcomingFormats()) formats.push_back({format.name, format.help});
+    return formats;
+}
 
 QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;

@@ -62,6 +62,9 @@ std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout);
 // The formats of export --only, which writes a calendar feed.
 std::vector<FormatChoice> FeedFormats();
 
+// The formats of upcoming (present::UpcomingFormats).
+std::vector<FormatChoice> UpcomingFormatChoices();
+
 // "tsv, json or ics": the names of the formats.
 QString FormatNames(const std::vector<FormatChoice>& formats);
 

@@ -187,6 +187,9 @@ QStringList OverviewHelp() {
                "      [--name TEXT] [--format FORMAT]\n"
                "                              the days on which a lunar date, such as a lunar\n"
                "                              birthday, falls in each lunar year\n"
+               "  lunova upcoming [--days N] [--format FORMAT]\n"
+               "                              the coming days: your kept dates, festivals,\n"
+               "                              solar terms and holidays, with the days left\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -199,11 +202,12 @@ QStringList OverviewHelp() {
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n",
-               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, and %3 for cal, "
+               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, %3 for cal and %4 for upcoming, "
                                       "the first being the default; 'lunova COMMAND --help' tells what each "
                                       "writes.")
                            .arg(FormatNames(FormatsWriting(present::DaysLayout::ExportTable)),
-                                FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats())),
+                                FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats()),
+                                FormatNames(UpcomingFormatChoices())),
                        QString(), 0)) +
            ExitStatuses({kNothingFound,
                          "  2  bad input: an unknown command or option, a missing or repeated value,\n"
@@ -211,11 +215,12 @@ QStringList OverviewHelp() {
                          "     it, an activity longer than any in the almanac, an activity or animal\n"
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
                          "     it as one, a kind of event that export --only does not know, a YEAR\n"
-                         "     and MONTH that cal cannot tell apart, PDF to a terminal, an argument\n"
-                         "     with a line break",
+                         "     and MONTH that cal cannot tell apart, PDF to a terminal, a --days of\n"
+                         "     upcoming outside 1 to 3660, an argument with a line break",
                          "  3  the almanac, or OpenCC's data for Traditional characters, could not\n"
-                         "     be read; the window found no display to open on (no DISPLAY or\n"
-                         "     WAYLAND_DISPLAY, or one that cannot be reached); or the window's\n"
+                         "     be read; the file of your kept dates could not be read or is damaged;\n"
+                         "     the window found no display to open on (no DISPLAY or WAYLAND_DISPLAY,\n"
+                         "     or one that cannot be reached); or the window's\n"
                          "     executable, which also draws PDF, could not be started"}) +
            QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
                        QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
@@ -342,6 +347,30 @@ QStringList AnniversaryHelp() {
                          "     that is no lunar month and day, a YEAR outside the almanac, --from\n"
                          "     after --to, an argument with a line break",
                          kUnreadable});
+}
+
+QStringList UpcomingHelp() {
+    return LinesWithRange(
+               "Usage: lunova upcoming [--days N] [--format FORMAT]\n"
+               "Lists the coming days in date order, today the first: the dates you keep\n"
+               "('lunova dates'), the festivals, the solar terms and the public holidays'\n"
+               "days off (休) and working days (班), each with its date, the days left (0\n"
+               "today), what it is, its kind (mine, festival, term or holiday) and its\n"
+               "lunar date; a birthday with the age, 周岁 and 虚岁. On one day your dates\n"
+               "come first. With --format ics, your dates alone, for the coming years.\n"
+               "\n"
+               "Options:\n"
+               "  --days N          the number of days, 1 to 3660 (30 when left out; for ics,\n"
+               "                    to 31 December ten years on, or %2)\n"
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(UpcomingFormatChoices(), 20)) +
+           ExitStatuses({kNothingFound,
+                         "  2  bad input: an unknown option, a missing or repeated value, a --days\n"
+                         "     that is no whole number from 1 to 3660, an argument with a line break",
+                         "  3  the file of your dates could not be read or is damaged (it is named\n"
+                         "     and left as it is), or OpenCC's data for Traditional characters could\n"
+                         "     not be read"});
 }
 
 QStringList FindHelp() {

@@ -156,7 +156,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |anniversary cal day export find month"
+    "lunova |anniversary cal day export find month upcoming"
     "lunova -|--help --version -h"
     "lunova day -|--format --help --script -h"
     "lunova day --script |hans hant hk tw"
@@ -186,6 +186,9 @@ completion() {
     "lunova find --format |ics json jsonl tsv"
     "lunova cal -|--format --help --output --script --sunday -h"
     "lunova cal 2024 --format |pdf text"
+    "lunova upcoming -|--days --format --help --script -h"
+    "lunova upcoming --format |ics json tsv"
+    "lunova upcoming --days |"
     "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
   local case words expected got
