@@ -51,6 +51,8 @@ struct Command {
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
     // Whether it tells, on standard error after the output, how many days it found.
     bool tellsCount = false;
+    // The actions it is given as its first argument (dates add, list, remove); none for most.
+    QStringList actions = {};
 };
 
 // Every command, in the order the help names them.

@@ -1,6 +1,7 @@
 #include "HelpText.h"
 
 #include "CalCommand.h"
+#include "DatesCommand.h"
 #include "Commands.h"
 #include "DisplayWidth.h"
 #include "Identity.h"
@@ -10,6 +11,7 @@
 #include "DayStream.h"
 #include "EverydayWords.h"
 #include "IcsFeed.h"
+#include "KeptDates.h"
 #include "ScriptText.h"
 #include "ShortDate.h"
 
@@ -187,6 +189,12 @@ QStringList OverviewHelp() {
                "      [--name TEXT] [--format FORMAT]\n"
                "                              the days on which a lunar date, such as a lunar\n"
                "                              birthday, falls in each lunar year\n"
+               "  lunova dates add NAME WHEN [--solar] [--remind DAYS]\n"
+               "  lunova dates add NAME --born DATE [--solar] [--remind DAYS]\n"
+               "  lunova dates list [--format FORMAT]\n"
+               "  lunova dates remove NAME\n"
+               "                              keep a lunar birthday, a memorial day or any\n"
+               "                              yearly date under a name; list or forget them\n"
                "  lunova upcoming [--days N] [--format FORMAT]\n"
                "                              the coming days: your kept dates, festivals,\n"
                "                              solar terms and holidays, with the days left\n"
@@ -371,6 +379,45 @@ QStringList UpcomingHelp() {
                          "  3  the file of your dates could not be read or is damaged (it is named\n"
                          "     and left as it is), or OpenCC's data for Traditional characters could\n"
                          "     not be read"});
+}
+
+QStringList DatesHelp() {
+    return LinesWithRange(
+               "Usage: lunova dates add NAME WHEN [--solar] [--remind DAYS]\n"
+               "       lunova dates add NAME --born DATE [--solar] [--remind DAYS]\n"
+               "       lunova dates list [--format FORMAT]\n"
+               "       lunova dates remove NAME\n"
+               "Keeps the dates of a person's own, each under a NAME, in\n"
+               "$XDG_DATA_HOME/lunova/dates.sqlite (~/.local/share/lunova/dates.sqlite):\n"
+               "add keeps one, list prints them by name, remove forgets one.\n"
+               "WHEN is a lunar month and day that recurs every year, written as anniversary\n"
+               "takes it: 8-15, 闰2-15, 八月十五, 正月初一 or 闰二月十五; with --solar a\n"
+               "Gregorian one, 10-01 or 2-29. With --born, the date is the birthday of a\n"
+               "person born on DATE, kept with the year of birth so that the age can be told:\n"
+               "the lunar birthday (the lunar month and day of DATE, and its lunar year), or\n"
+               "with --solar the Gregorian one. DATE is written YYYY-MM-DD or as a lunar date\n"
+               "(2027年正月初一), from %1 to %2.\n"
+               "A NAME is kept once; a NAME with a control character, or that is not UTF-8, is\n"
+               "refused. Nothing is changed when anything is refused.\n"
+               "\n"
+               "Options:\n"
+               "  --solar           WHEN, or the birthday, is in the Gregorian calendar\n"
+               "  --born DATE       the birthday of a person born on DATE, with its year\n"
+               "  --remind DAYS     reminded DAYS days before the date and on it, 0 to 365 (1\n"
+               "                    when left out)\n"
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(DatesFormats(), 20)) +
+           ExitStatuses({"  1  dates list: no date is kept (json is then []); dates remove: no date is\n"
+                         "     kept under NAME",
+                         "  2  bad input: an unknown action or option, a missing or repeated value, a\n"
+                         "     NAME kept already, empty, with a control character or not UTF-8, a\n"
+                         "     WHEN that is no month and day, a DATE outside the almanac, DAYS that\n"
+                         "     are not 0 to 365, an argument with a line break",
+                         "  3  the file of kept dates could not be read, or is damaged or not one\n"
+                         "     (it is named, and left as it is)"}) +
+           Lines("  4  also: a change could not be written to the file of kept dates, e.g. to\n"
+                 "     a full disk or in a read-only folder");
 }
 
 QStringList FindHelp() {
