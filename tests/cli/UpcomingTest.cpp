@@ -141,6 +141,35 @@ TEST_F(CommandLineUpcoming, TheKeptDatesAsACalendarWithReminders) {
     EXPECT_EQ(lunova::testing::ReadBack(week.out.toUtf8(), QStringLiteral("alarms")).size(), 1);
 }
 
+// Dates kept with `lunova dates add`, across 2023's 闰二月: the regular
+// month's date falls on 二月十五 alone, the leap month's in 闰二月; a birthday
+// kept from its birth date tells the age.
+TEST_F(CommandLineUpcoming, DatesAddedByTheDatesCommand) {
+    const QList<QStringList> adds = {{"dates", "add", "外婆生日", "闰二月十五"},
+                                     {"dates", "add", "妈妈生日", "二月十五", "--remind", "0"},
+                                     {"dates", "add", "小明", "--born", "2014-01-20"}};
+    for (const QStringList& add : adds) {
+        const Result r = RunAt(kNewYearsDay, add);
+        ASSERT_EQ(r.status, 0) << Describe(add).toStdString() << ' ' << r.err.toStdString();
+    }
+    const Result json = RunAt("2023-02-28T16:00:00Z", {"upcoming", "--days", "40", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    QStringList mine;
+    for (const QJsonValue& value : QJsonDocument::fromJson(json.out.toUtf8()).array()) {
+        const QJsonObject row = value.toObject();
+        if (row.value("kind").toString() != "mine") continue;
+        mine << row.value("date").toString() + ' ' + QString::number(row.value("days_left").toInt()) + ' ' +
+                    row.value("name").toString() + ' ' + row.value("lunar").toString() + ' ' +
+                    QString::number(row.value("lead").toInt());
+    }
+    EXPECT_EQ(mine, QStringList({QString::fromUtf8("2023-03-06 5 妈妈生日 二月十五 0"),
+                                 QString::fromUtf8("2023-04-05 35 外婆生日 闰二月十五 1")}));
+    // 小明 was born on 腊月二十 of the lunar year 2013; 腊月二十 of 2026 falls in January 2027.
+    const Result tsv = RunAt("2027-01-19T16:00:00Z", {"upcoming", "--days", "10"});
+    EXPECT_TRUE(tsv.out.contains(QString::fromUtf8("\n2027-01-27\t7\t小明 (13周岁, 虚岁14)\tmine\t腊月二十\n")))
+        << tsv.out.toStdString();
+}
+
 TEST_F(CommandLineUpcoming, RefusesADaysThatIsNoCount) {
     for (const char* days : {"0", "3661", "-5", "abc", "", "1.5"}) {
         const QStringList args = {"upcoming", "--days", days};
