@@ -16,7 +16,9 @@ void AppendTsvField(std::string& out, std::string_view text) {
     for (const char c : text) out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
+// Nothing at all without rows, as the days' tsv writes nothing when none is found.
 void WriteTsv(std::span<const UpcomingRow> rows, sys_seconds, const ByteSink& sink) {
+    if (rows.empty()) return;
     std::string out = "公历\t还有天数\t名称\t类别\t农历\n";
     for (const UpcomingRow& row : rows) {
         out += calendar::IsoDateText(year_month_day{row.day});

@@ -183,6 +183,16 @@ TEST_F(CommandLineUpcoming, RefusesADaysThatIsNoCount) {
         << most.out.right(200).toStdString();
 }
 
+// Without kept dates the ics has no event: a calendar all the same, and nothing found.
+TEST_F(CommandLineUpcoming, NoKeptDatesIsNothingFoundForTheCalendar) {
+    const Result r = RunAt(kNewYearsDay, {"upcoming", "--format", "ics"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("END:VCALENDAR\r\n")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("BEGIN:VEVENT")));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << r.err.toStdString();
+}
+
 // A damaged file is named, exit 3, and left byte for byte.
 TEST_F(CommandLineUpcoming, ADamagedFileIsToldAndLeftAsItIs) {
     ASSERT_TRUE(QDir().mkpath(cache_.path() + QStringLiteral("/data/lunova")));

@@ -120,7 +120,7 @@ TEST(UpcomingFormats, TsvAndJson) {
     const std::vector<KeptDate> kept = {{"奶奶生日", kLunar, 12, false, 20, 1945, 3}};
     const auto rows = Rows(year{2026} / 2 / 7, 1, kept);
     EXPECT_EQ(Written("tsv", rows), "公历\t还有天数\t名称\t类别\t农历\n2026-02-07\t0\t奶奶生日 (80周岁, 虚岁81)\tmine\t腊月二十\n");
-    EXPECT_EQ(Written("tsv", {}), "公历\t还有天数\t名称\t类别\t农历\n");
+    EXPECT_EQ(Written("tsv", {}), "");
     EXPECT_EQ(Written("json", {}), "[]\n");
     const auto terms = Rows(year{2026} / 2 / 4, 1, {});
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(Written("json", terms)));
