@@ -416,8 +416,8 @@ QStringList DatesHelp() {
                          "     are not 0 to 365, an argument with a line break",
                          "  3  the file of kept dates could not be read, or is damaged or not one\n"
                          "     (it is named, and left as it is)"}) +
-           Lines("  4  also: a change could not be written to the file of kept dates, e.g. to\n"
-                 "     a full disk or in a read-only folder");
+           Lines("     For add and remove, 4 also tells that the change could not be written\n"
+                 "     to the file of kept dates, e.g. on a full disk or in a read-only folder");
 }
 
 QStringList FindHelp() {

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,12 +123,30 @@ TEST_F(CommandLineDates, BadInputChangesNothing) {
 
 // A name that is not UTF-8 is refused as anniversary's --name is.
 TEST_F(CommandLineDates, ANameThatIsNotUtf8IsRefused) {
-    QProcessEnvironment env = env_;
-    env.insert(QStringLiteral("NAME"), QString());
     const QStringList shell{QStringLiteral("-c"), QStringLiteral("exec \"$0\" dates add \"$(printf 'a\\377b')\" 8-15"), kLunova};
-    const Result r = lunova::testing::RunProgram(QStringLiteral("/bin/sh"), shell, env);
+    const Result r = lunova::testing::RunProgram(QStringLiteral("/bin/sh"), shell, env_);
     EXPECT_TRUE(Refused(r, QStringLiteral("NAME is not UTF-8 text")));
     EXPECT_FALSE(QFile::exists(DatesFile()));
+}
+
+// Many commands adding at once, the first of them making the file: every
+// date lands, and none is refused for a busy file.
+TEST_F(CommandLineDates, AddsAtOnceAllLand) {
+    constexpr int kAdds = 12;
+    std::vector<std::unique_ptr<QProcess>> adds;
+    for (int i = 0; i < kAdds; ++i) {
+        adds.push_back(std::make_unique<QProcess>());
+        adds.back()->setProcessEnvironment(env_);
+        adds.back()->start(kLunova, {QStringLiteral("dates"), QStringLiteral("add"), QStringLiteral("人%1").arg(i),
+                                     QStringLiteral("%1-%2").arg(i % 12 + 1).arg(i + 1)});
+    }
+    for (const auto& add : adds) {
+        ASSERT_TRUE(add->waitForFinished(60000));
+        EXPECT_EQ(add->exitCode(), 0) << add->readAllStandardError().toStdString();
+    }
+    const QString list = Run({"dates", "list"}).out;
+    EXPECT_EQ(list.count('\n'), kAdds + 1) << list.toStdString();
+    for (int i = 0; i < kAdds; ++i) EXPECT_TRUE(list.contains(QStringLiteral("人%1\t").arg(i))) << i;
 }
 
 // The list, by name, in each format; nothing kept is nothing found.
