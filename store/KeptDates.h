@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,10 +60,20 @@ public:
     // Forgets the date of that name; false when none has it. Throws KeptDatesFailure.
     bool Remove(const std::string& name);
 
+    // The longest lead a date may have, in days: a year.
+    static constexpr int kLongestLead = 365;
+
 private:
+    // Opens the file once it is there, or makes it when `making`; false when
+    // it is not there (and not made).
+    bool Open(bool making) const;
+    void Make() const;
+    // Runs `change` in one transaction, kept when it gives true.
+    bool Change(const std::function<bool()>& change);
+
     QString path_;
     struct Connection;
-    std::unique_ptr<Connection> connection_;
+    mutable std::unique_ptr<Connection> connection_;
 };
 
 }  // namespace lunova::store

@@ -6,6 +6,7 @@
 #include "CalendarFeed.h"
 #include "Commands.h"
 #include "DateArguments.h"
+#include "DatesCommand.h"
 #include "DayDetail.h"
 #include "FeedCommand.h"
 #include "FindCommand.h"
@@ -14,12 +15,19 @@
 #include "IcsFeed.h"
 #include "LunarDateReading.h"
 #include "NearestActivities.h"
+#include "NotFound.h"
+#include "NumberText.h"
 #include "ScriptText.h"
 #include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
+#include "Today.h"
+#include "UpcomingCommand.h"
 #include "UserHolidays.h"
+#include "YearMonthText.h"
+
+#include "KeptDates.h"
 
 #include "Almanac.h"
 #include "DateCn.h"
@@ -33,6 +41,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -289,15 +298,19 @@ int ThisLunarYear() {
     return lunar ? lunar->year : kLastYear;
 }
 
+// A lunar MONTH-DAY argument (present::ReadLunarMonthDay). Throws UsageError.
+present::LunarMonthDay ReadLunarMonthDayArgument(const QString& text) {
+    const auto date = present::ReadLunarMonthDay(text);
+    if (!date) throw UsageError{QStringLiteral("not a lunar month and day (8-15, 八月十五, 闰二月十五): %1").arg(text)};
+    return *date;
+}
+
 std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.isEmpty()) throw UsageError{QStringLiteral("anniversary needs MONTH-DAY")};
     if (positional.size() > 1) Unexpected(positional[1]);
     AnniversaryRequest request;
     request.format = Format(parser, present::DaysLayout::ChosenDays);
-    const auto date = present::ReadLunarMonthDay(positional[0]);
-    if (!date)
-        throw UsageError{QStringLiteral("not a lunar month and day (8-15, 八月十五, 闰二月十五): %1").arg(positional[0])};
-    request.date = *date;
+    request.date = ReadLunarMonthDayArgument(positional[0]);
     request.date.leap = request.date.leap || parser.isSet(QStringLiteral("leap"));
     const bool fromGiven = parser.isSet(QStringLiteral("from"));
     request.firstYear = fromGiven ? static_cast<int>(ParseYear(SingleValue(parser, QStringLiteral("from")))) : ThisLunarYear();
@@ -310,9 +323,123 @@ std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& pos
     request.name = name.toStdString();
     if (!request.name.empty()) KeepUserText(request.name);
     if (request.name.empty())
-        request.name = "农历" + calendar::CustomaryMonthText({0, request.date.month, request.date.leap, 1}) +
-                       calendar::LunarDayText(request.date.day);
+        request.name = (QStringLiteral("农历") + present::LunarMonthDayWritten(request.date)).toStdString();
     return RunAnniversary(request, WriteBytes);
+}
+
+// --days: a whole number of days, full-width digits and blanks around taken.
+int ReadUpcomingDays(const QCommandLineParser& parser) {
+    const QString text = SingleValue(parser, QStringLiteral("days"));
+    bool number = false;
+    const int days = present::NormalizedNumberText(text).toInt(&number);
+    if (!number || days < kFewestUpcomingDays || days > kMostUpcomingDays)
+        throw UsageError{QStringLiteral("--days takes a whole number from %1 to %2: %3")
+                             .arg(kFewestUpcomingDays)
+                             .arg(kMostUpcomingDays)
+                             .arg(text)};
+    return days;
+}
+
+std::size_t Upcoming(const QCommandLineParser& parser, const QStringList& positional) {
+    if (!positional.isEmpty()) Unexpected(positional[0]);
+    UpcomingRequest request;
+    request.format = present::UpcomingFormatNamed(ChosenFormat(parser, UpcomingFormatChoices(), QStringLiteral("upcoming")));
+    if (parser.isSet(QStringLiteral("days"))) request.days = ReadUpcomingDays(parser);
+    request.today = sys_days{present::Today()};
+    return RunUpcoming(request, WriteBytes);
+}
+
+// --remind DAYS: the days before a kept date that it is reminded, and on
+// it; 1 when left out.
+int ReadLead(const QCommandLineParser& parser) {
+    const QString text = SingleValue(parser, QStringLiteral("remind"));
+    if (!parser.isSet(QStringLiteral("remind"))) return 1;
+    static const QRegularExpression days(QStringLiteral("^[0-9]{1,3}$"));
+    const QString plain = present::NormalizedNumberText(text);
+    if (!days.match(plain).hasMatch() || plain.toInt() > store::KeptDates::kLongestLead)
+        throw UsageError{QStringLiteral("--remind takes the days before the date, 0 to %1: %2")
+                             .arg(store::KeptDates::kLongestLead)
+                             .arg(text)};
+    return plain.toInt();
+}
+
+// dates add NAME WHEN, or NAME --born DATE: a lunar month-day, or with
+// --solar a Gregorian one, or the birthday of a person born on DATE in either
+// calendar, with its year.
+calendar::KeptDate ReadKeptDate(const QCommandLineParser& parser, const QStringList& positional) {
+    if (positional.size() < 2 || positional[1].isEmpty())
+        throw UsageError{QStringLiteral("dates add needs a NAME and WHEN, or a NAME and --born DATE")};
+    calendar::KeptDate date;
+    RefuseUnwritable(QStringLiteral("NAME"), positional[1]);
+    date.name = positional[1].toStdString();
+    KeepUserText(date.name);
+    const bool solar = parser.isSet(QStringLiteral("solar"));
+    date.calendar = solar ? calendar::KeptDate::Calendar::Solar : calendar::KeptDate::Calendar::Lunar;
+    date.lead = ReadLead(parser);
+    const QString born = SingleValue(parser, QStringLiteral("born"));
+    if (parser.isSet(QStringLiteral("born"))) {
+        if (positional.size() > 2) throw UsageError{QStringLiteral("give WHEN or --born, not both: %1").arg(positional[2])};
+        const year_month_day day = ParseDay(born);
+        if (solar) {
+            date.month = static_cast<int>(static_cast<unsigned>(day.month()));
+            date.day = static_cast<int>(static_cast<unsigned>(day.day()));
+            date.birthYear = static_cast<int>(day.year());
+            return date;
+        }
+        // Every day of the almanac lies in a lunar year of the calendar.
+        const auto lunar = calendar::LunarDateOf(sys_days{day});
+        if (!lunar) throw UsageError{QStringLiteral("no lunar date for --born %1").arg(born)};
+        date.month = lunar->month;
+        date.leap = lunar->leap;
+        date.day = lunar->day;
+        date.birthYear = lunar->year;
+        return date;
+    }
+    if (positional.size() < 3) throw UsageError{QStringLiteral("dates add needs WHEN after the NAME, or --born DATE")};
+    if (positional.size() > 3) Unexpected(positional[3]);
+    if (solar) {
+        const auto day = present::ReadMonthDay(positional[2]);
+        if (!day)
+            throw UsageError{
+                QStringLiteral("not a month and day of the Gregorian calendar (10-01, 2-29): %1").arg(positional[2])};
+        date.month = static_cast<int>(static_cast<unsigned>(day->month()));
+        date.day = static_cast<int>(static_cast<unsigned>(day->day()));
+        return date;
+    }
+    const present::LunarMonthDay lunar = ReadLunarMonthDayArgument(positional[2]);
+    date.month = lunar.month;
+    date.leap = lunar.leap;
+    date.day = lunar.day;
+    return date;
+}
+
+// The options of `dates` that the action does not take are refused.
+void RefuseOptionsOf(const QCommandLineParser& parser, const QString& action, const QStringList& options) {
+    for (const QString& option : options)
+        if (parser.isSet(option)) throw UsageError{QStringLiteral("dates %1 takes no --%2").arg(action, option)};
+}
+
+std::size_t Dates(const QCommandLineParser& parser, const QStringList& positional) {
+    const QString action = positional.value(0);
+    if (action == QLatin1String("add")) {
+        RefuseOptionsOf(parser, action, {QStringLiteral("format")});
+        return RunDatesAdd(ReadKeptDate(parser, positional));
+    }
+    if (action == QLatin1String("list")) {
+        RefuseOptionsOf(parser, action, {QStringLiteral("solar"), QStringLiteral("born"), QStringLiteral("remind")});
+        if (positional.size() > 1) Unexpected(positional[1]);
+        return RunDatesList(ChosenFormat(parser, DatesFormats(), QStringLiteral("dates list")), WriteBytes);
+    }
+    if (action == QLatin1String("remove")) {
+        RefuseOptionsOf(parser, action,
+                        {QStringLiteral("solar"), QStringLiteral("born"), QStringLiteral("remind"), QStringLiteral("format")});
+        if (positional.size() < 2 || positional[1].isEmpty()) throw UsageError{QStringLiteral("dates remove needs a NAME")};
+        if (positional.size() > 2) Unexpected(positional[2]);
+        KeepUserText(positional[1].toStdString());
+        return RunDatesRemove(positional[1].toStdString());
+    }
+    if (action.isEmpty()) throw UsageError{QStringLiteral("dates needs an action: %1").arg(OneOf(DatesActions()))};
+    throw UsageError{QStringLiteral("not an action of dates (%1): %2").arg(OneOf(DatesActions()), action)};
 }
 
 std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
@@ -418,6 +545,15 @@ Outcome RunReportingErrors(const QStringList& args) {
     } catch (const UsageError& error) {
         WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
         return {kBadInput, {}};
+    } catch (const NotFound& nothing) {
+        WriteMessage(QStringLiteral("lunova: %1\n").arg(nothing.message));
+        return {kNothingFound, {}};
+    } catch (const store::KeptDatesFailure& failure) {
+        // A file that cannot be read is never replaced, and the user may want to know.
+        WriteMessage(QStringLiteral("lunova: %1%2\n")
+                         .arg(QString::fromUtf8(failure.what()),
+                              failure.writing ? QString() : QStringLiteral("; the file is left as it is")));
+        return {failure.writing ? kUnwritable : kUnreadable, {}};
     } catch (const std::exception& error) {
         WriteMessage(QStringLiteral("lunova: %1\n").arg(QString::fromLocal8Bit(error.what())));
         return {kUnreadable, {}};
@@ -475,6 +611,19 @@ std::span<const Command> Commands() {
          FormatsWriting(present::DaysLayout::ChosenDays),
          AnniversaryHelp,
          Anniversary},
+        {QStringLiteral("dates"),
+         {{QStringLiteral("solar"), QString(), None}, {QStringLiteral("born"), QStringLiteral("DATE"), Date},
+          {QStringLiteral("remind"), QStringLiteral("DAYS"), Text}, format, script},
+         DatesFormats(),
+         DatesHelp,
+         Dates,
+         false,
+         DatesActions()},
+        {QStringLiteral("upcoming"),
+         {{QStringLiteral("days"), QStringLiteral("N"), Text}, format, script},
+         UpcomingFormatChoices(),
+         UpcomingHelp,
+         Upcoming},
     };
     return commands;
 }
@@ -486,6 +635,12 @@ std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {
 }
 
 std::vector<FormatChoice> FeedFormats() { return {{"ics", present::IcsFeedHelp}}; }
+
+std::vector<FormatChoice> UpcomingFormatChoices() {
+    std::vector<FormatChoice> formats;
+    for (const present::UpcomingFormat& format : present::UpcomingFormats()) formats.push_back({format.name, format.help});
+    return formats;
+}
 
 QString FormatNames(const std::vector<FormatChoice>& formats) {
     QStringList names;

@@ -51,6 +51,8 @@ struct Command {
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
     // Whether it tells, on standard error after the output, how many days it found.
     bool tellsCount = false;
+    // The actions it is given as its first argument (dates add, list, remove); none for most.
+    QStringList actions = {};
 };
 
 // Every command, in the order the help names them.
@@ -61,6 +63,9 @@ std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout);
 
 // The formats of export --only, which writes a calendar feed.
 std::vector<FormatChoice> FeedFormats();
+
+// The formats of upcoming (present::UpcomingFormats).
+std::vector<FormatChoice> UpcomingFormatChoices();
 
 // "tsv, json or ics": the names of the formats.
 QString FormatNames(const std::vector<FormatChoice>& formats);

@@ -1,6 +1,7 @@
 #include "HelpText.h"
 
 #include "CalCommand.h"
+#include "DatesCommand.h"
 #include "Commands.h"
 #include "DisplayWidth.h"
 #include "Identity.h"
@@ -10,6 +11,7 @@
 #include "DayStream.h"
 #include "EverydayWords.h"
 #include "IcsFeed.h"
+#include "KeptDates.h"
 #include "ScriptText.h"
 #include "ShortDate.h"
 
@@ -187,6 +189,15 @@ QStringList OverviewHelp() {
                "      [--name TEXT] [--format FORMAT]\n"
                "                              the days on which a lunar date, such as a lunar\n"
                "                              birthday, falls in each lunar year\n"
+               "  lunova dates add NAME WHEN [--solar] [--remind DAYS]\n"
+               "  lunova dates add NAME --born DATE [--solar] [--remind DAYS]\n"
+               "  lunova dates list [--format FORMAT]\n"
+               "  lunova dates remove NAME\n"
+               "                              keep a lunar birthday, a memorial day or any\n"
+               "                              yearly date under a name; list or forget them\n"
+               "  lunova upcoming [--days N] [--format FORMAT]\n"
+               "                              the coming days: your kept dates, festivals,\n"
+               "                              solar terms and holidays, with the days left\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -199,11 +210,12 @@ QStringList OverviewHelp() {
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n",
-               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, and %3 for cal, "
+               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, %3 for cal and %4 for upcoming, "
                                       "the first being the default; 'lunova COMMAND --help' tells what each "
                                       "writes.")
                            .arg(FormatNames(FormatsWriting(present::DaysLayout::ExportTable)),
-                                FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats())),
+                                FormatNames(FormatsWriting(present::DaysLayout::OneDay)), FormatNames(CalFormats()),
+                                FormatNames(UpcomingFormatChoices())),
                        QString(), 0)) +
            ExitStatuses({kNothingFound,
                          "  2  bad input: an unknown command or option, a missing or repeated value,\n"
@@ -211,11 +223,12 @@ QStringList OverviewHelp() {
                          "     it, an activity longer than any in the almanac, an activity or animal\n"
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
                          "     it as one, a kind of event that export --only does not know, a YEAR\n"
-                         "     and MONTH that cal cannot tell apart, PDF to a terminal, an argument\n"
-                         "     with a line break",
+                         "     and MONTH that cal cannot tell apart, PDF to a terminal, a --days of\n"
+                         "     upcoming outside 1 to 3660, an argument with a line break",
                          "  3  the almanac, or OpenCC's data for Traditional characters, could not\n"
-                         "     be read; the window found no display to open on (no DISPLAY or\n"
-                         "     WAYLAND_DISPLAY, or one that cannot be reached); or the window's\n"
+                         "     be read; the file of your kept dates could not be read or is damaged;\n"
+                         "     the window found no display to open on (no DISPLAY or WAYLAND_DISPLAY,\n"
+                         "     or one that cannot be reached); or the window's\n"
                          "     executable, which also draws PDF, could not be started"}) +
            QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
                        QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
@@ -342,6 +355,69 @@ QStringList AnniversaryHelp() {
                          "     that is no lunar month and day, a YEAR outside the almanac, --from\n"
                          "     after --to, an argument with a line break",
                          kUnreadable});
+}
+
+QStringList UpcomingHelp() {
+    return LinesWithRange(
+               "Usage: lunova upcoming [--days N] [--format FORMAT]\n"
+               "Lists the coming days in date order, today the first: the dates you keep\n"
+               "('lunova dates'), the festivals, the solar terms and the public holidays'\n"
+               "days off (休) and working days (班), each with its date, the days left (0\n"
+               "today), what it is, its kind (mine, festival, term or holiday) and its\n"
+               "lunar date; a birthday with the age, 周岁 and 虚岁. On one day your dates\n"
+               "come first. With --format ics, your dates alone, for the coming years.\n"
+               "\n"
+               "Options:\n"
+               "  --days N          the number of days, 1 to 3660 (30 when left out; for ics,\n"
+               "                    to 31 December ten years on, or %2)\n"
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(UpcomingFormatChoices(), 20)) +
+           ExitStatuses({kNothingFound,
+                         "  2  bad input: an unknown option, a missing or repeated value, a --days\n"
+                         "     that is no whole number from 1 to 3660, an argument with a line break",
+                         "  3  the file of your dates could not be read or is damaged (it is named\n"
+                         "     and left as it is), or OpenCC's data for Traditional characters could\n"
+                         "     not be read"});
+}
+
+QStringList DatesHelp() {
+    return LinesWithRange(
+               "Usage: lunova dates add NAME WHEN [--solar] [--remind DAYS]\n"
+               "       lunova dates add NAME --born DATE [--solar] [--remind DAYS]\n"
+               "       lunova dates list [--format FORMAT]\n"
+               "       lunova dates remove NAME\n"
+               "Keeps the dates of a person's own, each under a NAME, in\n"
+               "$XDG_DATA_HOME/lunova/dates.sqlite (~/.local/share/lunova/dates.sqlite):\n"
+               "add keeps one, list prints them by name, remove forgets one.\n"
+               "WHEN is a lunar month and day that recurs every year, written as anniversary\n"
+               "takes it: 8-15, 闰2-15, 八月十五, 正月初一 or 闰二月十五; with --solar a\n"
+               "Gregorian one, 10-01 or 2-29. With --born, the date is the birthday of a\n"
+               "person born on DATE, kept with the year of birth so that the age can be told:\n"
+               "the lunar birthday (the lunar month and day of DATE, and its lunar year), or\n"
+               "with --solar the Gregorian one. DATE is written YYYY-MM-DD or as a lunar date\n"
+               "(2027年正月初一), from %1 to %2.\n"
+               "A NAME is kept once; a NAME with a control character, or that is not UTF-8, is\n"
+               "refused. Nothing is changed when anything is refused.\n"
+               "\n"
+               "Options:\n"
+               "  --solar           WHEN, or the birthday, is in the Gregorian calendar\n"
+               "  --born DATE       the birthday of a person born on DATE, with its year\n"
+               "  --remind DAYS     reminded DAYS days before the date and on it, 0 to 365 (1\n"
+               "                    when left out)\n"
+               "%3"
+               "  -h, --help        print this help\n",
+               FormatHelp(DatesFormats(), 20)) +
+           ExitStatuses({"  1  dates list: no date is kept (json is then []); dates remove: no date is\n"
+                         "     kept under NAME",
+                         "  2  bad input: an unknown action or option, a missing or repeated value, a\n"
+                         "     NAME kept already, empty, with a control character or not UTF-8, a\n"
+                         "     WHEN that is no month and day, a DATE outside the almanac, DAYS that\n"
+                         "     are not 0 to 365, an argument with a line break",
+                         "  3  the file of kept dates could not be read, or is damaged or not one\n"
+                         "     (it is named, and left as it is)"}) +
+           Lines("     For add and remove, 4 also tells that the change could not be written\n"
+                 "     to the file of kept dates, e.g. on a full disk or in a read-only folder");
 }
 
 QStringList FindHelp() {

@@ -13,6 +13,8 @@ QStringList CalHelp();
 QStringList ExportHelp();
 QStringList FindHelp();
 QStringList AnniversaryHelp();
+QStringList DatesHelp();
+QStringList UpcomingHelp();
 
 // The version, then the copyright and the licence, as GNU tools print them.
 QStringList VersionText();

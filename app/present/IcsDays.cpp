@@ -7,8 +7,6 @@
 #include "ShortDate.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 
 namespace lunova::present {
 
@@ -35,12 +33,7 @@ IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
     : sink_(std::move(sink)), stamp_(IcsUtcTime(stamp)), summaryLead_("农历"), uidTail_(kIcsUidDomain) {
     if (!searched.occasion.empty()) {
         occasion_ = IcsText(searched.occasion);
-        // The same occasion on the same day keeps its UID; two occasions on one day differ.
-        std::uint32_t hash = 2166136261u;  // FNV-1a
-        for (const char c : searched.occasion) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", hash);
-        uidTail_ = std::string("-") + hex + uidTail_;
+        uidTail_ = IcsOccasionUidTail(searched.occasion);
         return;
     }
     if (searched.activities.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "Utf8.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace lunova::present {
@@ -53,6 +54,14 @@ std::string IcsDateTime(sys_seconds clock) {
 }
 
 std::string IcsUtcTime(sys_seconds instant) { return IcsDateTime(instant) + 'Z'; }
+
+std::string IcsOccasionUidTail(std::string_view occasion) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : occasion) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    return std::string("-") + hex + std::string(kIcsUidDomain);
+}
 
 void AppendIcsLine(std::string& out, std::string_view line) {
     std::size_t room = kFoldAt;

@@ -24,6 +24,11 @@ std::string IcsText(std::string_view text);
 // What follows the id of each event in its UID: 20130105@almanac.lunova.
 inline constexpr std::string_view kIcsUidDomain = "@almanac.lunova";
 
+// What follows the day in the UID of an occasion's event, such as a lunar
+// birthday's: a hash of its name, then the domain (-1a2b3c4d@almanac.lunova).
+// The same occasion on the same day keeps its UID; two occasions on one day differ.
+std::string IcsOccasionUidTail(std::string_view occasion);
+
 std::string IcsDate(std::chrono::year_month_day date);  // 20130105
 // 20130105T123338: a time as a clock shows it, the zone told apart.
 std::string IcsDateTime(std::chrono::sys_seconds clock);

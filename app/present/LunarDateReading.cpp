@@ -97,6 +97,11 @@ std::optional<calendar::LunarDate> ReadLunarDate(const QString& text) {
     return std::nullopt;
 }
 
+QString LunarMonthDayWritten(const LunarMonthDay& date) {
+    return QString::fromStdString(calendar::CustomaryMonthText({0, date.month, date.leap, 1}) +
+                                  calendar::LunarDayText(date.day));
+}
+
 QString LunarDateWritten(const calendar::LunarDate& lunar) {
     return QStringLiteral("农历%1年").arg(lunar.year) + QString::fromStdString(calendar::CustomaryLunarDateText(lunar));
 }

@@ -26,6 +26,9 @@ struct LunarMonthDay {
 };
 std::optional<LunarMonthDay> ReadLunarMonthDay(const QString& text);
 
+// 八月十五, 闰二月三十: the month and day as the customary calendar writes them.
+QString LunarMonthDayWritten(const LunarMonthDay& date);
+
 // 农历2024年正月三十, 农历2023年闰二月十五: the customary way to write a lunar date.
 QString LunarDateWritten(const calendar::LunarDate& lunar);
 

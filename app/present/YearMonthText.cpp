@@ -40,4 +40,15 @@ DateReading ReadDate(const QString& text) {
     return {day, DateFault::None, std::nullopt};
 }
 
+std::optional<std::chrono::month_day> ReadMonthDay(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})$"));
+    const auto match = form.match(NormalizedNumberText(text));
+    if (!match.hasMatch()) return std::nullopt;
+    const std::chrono::month_day day{std::chrono::month{match.captured(1).toUInt()},
+                                     std::chrono::day{match.captured(2).toUInt()}};
+    // ok() takes 29 February, which some years have.
+    if (!day.ok()) return std::nullopt;
+    return day;
+}
+
 }  // namespace lunova::present

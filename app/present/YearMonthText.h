@@ -39,4 +39,9 @@ struct DateReading {
 // 2027年正月初一.
 DateReading ReadDate(const QString& text);
 
+// A Gregorian month and day without a year, as a yearly date is given: 10-01,
+// 2-29, ２－２９; nothing when the text is no month and day or the day is in
+// no year (2-30).
+std::optional<std::chrono::month_day> ReadMonthDay(const QString& text);
+
 }  // namespace lunova::present

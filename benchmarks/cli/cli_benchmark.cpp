@@ -79,6 +79,14 @@ void CalYearPdfProcess(benchmark::State& state) {
 }
 BENCHMARK(CalYearPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The coming days: the default month, and the longest list, ten years of
+// festivals, terms and holidays with the user's kept dates among them.
+void UpcomingProcess(benchmark::State& state, const char* days) {
+    RunLunova(state, {QStringLiteral("upcoming"), QStringLiteral("--days"), QString::fromLatin1(days)});
+}
+BENCHMARK_CAPTURE(UpcomingProcess, month, "30")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(UpcomingProcess, ten_years, "3660")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

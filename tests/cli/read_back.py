@@ -8,6 +8,7 @@ prints each day as one tab-separated line, for the command-line tests to compare
   day-json: the further facts of one day object (see read_day_json)
   ics:  uid, dtstart, dtend, summary, description with its lines joined by "|"
   feed: a calendar feed's events (see read_feed)
+  alarms: each all-day event with its reminders (see read_alarms)
 
 Exits 1, naming the fault, when the input is not well-formed."""
 import json
@@ -118,11 +119,31 @@ def read_feed(data):
         print("\t".join([uid, category] + fields + [str(event["SUMMARY"]), zone]))
 
 
+def read_alarms(data):
+    """Each event as uid, start, end, summary and its alarms' triggers (as
+    timedeltas, "-3 days, 0:00:00|0:00:00"), each alarm a DISPLAY with a
+    description; every UID unique, every event all day."""
+    uids = set()
+    for event in read_calendar(data).walk("VEVENT"):
+        uid = str(event["UID"])
+        assert uid not in uids, "the UID %s twice" % uid
+        uids.add(uid)
+        start = event.decoded("DTSTART")
+        assert not hasattr(start, "hour"), "DTSTART is not a date"
+        triggers = []
+        for alarm in event.walk("VALARM"):
+            assert str(alarm["ACTION"]) == "DISPLAY", "an alarm that is not DISPLAY"
+            assert str(alarm["DESCRIPTION"]), "an alarm without a description"
+            triggers.append(str(alarm.decoded("TRIGGER")))
+        print("\t".join([uid, start.isoformat(), event.decoded("DTEND").isoformat(), str(event["SUMMARY"]),
+                         "|".join(triggers)]))
+
+
 def main():
     data = sys.stdin.buffer.read()
     try:
         {"json": read_json, "jsonl": read_jsonl, "day-json": read_day_json, "ics": read_ics,
-         "feed": read_feed}[sys.argv[1]](data)
+         "feed": read_feed, "alarms": read_alarms}[sys.argv[1]](data)
     except (AssertionError, ValueError, KeyError) as fault:
         print("%s: %s" % (sys.argv[1], fault), file=sys.stderr)
         return 1

@@ -125,7 +125,7 @@ manual() {
     grep -qF -- "$line" <<<"$flowing" || fail "the page does not tell '$line', as --version does"
   done < <("$root/bin/lunova" --version | tail -n +2 | sed 's/(C)/©/')
   local command options option
-  for command in "" day month cal export find; do
+  for command in "" day month cal export find dates; do
     help_options $command
     for option in $options; do
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
@@ -156,7 +156,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |anniversary cal day export find month"
+    "lunova |anniversary cal dates day export find month upcoming"
     "lunova -|--help --version -h"
     "lunova day -|--format --help --script -h"
     "lunova day --script |hans hant hk tw"
@@ -184,8 +184,18 @@ completion() {
     "lunova find --born |"
     "lunova find --no|--no-ji"
     "lunova find --format |ics json jsonl tsv"
+    "lunova dates |add list remove"
+    "lunova dates l|list"
+    "lunova dates -|--born --format --help --remind --script --solar -h"
+    "lunova dates list --format |json tsv"
+    "lunova dates add |"
+    "lunova dates add 妈妈生日 --born |"
+    "lunova dates --solar |add list remove"
     "lunova cal -|--format --help --output --script --sunday -h"
     "lunova cal 2024 --format |pdf text"
+    "lunova upcoming -|--days --format --help --script -h"
+    "lunova upcoming --format |ics json tsv"
+    "lunova upcoming --days |"
     "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
   local case words expected got
@@ -200,7 +210,7 @@ completion() {
   # Every option that a command's help lists is offered for it. (The
   # overview's help lists the commands' options too.)
   local command options option offered
-  for command in day month cal export find; do
+  for command in day month cal export find dates; do
     offered=" $(complete_line lunova $command -) "
     help_options $command
     for option in $options; do

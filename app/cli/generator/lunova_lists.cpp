@@ -52,7 +52,8 @@ std::vector<std::string> ScriptWords() {
     return names;
 }
 
-// The completion's lists, the values of each command's options, and each command's words.
+// The completion's lists, the values of each command's options, and each
+// command's words: its options, and the actions of one that takes them.
 std::string CompletionLists() {
     std::vector<std::string> activities, everyday, animals, commands;
     for (const std::string_view name : calendar::KnownActivities()) activities.emplace_back(name);
@@ -102,7 +103,7 @@ std::string CompletionLists() {
         }
     }
     out << "    esac\n\n"
-        << "    local words\n"
+        << "    local words actions=\"\"\n"
         << "    case $command in\n"
         << "        \"\") if [[ $cur == -* ]]; then words=\"--help -h --version\"; else words=\"" << Join(commands)
         << "\"; fi ;;\n";
@@ -110,7 +111,11 @@ std::string CompletionLists() {
         std::vector<std::string> words;
         for (const cli::CommandOption& option : command.options) words.push_back("--" + Utf8(option.name));
         words.insert(words.end(), {"--help", "-h"});
-        out << "        " << Utf8(command.name) << ") words=\"" << Join(words) << "\" ;;\n";
+        std::vector<std::string> actions;
+        for (const QString& action : command.actions) actions.push_back(Utf8(action));
+        out << "        " << Utf8(command.name) << ") words=\"" << Join(words) << '"';
+        if (!actions.empty()) out << "; actions=\"" << Join(actions) << '"';
+        out << " ;;\n";
     }
     out << "        *) COMPREPLY=(); return ;;\n"
         << "    esac";

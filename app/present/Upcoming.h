@@ -1,0 +1,51 @@
+// The coming days as a person wants them told: their own kept dates, the
+// festivals, the solar terms and the public holidays' days off and working
+// days, each with the days left and its lunar date, a birthday with the age.
+// The command line lists them; the window can show the same rows.
+#pragma once
+
+#include "Holidays.h"
+#include "KeptDate.h"
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lunova::present {
+
+enum class UpcomingKind { Mine, Festival, Term, Holiday };
+
+// As the rows' kind is written: mine, festival, term, holiday.
+std::string_view UpcomingKindName(UpcomingKind kind);
+
+struct UpcomingRow {
+    std::chrono::sys_days day;
+    int daysLeft = 0;                                 // 0 today
+    std::string name;                                 // 奶奶生日, 春节, 清明, 春节 休
+    UpcomingKind kind = UpcomingKind::Mine;
+    std::string lunar;                                // the day's lunar date: 八月十五, 闰二月初一
+    std::optional<calendar::Age> age;                 // a kept birthday's on the day
+    std::optional<int> lead;                          // a kept date's reminder lead, in days
+    std::optional<std::chrono::sys_seconds> instant;  // a solar term's
+};
+
+// The kept dates' rows alone, of the `count` days from `today`, in date order.
+std::vector<UpcomingRow> KeptDateRows(std::chrono::sys_days today, int count,
+                                      std::span<const calendar::KeptDate> kept);
+
+// The rows of the `count` days from `today` (today the first), in date
+// order; on one day the kept dates first, by name as given, then the terms,
+// festivals and holidays as a calendar feed orders them (CalendarFeed). Days
+// beyond the calendar have none.
+std::vector<UpcomingRow> UpcomingRows(std::chrono::sys_days today, int count,
+                                      std::span<const calendar::KeptDate> kept,
+                                      const calendar::HolidaySchedule& holidays);
+
+// What the row is, as a person reads it: the name, and for a birthday the
+// age (奶奶生日 (80周岁, 虚岁81)).
+std::string UpcomingWhat(const UpcomingRow& row);
+
+}  // namespace lunova::present
