@@ -153,7 +153,8 @@ void CheckHeader(const QString& path) {
         got += read;
     }
     ::close(fd);
-    if (error != 0) throw KeptDatesFailure(path, QStringLiteral("cannot be read: %1").arg(qt_error_string(error)), false);
+    if (error != 0)
+        throw KeptDatesFailure(path, QStringLiteral("cannot be read: %1").arg(qt_error_string(error)), false);
     const auto number = [&](int at) {
         return static_cast<int>(static_cast<unsigned>(header[at]) << 24 | static_cast<unsigned>(header[at + 1]) << 16 |
                                 static_cast<unsigned>(header[at + 2]) << 8 | header[at + 3]);
@@ -262,14 +263,20 @@ void KeptDates::Make() const {
                 .constData());
         run(kSchema);
         run("COMMIT");
-        const QString mode = writer.FirstValue("PRAGMA journal_mode=WAL");
+        QString mode;
+        try {
+            mode = writer.FirstValue("PRAGMA journal_mode=WAL");
+        } catch (const KeptDatesFailure&) {
+            mode = Message(writer.db.get(), sqlite3_errcode(writer.db.get()));
+        }
         if (mode != QLatin1String("wal")) fail(QStringLiteral("cannot be made: no write-ahead log (%1)").arg(mode));
     }  // closed: the log is moved into the file, synced, and removed
     const QByteArray nativeName = QFile::encodeName(name);
     if (::linkat(folder.Fd(), nativeMade.constData(), folder.Fd(), nativeName.constData(), 0) != 0 && errno != EEXIST)
         fail(QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)));
     removeMade();
-    if (::fsync(folder.Fd()) != 0) throw KeptDatesFailure(path_, QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)), true);
+    if (::fsync(folder.Fd()) != 0)
+        throw KeptDatesFailure(path_, QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)), true);
 }
 
 std::vector<calendar::KeptDate> KeptDates::All() const {
@@ -301,7 +308,8 @@ namespace {
 void BindDate(const Sqlite& connection, sqlite3_stmt* statement, int first,
               const calendar::KeptDate& date) {
     const char* calendarName = date.calendar == calendar::KeptDate::Calendar::Solar ? "solar" : "lunar";
-    int status = sqlite3_bind_text(statement, first, date.name.data(), static_cast<int>(date.name.size()), SQLITE_TRANSIENT);
+    int status =
+        sqlite3_bind_text(statement, first, date.name.data(), static_cast<int>(date.name.size()), SQLITE_TRANSIENT);
     if (status == SQLITE_OK) status = sqlite3_bind_text(statement, first + 1, calendarName, -1, SQLITE_STATIC);
     if (status == SQLITE_OK) status = sqlite3_bind_int(statement, first + 2, date.month);
     if (status == SQLITE_OK) status = sqlite3_bind_int(statement, first + 3, date.leap ? 1 : 0);
@@ -314,7 +322,8 @@ void BindDate(const Sqlite& connection, sqlite3_stmt* statement, int first,
 }
 
 void BindName(const Sqlite& connection, sqlite3_stmt* statement, int place, const std::string& name) {
-    const int status = sqlite3_bind_text(statement, place, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const int status =
+        sqlite3_bind_text(statement, place, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     if (status != SQLITE_OK) connection.Fail(status, true);
 }
 
@@ -324,8 +333,8 @@ bool StepChange(const Sqlite& connection, sqlite3_stmt* statement) {
     if (status == SQLITE_DONE) return true;
     if (status == SQLITE_CONSTRAINT_PRIMARYKEY) return false;
     if ((status & 0xff) == SQLITE_CONSTRAINT)
-        throw KeptDatesFailure(connection.path, QStringLiteral("not a date to keep (%1)").arg(Message(connection.db.get(), status)),
-                               false);
+        throw KeptDatesFailure(connection.path,
+                               QStringLiteral("not a date to keep (%1)").arg(Message(connection.db.get(), status)), false);
     connection.Fail(status, true);
 }
 
