@@ -63,6 +63,9 @@ bool IsWriteFailure(int status) {
 QString Why(int status, const QString& message) {
     switch (status & 0xff) {
         case SQLITE_NOTADB: return QStringLiteral("it is not an SQLite database");
+        // SQLite says "unable to open database file" also when the file opens
+        // but the log beside it cannot be made, as in a read-only folder.
+        case SQLITE_CANTOPEN: return QStringLiteral("cannot open it, or the log beside it, for writing");
         case SQLITE_CORRUPT: return QStringLiteral("it is damaged (%1)").arg(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return QStringLiteral("another program holds it too long (%1)").arg(message);
@@ -107,10 +110,10 @@ struct Sqlite {
     }
 
     // The first column of the statement's first row; an error when it has none.
-    QString FirstValue(const char* sql) const {
-        const Statement statement = Prepare(sql, false);
+    QString FirstValue(const char* sql, bool changing = false) const {
+        const Statement statement = Prepare(sql, changing);
         const int status = sqlite3_step(statement.get());
-        if (status != SQLITE_ROW) Fail(status == SQLITE_DONE ? SQLITE_CORRUPT : status, false);
+        if (status != SQLITE_ROW) Fail(status == SQLITE_DONE ? SQLITE_CORRUPT : status, changing);
         return Text(statement.get(), 0);
     }
 };
@@ -150,7 +153,8 @@ void CheckHeader(const QString& path) {
         got += read;
     }
     ::close(fd);
-    if (error != 0) throw KeptDatesFailure(path, QStringLiteral("cannot be read: %1").arg(qt_error_string(error)), false);
+    if (error != 0)
+        throw KeptDatesFailure(path, QStringLiteral("cannot be read: %1").arg(qt_error_string(error)), false);
     const auto number = [&](int at) {
         return static_cast<int>(static_cast<unsigned>(header[at]) << 24 | static_cast<unsigned>(header[at + 1]) << 16 |
                                 static_cast<unsigned>(header[at + 2]) << 8 | header[at + 3]);
@@ -175,11 +179,15 @@ QString KeptDates::DefaultPath() {
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("lunova/dates.sqlite"));
 }
 
-KeptDates::KeptDates(QString path) : path_(std::move(path)) { Open(false); }
+// Tells a file that is not one of kept dates at once; the connection, and
+// what SQLite finds, wait for the first use, which tells a read from a change.
+KeptDates::KeptDates(QString path) : path_(std::move(path)) {
+    if (QFileInfo::exists(path_)) CheckHeader(path_);
+}
 
 KeptDates::~KeptDates() = default;
 
-bool KeptDates::Open(bool making) const {
+bool KeptDates::Open(bool changing, bool making) const {
     if (connection_) return true;
     struct stat status {};
     if (::stat(QFile::encodeName(path_).constData(), &status) != 0) {
@@ -192,9 +200,11 @@ bool KeptDates::Open(bool making) const {
     const bool logged = HasLog(path_);
     int opened = SQLITE_OK;
     auto connection = std::make_unique<Connection>(Connection{{path_, OpenFile(path_, SQLITE_OPEN_READWRITE, opened)}});
-    if (opened != SQLITE_OK) connection->Fail(opened, false);
+    // A change that cannot even open the file for writing (a read-only file
+    // system) fails as a write; damage is never one.
+    if (opened != SQLITE_OK) connection->Fail(opened, changing);
     try {
-        const QString check = connection->FirstValue("PRAGMA quick_check");
+        const QString check = connection->FirstValue("PRAGMA quick_check", changing);
         if (check != QLatin1String("ok"))
             throw KeptDatesFailure(path_, QStringLiteral("it is damaged (%1)").arg(check), false);
     } catch (const KeptDatesFailure&) {
@@ -203,7 +213,7 @@ bool KeptDates::Open(bool making) const {
         throw;
     }
     // Written so when the file was made; this changes nothing then.
-    connection->Execute("PRAGMA journal_mode=WAL", making);
+    connection->Execute("PRAGMA journal_mode=WAL", changing);
     connection_ = std::move(connection);
     return true;
 }
@@ -253,19 +263,25 @@ void KeptDates::Make() const {
                 .constData());
         run(kSchema);
         run("COMMIT");
-        const QString mode = writer.FirstValue("PRAGMA journal_mode=WAL");
+        QString mode;
+        try {
+            mode = writer.FirstValue("PRAGMA journal_mode=WAL");
+        } catch (const KeptDatesFailure&) {
+            mode = Message(writer.db.get(), sqlite3_errcode(writer.db.get()));
+        }
         if (mode != QLatin1String("wal")) fail(QStringLiteral("cannot be made: no write-ahead log (%1)").arg(mode));
     }  // closed: the log is moved into the file, synced, and removed
     const QByteArray nativeName = QFile::encodeName(name);
     if (::linkat(folder.Fd(), nativeMade.constData(), folder.Fd(), nativeName.constData(), 0) != 0 && errno != EEXIST)
         fail(QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)));
     removeMade();
-    if (::fsync(folder.Fd()) != 0) throw KeptDatesFailure(path_, QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)), true);
+    if (::fsync(folder.Fd()) != 0)
+        throw KeptDatesFailure(path_, QStringLiteral("cannot be made: %1").arg(qt_error_string(errno)), true);
 }
 
 std::vector<calendar::KeptDate> KeptDates::All() const {
     std::vector<calendar::KeptDate> dates;
-    if (!Open(false)) return dates;
+    if (!Open(false, false)) return dates;
     const Statement statement = connection_->Prepare(
         "SELECT name, calendar, month, leap, day, birth_year, lead FROM kept ORDER BY name", false);
     int status;
@@ -292,7 +308,8 @@ namespace {
 void BindDate(const Sqlite& connection, sqlite3_stmt* statement, int first,
               const calendar::KeptDate& date) {
     const char* calendarName = date.calendar == calendar::KeptDate::Calendar::Solar ? "solar" : "lunar";
-    int status = sqlite3_bind_text(statement, first, date.name.data(), static_cast<int>(date.name.size()), SQLITE_TRANSIENT);
+    int status =
+        sqlite3_bind_text(statement, first, date.name.data(), static_cast<int>(date.name.size()), SQLITE_TRANSIENT);
     if (status == SQLITE_OK) status = sqlite3_bind_text(statement, first + 1, calendarName, -1, SQLITE_STATIC);
     if (status == SQLITE_OK) status = sqlite3_bind_int(statement, first + 2, date.month);
     if (status == SQLITE_OK) status = sqlite3_bind_int(statement, first + 3, date.leap ? 1 : 0);
@@ -305,7 +322,8 @@ void BindDate(const Sqlite& connection, sqlite3_stmt* statement, int first,
 }
 
 void BindName(const Sqlite& connection, sqlite3_stmt* statement, int place, const std::string& name) {
-    const int status = sqlite3_bind_text(statement, place, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const int status =
+        sqlite3_bind_text(statement, place, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     if (status != SQLITE_OK) connection.Fail(status, true);
 }
 
@@ -315,8 +333,8 @@ bool StepChange(const Sqlite& connection, sqlite3_stmt* statement) {
     if (status == SQLITE_DONE) return true;
     if (status == SQLITE_CONSTRAINT_PRIMARYKEY) return false;
     if ((status & 0xff) == SQLITE_CONSTRAINT)
-        throw KeptDatesFailure(connection.path, QStringLiteral("not a date to keep (%1)").arg(Message(connection.db.get(), status)),
-                               false);
+        throw KeptDatesFailure(connection.path,
+                               QStringLiteral("not a date to keep (%1)").arg(Message(connection.db.get(), status)), false);
     connection.Fail(status, true);
 }
 
@@ -347,7 +365,7 @@ bool KeptDates::Change(const std::function<bool()>& change) {
 }
 
 bool KeptDates::Add(const calendar::KeptDate& date) {
-    Open(true);
+    Open(true, true);
     return Change([&] {
         const Statement statement = connection_->Prepare(
             "INSERT INTO kept(name, calendar, month, leap, day, birth_year, lead) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
@@ -358,7 +376,7 @@ bool KeptDates::Add(const calendar::KeptDate& date) {
 }
 
 bool KeptDates::Replace(const std::string& name, const calendar::KeptDate& date) {
-    if (!Open(false)) return false;
+    if (!Open(true, false)) return false;
     return Change([&] {
         const Statement statement = connection_->Prepare(
             "UPDATE kept SET name = ?1, calendar = ?2, month = ?3, leap = ?4, day = ?5, birth_year = ?6, lead = ?7 "
@@ -371,7 +389,7 @@ bool KeptDates::Replace(const std::string& name, const calendar::KeptDate& date)
 }
 
 bool KeptDates::Remove(const std::string& name) {
-    if (!Open(false)) return false;
+    if (!Open(true, false)) return false;
     return Change([&] {
         const Statement statement = connection_->Prepare("DELETE FROM kept WHERE name = ?1", true);
         BindName(*connection_, statement.get(), 1, name);

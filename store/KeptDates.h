@@ -37,7 +37,8 @@ public:
 
     // Opens the file at `path`. A missing file is an empty list, made (with
     // its folder, private to the user) only at the first change. Throws
-    // KeptDatesFailure.
+    // KeptDatesFailure; a file that is not sound may be told only at the
+    // first use, which then throws it.
     explicit KeptDates(QString path);
     ~KeptDates();
     KeptDates(const KeptDates&) = delete;
@@ -65,8 +66,8 @@ public:
 
 private:
     // Opens the file once it is there, or makes it when `making`; false when
-    // it is not there (and not made).
-    bool Open(bool making) const;
+    // it is not there (and not made). Failures are a change's when `changing`.
+    bool Open(bool changing, bool making) const;
     void Make() const;
     // Runs `change` in one transaction, kept when it gives true.
     bool Change(const std::function<bool()>& change);

@@ -378,7 +378,8 @@ calendar::KeptDate ReadKeptDate(const QCommandLineParser& parser, const QStringL
     date.lead = ReadLead(parser);
     const QString born = SingleValue(parser, QStringLiteral("born"));
     if (parser.isSet(QStringLiteral("born"))) {
-        if (positional.size() > 2) throw UsageError{QStringLiteral("give WHEN or --born, not both: %1").arg(positional[2])};
+        if (positional.size() > 2)
+            throw UsageError{QStringLiteral("give WHEN or --born, not both: %1").arg(positional[2])};
         const year_month_day day = ParseDay(born);
         if (solar) {
             date.month = static_cast<int>(static_cast<unsigned>(day.month()));

@@ -83,7 +83,8 @@ std::vector<FormatChoice> DatesFormats() { return {{"tsv", TsvHelp}, {"json", Js
 
 std::size_t RunDatesAdd(const KeptDate& date) {
     if (!UsersDates().Add(date))
-        throw UsageError{QStringLiteral("a date is kept under the name %1 already").arg(QString::fromStdString(date.name))};
+        throw UsageError{
+            QStringLiteral("a date is kept under the name %1 already").arg(QString::fromStdString(date.name))};
     return 1;
 }
 

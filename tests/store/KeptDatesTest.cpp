@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -245,30 +247,55 @@ private slots:
         QCOMPARE(full.ChangedFrom(QStringLiteral("dates.sqlite"), {}), QString());
     }
 
-    // A folder that cannot be written to: the first change fails as a write.
+    // A folder that cannot be written to: every change fails as a write,
+    // whether it would make the file or change one there; a file there is
+    // still read, or else reported as unreadable, and stays as it was.
+    void aReadOnlyFolderIsAWriteFailure_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("no file yet") << false;
+        QTest::newRow("a file with a date") << true;
+    }
     void aReadOnlyFolderIsAWriteFailure() {
+        QFETCH(bool, kept);
         QTemporaryDir mountPoint;
-        bool mounted = false;
-        if (::geteuid() == 0) {
-            // Root writes to any folder whatever its mode; a read-only file system stops it.
-            if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
-                QSKIP("cannot mount a read-only tmpfs");
-            mounted = true;
-        } else {
-            QVERIFY(QFile::setPermissions(mountPoint.path(), QFile::ReadOwner | QFile::ExeOwner));
-        }
+        const QByteArray folder = QFile::encodeName(mountPoint.path());
         const QString path = mountPoint.filePath(QStringLiteral("dates.sqlite"));
-        bool writing = false;
-        try {
-            KeptDates dates(path);
-            QVERIFY(dates.All().empty());
-            dates.Add(Solar("new", 1, 1));
-        } catch (const KeptDatesFailure& failure) {
-            writing = failure.writing;
+        // Root writes to any folder whatever its mode; a read-only file system stops it.
+        const bool mounted = ::geteuid() == 0;
+        if (mounted && ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m,mode=0700") != 0)
+            QSKIP("cannot mount a tmpfs");
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(folder.constData(), MNT_DETACH);
+            else QFile::setPermissions(mountPoint.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (kept) QVERIFY(KeptDates(path).Add(Solar("kept", 1, 1)));
+        const QByteArray before = Content(path);
+        if (mounted) QCOMPARE(::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m,mode=0700"), 0);
+        else QVERIFY(QFile::setPermissions(mountPoint.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        const std::function<void(KeptDates&)> changes[] = {
+            [](KeptDates& dates) { dates.Add(Solar("new", 1, 1)); },
+            [](KeptDates& dates) { dates.Remove("kept"); },
+            [](KeptDates& dates) { dates.Replace("kept", Solar("renamed", 1, 1)); },
+        };
+        for (const auto& change : changes) {
+            bool writing = false;
+            try {
+                KeptDates dates(path);
+                change(dates);
+                if (!kept) continue;  // nothing to remove or replace: nothing written
+            } catch (const KeptDatesFailure& failure) {
+                writing = failure.writing;
+                QCOMPARE(failure.path, path);
+            }
+            QVERIFY(writing);
         }
-        if (mounted) ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
-        else QFile::setPermissions(mountPoint.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(writing);
+        try {
+            QCOMPARE(KeptDates(path).All().size(), std::size_t{kept ? 1U : 0U});
+        } catch (const KeptDatesFailure& failure) {
+            QVERIFY2(kept && !failure.writing, failure.what());
+        }
+        QCOMPARE(Content(path), before);
     }
 };
 
