@@ -275,7 +275,9 @@ TEST_F(CommandLineScripts, TheUsersWordsAreNotMendedAsTheAlmanacsAre) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
         EXPECT_TRUE(QString(r.out).remove(QStringLiteral("\r\n ")).contains(holiday)) << Describe(args).toStdString() << r.out.toStdString();
-        if (!args.contains(QStringLiteral("--only=holidays"))) EXPECT_TRUE(r.out.contains(QStringLiteral("沖虎"))) << Describe(args).toStdString();
+        if (!args.contains(QStringLiteral("--only=holidays"))) {
+            EXPECT_TRUE(r.out.contains(QStringLiteral("沖虎"))) << Describe(args).toStdString();
+        }
     }
 }
 

@@ -48,7 +48,9 @@ void ExpectInOrderWithin(const std::vector<UpcomingRow>& rows, year_month_day to
         EXPECT_EQ(rows[i].daysLeft, (rows[i].day - sys_days{today}).count());
         EXPECT_GE(rows[i].daysLeft, 0);
         EXPECT_LT(rows[i].daysLeft, count);
-        if (i > 0) EXPECT_LE(rows[i - 1].day, rows[i].day);
+        if (i > 0) {
+            EXPECT_LE(rows[i - 1].day, rows[i].day);
+        }
     }
 }
 
