@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -253,6 +254,29 @@ TEST_F(TrayTest, WithoutANotificationServiceItStillShowsTheDay) {
     ASSERT_TRUE(WaitFor([&] { return Items().size() == 1; }));
     StopTray();
     EXPECT_EQ(errors_.count(QStringLiteral("no notification service")), 1) << errors_.toStdString();
+}
+
+TEST_F(TrayTest, ADamagedFileOfDatesIsToldOnceAndLeftAsItIs) {
+    Offer(true, true);
+    const QString path = home_.filePath(QStringLiteral("data/lunova/dates.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray damaged(4096, 'x');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(damaged), damaged.size());
+    }
+    StartTray("2024-09-11T04:00:00Z");
+    ASSERT_TRUE(WaitFor([&] { return Items().size() == 1; }));
+    const QString tip = TipOf(Items()[0]);
+    StopTray();
+    EXPECT_TRUE(tip.contains(QStringLiteral("距中秋节还有6天"))) << tip.toStdString();
+    EXPECT_EQ(errors_.count(path), 1) << errors_.toStdString();
+    EXPECT_TRUE(errors_.contains(QStringLiteral("left as it is"))) << errors_.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_TRUE(Notices().isEmpty());
 }
 
 TEST_F(TrayTest, WithNeitherItEndsWithTheReason) {
