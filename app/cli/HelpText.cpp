@@ -400,10 +400,13 @@ QStringList TrayHelp() {
                "\n"
                "Options:\n"
                "  -h, --help        print this help\n") +
-           ExitStatuses({"  2  bad input: an unknown option or an argument",
-                         "  3  the desktop offers neither a notification area nor a notification\n"
-                         "     service, or the window's executable, which runs the tray, could not\n"
-                         "     be started"});
+           // It writes no output, so it never ends with 4.
+           Lines("Exit status:\n"
+                 "  0  quit from its menu\n"
+                 "  2  bad input: an unknown option or an argument\n"
+                 "  3  the desktop offers neither a notification area nor a notification\n"
+                 "     service, or the window's executable, which runs the tray, could not\n"
+                 "     be started");
 }
 
 QStringList DatesHelp() {
