@@ -12,10 +12,13 @@
 #include "UserOutlets.h"
 
 #include "KeptDates.h"
+#include "UserFolders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
@@ -41,6 +44,16 @@ std::vector<calendar::KeptDate> KeptDatesRead(bool& told) {
         told = true;
         return {};
     }
+}
+
+// What lunova.conf's [tray] section asks to be reminded of besides the kept
+// dates; read at every wake, so that a change counts from the next day.
+RemindAlso RemindAlsoChosen() {
+    const QString config = store::ConfigHome();
+    if (config.isEmpty()) return {};
+    const QSettings settings(QDir(config).filePath(QStringLiteral("lunova/lunova.conf")), QSettings::IniFormat);
+    const auto chosen = [&](const char* key) { return settings.value(QStringLiteral("tray/") + QLatin1String(key), false).toBool(); };
+    return {chosen("remind_festivals"), chosen("remind_terms"), chosen("remind_holidays")};
 }
 
 // The window, started apart from the tray; a window already open gets a second one.
@@ -81,7 +94,7 @@ private:
 
     void Remind(sys_days today, const std::vector<calendar::KeptDate>& kept) {
         RemindedToday given(RemindedToday::DefaultPath(), today);
-        for (const Reminder& reminder : RemindersOn(today, kept)) {
+        for (const Reminder& reminder : RemindersOn(today, kept, RemindAlsoChosen(), present::Holidays().schedule)) {
             if (given.Given(reminder.key)) continue;
             QString why;
             if (!Notify(reminder.summary, reminder.body, &why)) {

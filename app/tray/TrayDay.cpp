@@ -76,12 +76,24 @@ QString LunarDayOn(sys_days today) {
     return lunar ? Text(calendar::LunarDayText(lunar->day)) : QString();
 }
 
-std::vector<Reminder> RemindersOn(sys_days today, std::span<const calendar::KeptDate> kept) {
+std::vector<Reminder> RemindersOn(sys_days today, std::span<const calendar::KeptDate> kept, const RemindAlso& also,
+                                  const calendar::HolidaySchedule& holidays) {
     std::vector<Reminder> reminders;
-    for (const present::UpcomingRow& row : present::KeptDateRows(today, store::KeptDates::kLongestLead + 1, kept)) {
-        if (row.daysLeft != 0 && row.daysLeft != row.lead.value_or(0)) continue;
+    const auto remind = [&](const present::UpcomingRow& row) {
         const QString body = GregorianText(row.day) + QStringLiteral(" 农历") + Text(row.lunar);
-        reminders.push_back({QStringLiteral("mine:%1:%2").arg(Text(row.name)).arg(row.daysLeft), Countdown(row), body});
+        reminders.push_back({QStringLiteral("%1:%2:%3")
+                                 .arg(Text(std::string(present::UpcomingKindName(row.kind))), Text(row.name))
+                                 .arg(row.daysLeft),
+                             Countdown(row), body});
+    };
+    for (const present::UpcomingRow& row : present::KeptDateRows(today, store::KeptDates::kLongestLead + 1, kept))
+        if (row.daysLeft == 0 || row.daysLeft == row.lead.value_or(0)) remind(row);
+    if (!also.festivals && !also.terms && !also.holidays) return reminders;
+    for (const present::UpcomingRow& row : present::UpcomingRows(today, 1, {}, holidays)) {
+        const bool wanted = (row.kind == present::UpcomingKind::Festival && also.festivals) ||
+                            (row.kind == present::UpcomingKind::Term && also.terms) ||
+                            (row.kind == present::UpcomingKind::Holiday && also.holidays);
+        if (wanted) remind(row);
     }
     return reminders;
 }

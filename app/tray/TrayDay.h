@@ -28,8 +28,18 @@ struct Reminder {
     QString body;     // the day's dates, and the age of a birthday
 };
 
+// Which days besides the kept dates the user wants reminded of, on the day:
+// lunova.conf's [tray] remind_festivals, remind_terms, remind_holidays (the
+// days off and working days), each false unless set.
+struct RemindAlso {
+    bool festivals = false;
+    bool terms = false;
+    bool holidays = false;
+};
+
 // The reminders due on `today`: each kept date its lead's days before it and
-// on the day itself.
-std::vector<Reminder> RemindersOn(std::chrono::sys_days today, std::span<const calendar::KeptDate> kept);
+// on the day itself, then today's festivals, terms and holidays as chosen.
+std::vector<Reminder> RemindersOn(std::chrono::sys_days today, std::span<const calendar::KeptDate> kept,
+                                  const RemindAlso& also, const calendar::HolidaySchedule& holidays);
 
 }  // namespace lunova::tray

@@ -226,6 +226,38 @@ TEST_F(TrayTest, OnTheDayTellsItIsToday) {
     EXPECT_EQ(Notices()[0].summary, QStringLiteral("今天是奶奶生日 (80周岁, 虚岁81)"));
 }
 
+// lunova.conf's [tray] choices of what else is reminded on the day.
+TEST_F(TrayTest, FestivalsTermsAndDaysOffAreRemindedWhereChosen) {
+    const struct {
+        const char* settings;
+        QStringList summaries;
+    } cases[] = {
+        {"", {QStringLiteral("今天是奶奶生日 (80周岁, 虚岁81)")}},
+        {"remind_festivals=true\nremind_terms=true\n",
+         {QStringLiteral("今天是奶奶生日 (80周岁, 虚岁81)"), QStringLiteral("今天是中秋节")}},
+        {"remind_holidays=true\n", {QStringLiteral("今天是奶奶生日 (80周岁, 虚岁81)"), QStringLiteral("今天是中秋 休")}},
+    };
+    Offer(true, true);
+    Keep(kGrandmother);
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("config/lunova"))));
+    for (const auto& each : cases) {
+        // Each run a day of its own, as far as the reminders given go.
+        QDir(home_.filePath(QStringLiteral("state"))).removeRecursively();
+        QFile config(home_.filePath(QStringLiteral("config/lunova/lunova.conf")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(QByteArray("[tray]\n") + each.settings);
+        config.close();
+        const qsizetype given = Notices().size();
+        const qsizetype items = Items().size();
+        StartTray("2024-09-17T04:00:00Z");
+        ASSERT_TRUE(WaitFor([&] { return Items().size() == items + 1; })) << each.settings;
+        StopTray();
+        QStringList summaries;
+        for (const Notice& notice : Notices().mid(given)) summaries << notice.summary;
+        EXPECT_EQ(summaries, each.summaries) << each.settings;
+    }
+}
+
 TEST_F(TrayTest, TheItemsTipTellsTodayAndTheNextKeptDate) {
     Offer(true, true);
     Keep(kGrandmother);
