@@ -113,8 +113,9 @@ protected:
         ASSERT_TRUE(dates.Add(date));
     }
 
-    // Starts `lunova tray` at `instant` (UTC), in China's time.
-    void StartTray(const char* instant) {
+    // Starts `lunova tray` at `instant` (UTC), in China's time; a clock that
+    // `runs` goes on from there.
+    void StartTray(const char* instant, bool runs = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
             env.remove(QString::fromLatin1(variable));
@@ -129,6 +130,7 @@ protected:
         env.insert(QStringLiteral("LUNOVA_TEST_CLOCK"),
                    QString::number(QDateTime::fromString(QString::fromLatin1(instant), Qt::ISODate).toSecsSinceEpoch()));
         env.insert(QStringLiteral("TZ"), QStringLiteral("CST-8"));
+        if (runs) env.insert(QStringLiteral("LUNOVA_TEST_CLOCK_RUNS"), QStringLiteral("1"));
         const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    (sanitizer.isEmpty() ? QString() : sanitizer + ':') + QStringLiteral("verify_asan_link_order=0"));
@@ -224,6 +226,21 @@ TEST_F(TrayTest, OnTheDayTellsItIsToday) {
     StartTray("2024-09-17T04:00:00Z");
     ASSERT_TRUE(WaitFor([&] { return Notices().size() == 1; }));
     EXPECT_EQ(Notices()[0].summary, QStringLiteral("今天是奶奶生日 (80周岁, 虚岁81)"));
+}
+
+// Started two days before, a second before midnight: nothing to remind, until
+// the day turns and the tray wakes by itself to the day before.
+TEST_F(TrayTest, AtMidnightItWakesToTheNewDaysReminders) {
+    Offer(true, true);
+    Keep(kGrandmother);
+    StartTray("2024-09-15T15:59:59Z", true);
+    ASSERT_TRUE(WaitFor([&] { return Items().size() == 1; }));
+    EXPECT_TRUE(Notices().isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return Notices().size() == 1; }));
+    EXPECT_EQ(Notices()[0].summary, QStringLiteral("奶奶生日 (80周岁, 虚岁81) 还有1天"));
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Notices().size(), 1);
 }
 
 // lunova.conf's [tray] choices of what else is reminded on the day.
