@@ -40,6 +40,8 @@ QString ConfigHome() { return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config
 
 QString DataHome() { return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")); }
 
+QString StateHome() { return XdgHome("XDG_STATE_HOME", QStringLiteral(".local/state")); }
+
 QString TemporaryFolder() {
     for (const QString& folder : {Usable(qEnvironmentVariable("TMPDIR")), QStringLiteral("/tmp")})
         if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;

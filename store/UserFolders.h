@@ -21,6 +21,10 @@ QString ConfigHome();
 // $XDG_DATA_HOME, or <home>/.local/share; empty without either.
 QString DataHome();
 
+// $XDG_STATE_HOME, or <home>/.local/state, where a program keeps what it has
+// done between runs; empty without either.
+QString StateHome();
+
 // The temporary folder as the POSIX tools choose it: $TMPDIR when it names an
 // absolute folder other than /, else /tmp when that is a folder; empty when
 // neither is.

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev python3 python3-icalendar
   libxcb1-dev                                          # the window benchmark watches the X server
   xvfb xauth fonts-wqy-microhei qt6-translations-l10n
+  dbus-daemon                                          # the tray tests' private session bus
   desktop-file-utils appstream man-db groff-base file  # checks of the installed files
   lintian                                              # the check of the Debian package
   poppler-utils                                        # the printed calendar read back

@@ -23,6 +23,7 @@
 #include "Output.h"
 #include "UsageError.h"
 #include "Today.h"
+#include "TrayCommand.h"
 #include "UpcomingCommand.h"
 #include "UserHolidays.h"
 #include "YearMonthText.h"
@@ -443,6 +444,11 @@ std::size_t Dates(const QCommandLineParser& parser, const QStringList& positiona
     throw UsageError{QStringLiteral("not an action of dates (%1): %2").arg(OneOf(DatesActions()), action)};
 }
 
+std::size_t Tray(const QCommandLineParser&, const QStringList& positional) {
+    if (!positional.isEmpty()) Unexpected(positional[0]);
+    RunTray();
+}
+
 std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 2) Unexpected(positional[2]);
     CalRequest request;
@@ -527,7 +533,10 @@ Outcome RunCommand(const QStringList& args) {
         WriteLines(command->help());
         return {};
     }
-    UseScript(ChosenScript(commandParser));
+    // The tray writes nothing here: the window's executable tells the day.
+    const bool writesText = std::any_of(command->options.begin(), command->options.end(),
+                                        [](const CommandOption& option) { return option.name == QLatin1String("script"); });
+    if (writesText) UseScript(ChosenScript(commandParser));
     TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
@@ -625,6 +634,7 @@ std::span<const Command> Commands() {
          UpcomingFormatChoices(),
          UpcomingHelp,
          Upcoming},
+        {QStringLiteral("tray"), {}, {}, TrayHelp, Tray},
     };
     return commands;
 }

@@ -198,6 +198,8 @@ QStringList OverviewHelp() {
                "  lunova upcoming [--days N] [--format FORMAT]\n"
                "                              the coming days: your kept dates, festivals,\n"
                "                              solar terms and holidays, with the days left\n"
+               "  lunova tray                 today's lunar date in the desktop's notification\n"
+               "                              area, and reminders of your kept dates\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -229,7 +231,9 @@ QStringList OverviewHelp() {
                          "     be read; the file of your kept dates could not be read or is damaged;\n"
                          "     the window found no display to open on (no DISPLAY or WAYLAND_DISPLAY,\n"
                          "     or one that cannot be reached); or the window's\n"
-                         "     executable, which also draws PDF, could not be started"}) +
+                         "     executable, which also draws PDF and runs the tray, could not be\n"
+               "     started; the tray found neither a notification area nor a\n"
+               "     notification service"}) +
            QStringList{QString(), QStringLiteral("Report bugs to: <%1>").arg(QLatin1String(kSupportPage)),
                        QStringLiteral("Lunova home page: <%1>").arg(QLatin1String(kHomePage))};
 }
@@ -379,6 +383,30 @@ QStringList UpcomingHelp() {
                          "  3  the file of your dates could not be read or is damaged (it is named\n"
                          "     and left as it is), or OpenCC's data for Traditional characters could\n"
                          "     not be read"});
+}
+
+QStringList TrayHelp() {
+    return LinesWithRange(
+               "Usage: lunova tray\n"
+               "Puts today's lunar day in the desktop's notification area (StatusNotifierItem):\n"
+               "its tip tells today's Gregorian and lunar date, the first activity suitable\n"
+               "(宜) and to be avoided (忌), and the next festival and kept date with the days\n"
+               "left; a click opens the window. It reminds of the dates you keep ('lunova\n"
+               "dates') through the desktop's notifications, each its lead's days before and\n"
+               "on the day, once a day even when started again. It wakes only when the day\n"
+               "turns or the clock is set, and runs until quit from its menu.\n"
+               "Without a notification area it still reminds; without a notification service\n"
+               "it still shows the day; it says so on standard error.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help        print this help\n") +
+           // It writes no output, so it never ends with 4.
+           Lines("Exit status:\n"
+                 "  0  quit from its menu\n"
+                 "  2  bad input: an unknown option or an argument\n"
+                 "  3  the desktop offers neither a notification area nor a notification\n"
+                 "     service, or the window's executable, which runs the tray, could not\n"
+                 "     be started");
 }
 
 QStringList DatesHelp() {

@@ -1,12 +1,13 @@
 // The window's entry: the application with its style and title, then the main
 // window. `lunova` starts it when given no arguments, and to write the printed
-// calendar as a PDF.
+// calendar as a PDF, and to run the tray.
 #include "ApplicationOnDisplay.h"
 #include "CalendarPdf.h"
 #include "DisplayNeeded.h"
 #include "Identity.h"
 #include "QtTranslation.h"
 #include "TerminationSignals.h"
+#include "Tray.h"
 #include "Unit1.h"
 #include "UserFolders.h"
 #include "VisualStyle.h"
@@ -72,5 +73,6 @@ int RunWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     PlaceTemporaryFolder();
     if (lunova::app::AsksForCalendarPdf(argc, argv)) return lunova::app::WriteCalendarPdf(argc, argv);
+    if (lunova::tray::AsksForTray(argc, argv)) return lunova::tray::RunTray(argc, argv);
     return RunWindow(argc, argv) < 0 ? lunova::present::kNoWindowStatus : 0;
 }

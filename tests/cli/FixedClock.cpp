@@ -1,6 +1,8 @@
 // Preloaded into lunova (LD_PRELOAD) for a run on another day than the real
 // one: while LUNOVA_TEST_CLOCK holds an instant, in seconds since 1970 UTC, the
-// wall clock reads that instant. Every other clock runs as it does.
+// wall clock reads that instant; with LUNOVA_TEST_CLOCK_RUNS set too, it
+// starts there at the first reading and runs on, so that a run may pass a
+// midnight. Every other clock runs as it does.
 #include <dlfcn.h>
 #include <sys/time.h>
 #include <time.h>
@@ -10,32 +12,49 @@
 
 namespace {
 
-std::optional<time_t> FixedInstant() {
-    const char* text = std::getenv("LUNOVA_TEST_CLOCK");
-    if (!text) return std::nullopt;
-    return static_cast<time_t>(std::strtoll(text, nullptr, 10));
-}
-
 template <class Function>
 Function* Real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-}  // namespace
-
-extern "C" int clock_gettime(clockid_t clock, timespec* at) noexcept {
-    const auto fixed = FixedInstant();
-    if (fixed && (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE)) {
-        *at = timespec{*fixed, 0};
-        return 0;
-    }
+int RealClock(clockid_t clock, timespec* at) {
     static const auto real = Real<int(clockid_t, timespec*)>("clock_gettime");
     return real(clock, at);
 }
 
+std::optional<timespec> FixedNow() {
+    const char* text = std::getenv("LUNOVA_TEST_CLOCK");
+    if (!text) return std::nullopt;
+    timespec now{static_cast<time_t>(std::strtoll(text, nullptr, 10)), 0};
+    if (!std::getenv("LUNOVA_TEST_CLOCK_RUNS")) return now;
+    static const timespec start = [] {
+        timespec at{};
+        RealClock(CLOCK_MONOTONIC, &at);
+        return at;
+    }();
+    timespec since{};
+    RealClock(CLOCK_MONOTONIC, &since);
+    long long nanoseconds = (since.tv_sec - start.tv_sec) * 1000000000LL + (since.tv_nsec - start.tv_nsec);
+    now.tv_sec += static_cast<time_t>(nanoseconds / 1000000000LL);
+    now.tv_nsec = static_cast<long>(nanoseconds % 1000000000LL);
+    return now;
+}
+
+}  // namespace
+
+extern "C" int clock_gettime(clockid_t clock, timespec* at) noexcept {
+    if (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE) {
+        if (const auto fixed = FixedNow()) {
+            *at = *fixed;
+            return 0;
+        }
+    }
+    return RealClock(clock, at);
+}
+
 extern "C" int gettimeofday(timeval* __restrict at, void* __restrict zone) noexcept {
-    if (const auto fixed = FixedInstant()) {
-        *at = timeval{*fixed, 0};
+    if (const auto fixed = FixedNow()) {
+        *at = timeval{fixed->tv_sec, static_cast<suseconds_t>(fixed->tv_nsec / 1000)};
         return 0;
     }
     static const auto real = Real<int(timeval*, void*)>("gettimeofday");
@@ -43,11 +62,11 @@ extern "C" int gettimeofday(timeval* __restrict at, void* __restrict zone) noexc
 }
 
 extern "C" time_t time(time_t* at) noexcept {
-    const auto fixed = FixedInstant();
+    const auto fixed = FixedNow();
     if (!fixed) {
         static const auto real = Real<time_t(time_t*)>("time");
         return real(at);
     }
-    if (at) *at = *fixed;
-    return *fixed;
+    if (at) *at = fixed->tv_sec;
+    return fixed->tv_sec;
 }

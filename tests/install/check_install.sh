@@ -156,7 +156,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |anniversary cal dates day export find month upcoming"
+    "lunova |anniversary cal dates day export find month tray upcoming"
     "lunova -|--help --version -h"
     "lunova day -|--format --help --script -h"
     "lunova day --script |hans hant hk tw"
@@ -196,6 +196,7 @@ completion() {
     "lunova upcoming -|--days --format --help --script -h"
     "lunova upcoming --format |ics json tsv"
     "lunova upcoming --days |"
+    "lunova tray -|--help -h"
     "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
   local case words expected got
