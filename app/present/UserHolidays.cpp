@@ -91,7 +91,7 @@ std::string ReadHolidayFile(const QString& path, QString& failure) {
 }
 
 UserHolidays Read() {
-    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, 0, {}};
+    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, 0, {}, {}};
     const QString data = store::DataHome();
     if (data.isEmpty()) return read;
     read.path = data + QStringLiteral("/lunova/holidays.tsv");
