@@ -68,8 +68,8 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
     Grid_Dates->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_Dates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid_Dates->verticalHeader()->hide();
-    Grid_Dates->horizontalHeader()->setStretchLastSection(true);
     Grid_Dates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid_Dates->horizontalHeader()->setSectionResizeMode(KeptDatesModel::Name, QHeaderView::Stretch);
     Grid_Dates->installEventFilter(this);
     auto* caption = new QLabel(QStringLiteral("我的纪念日(&L)："), this);
     caption->setBuddy(Grid_Dates);
@@ -144,6 +144,8 @@ void KeptDatesPage::Reload() {
     }
     model_->Show(kept_, sys_days{present::Today()});
     if (!current.empty()) SelectName(current);
+    // A row is current from the start, so that Enter and Delete act on it.
+    if (!Grid_Dates->currentIndex().isValid() && model_->rowCount() > 0) Grid_Dates->setCurrentIndex(model_->index(0, 0));
     EnableButtons();
 }
 
