@@ -66,8 +66,8 @@ QVariant KeptDatesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const QString text = Text(rows_[static_cast<std::size_t>(index.row())], index.column());
-    // The names are the user's, shown as typed in any script.
-    return index.column() == Name ? text : Shown(text);
+    // The names are the user's, converted but not mended.
+    return index.column() == Name ? ShownUserText(text) : Shown(text);
 }
 
 QVariant KeptDatesModel::headerData(int section, Qt::Orientation orientation, int role) const {

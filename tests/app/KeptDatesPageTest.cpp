@@ -11,6 +11,7 @@
 
 #include "DatePicker.h"
 #include "KeptDates.h"
+#include "ScriptText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,6 +131,29 @@ private slots:
             {"爷爷", "农历腊月二十", "2027-01-27", "还有351天", "76周岁 虚岁77", "提前1天"},
         };
         QCOMPARE(Rows(f.Page()->Model()), expected);
+    }
+
+    // In Traditional characters the names are converted as the user's own
+    // text is, without the almanac's mends (衝浪, where the almanac's 衝 is
+    // 沖), in the list and in the exported file.
+    void namesStayAsTypedInAnotherScript() {
+        QTemporaryDir files;
+        const QString exported = files.filePath(QStringLiteral("纪念日.ics"));
+        PageFixture f;
+        f.Keep({{"冲浪日", kLunar, 8, false, 15, std::nullopt, 1}});
+        f.Open();
+        auto& form = *f.harness;
+        form->ComboBox_Script->setCurrentIndex(
+            form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Traditional)));
+        QCOMPARE(RowText(f.Page()->Model(), 0).mid(0, 2), (QStringList{"衝浪日", "農曆八月十五"}));
+        QCOMPARE(form->PageControl1->tabText(5), QStringLiteral("紀念日"));
+        form.savePath = exported;
+        QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
+        const QString text = QString::fromUtf8(Bytes(exported));
+        QVERIFY2(text.contains(QStringLiteral("X-LUNOVA-NAME:衝浪日\r\n")), qPrintable(text.left(1200)));
+        QVERIFY(text.contains(QStringLiteral("農曆八月十五")));
+        form->ComboBox_Script->setCurrentIndex(
+            form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Simplified)));
     }
 
     // Added, changed and removed as a user does it through the dialog; a
