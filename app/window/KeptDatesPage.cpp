@@ -1,17 +1,16 @@
 #include "KeptDatesPage.h"
 
+#include "CalendarFile.h"
 #include "KeptDateDialog.h"
 #include "KeptDates.h"
 #include "KeptDatesIcs.h"
 #include "KeptDatesModel.h"
 #include "SavePlace.h"
-#include "ScriptedLines.h"
 #include "ScriptedTexts.h"
 #include "TableFit.h"
 #include "Today.h"
 #include "Upcoming.h"
 #include "UpcomingFormats.h"
-#include "WholeFile.h"
 #include "Widgets.h"
 #include "WindowScript.h"
 
@@ -259,24 +258,14 @@ void KeptDatesPage::ExportClick() {
     if (path.isEmpty()) return;
     const sys_days today{present::Today()};
     const std::vector<present::UpcomingRow> rows = present::KeptDateRows(today, present::DaysOfTheComingYears(today), kept_);
-    std::string content;
-    {
-        // In the script the window shows, the names as the user typed them.
-        std::vector<std::string> names = Names();
-        present::ScriptedLines scripted(
-            WindowScript::Instance().Converter(), [&](std::string_view bytes) { content.append(bytes); },
-            std::move(names));
-        present::UpcomingFormatNamed("ics")->write(
-            rows, floor<seconds>(system_clock::now()), [&](std::string_view bytes) { scripted.Write(bytes); });
-        scripted.Finish();
-    }
-    store::WholeFile file(QFile::encodeName(path).toStdString());
-    if (file.Write(content) && file.Finish()) {
-        Tell(QStringLiteral("%1个纪念日已导出到%2。").arg(kept_.size()).arg(QDir::toNativeSeparators(path)));
+    const QString failure = WriteCalendarFile(path, Names(), [&](const present::ByteSink& sink) {
+        present::UpcomingFormatNamed("ics")->write(rows, floor<seconds>(system_clock::now()), sink);
+    });
+    if (!failure.isEmpty()) {
+        outlets_.showMessage(MessageKind::Error, failure);
         return;
     }
-    Tell(QStringLiteral("纪念日没有导出到%1：%2。")
-             .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, QString::fromLocal8Bit(file.Reason()))));
+    Tell(QStringLiteral("%1个纪念日已导出到%2。").arg(kept_.size()).arg(QDir::toNativeSeparators(path)));
 }
 
 void KeptDatesPage::showEvent(QShowEvent* event) {

@@ -4,10 +4,10 @@
 #include "ChooseDayPage.h"
 #include "FormHarness.h"
 #include "FullFileSystem.h"
-#include "TestClock.h"
 #include "MonthDays.h"
 #include "MonthGridModel.h"
 #include "MonthPage.h"
+#include "TestClock.h"
 
 #include "DateCn.h"
 #include "LunarDate.h"

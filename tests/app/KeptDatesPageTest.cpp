@@ -4,6 +4,7 @@
 // a damaged file told and left as it was.
 #include "EnvironmentSetting.h"
 #include "FormHarness.h"
+#include "FullFileSystem.h"
 #include "KeptDateDialog.h"
 #include "KeptDatesModel.h"
 #include "KeptDatesPage.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -308,6 +311,25 @@ private slots:
         QTest::mouseClick(f.Page()->Button_Import, Qt::LeftButton);
         QCOMPARE(f.Kept(), byName);
         QVERIFY(f.Page()->Label_Message->text().contains(QStringLiteral("导入了0个纪念日，4个同名的已有")));
+    }
+
+    // On a full disk the export says why, and an older file of that name stays as it was.
+    void anExportThatCannotBeWrittenLeavesTheOlderFile() {
+        lunova::testing::FullFileSystem disk;
+        if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
+        const QByteArray older = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+        const QString name = QStringLiteral("纪念日.ics");
+        QVERIFY(disk.FillAfter(name, older));
+        PageFixture f;
+        f.Keep({{"国庆", kSolar, 10, false, 1, std::nullopt, 1}});
+        f.Open();
+        f.harness->savePath = disk.FilePath(name);
+        QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
+        QCOMPARE(f.harness->errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
+                                                    .arg(QDir::toNativeSeparators(f.harness->savePath),
+                                                         QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+        const QString changed = disk.ChangedFrom(name, older);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
     // A file with no kept date of Lunova's in it is told, and nothing changes.
