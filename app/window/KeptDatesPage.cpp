@@ -137,8 +137,8 @@ void KeptDatesPage::Reload() {
             readable_ = true;
         } catch (const store::KeptDatesFailure& e) {
             dates_.reset();  // opened again at the next reading, once the file may be sound
-            Tell(QStringLiteral("纪念日文件%1读不出来，已原样保留，没有改动：%2")
-                     .arg(QDir::toNativeSeparators(path_), QString::fromUtf8(e.what())));
+            // what() names the file and says why.
+            Tell(QStringLiteral("纪念日文件读不出来，已原样保留，在这里不能改动。%1").arg(QString::fromUtf8(e.what())));
         }
     }
     model_->Show(kept_, sys_days{present::Today()});
@@ -176,7 +176,7 @@ bool KeptDatesPage::Change(const std::function<QString(store::KeptDates& dates)>
     try {
         told = change(*dates_);
     } catch (const store::KeptDatesFailure& e) {
-        told = QStringLiteral("纪念日没有保存到%1：%2").arg(QDir::toNativeSeparators(path_), QString::fromUtf8(e.what()));
+        told = QStringLiteral("纪念日没有保存。%1").arg(QString::fromUtf8(e.what()));
     }
     Reload();
     if (readable_) Tell(told);

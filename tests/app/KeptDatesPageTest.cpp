@@ -332,6 +332,24 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
+    // A date that cannot be written, on a full disk, is told on the page and
+    // the list stays as the file has it.
+    void aDateThatCannotBeWrittenIsTold() {
+        lunova::testing::FullFileSystem disk;
+        if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
+        QVERIFY(disk.FillAfter(QStringLiteral("filler"), QByteArray()));
+        PageFixture f;
+        const EnvironmentSetting onTheFullDisk("XDG_DATA_HOME", disk.Folder());
+        f.Open();
+        f.Page()->runDialog = Answer([](KeptDateDialog& d) { d.Edit_Name->setText(QStringLiteral("妈妈生日")); });
+        QTest::mouseClick(f.Page()->Button_Add, Qt::LeftButton);
+        const QString told = f.Page()->Label_Message->text();
+        QVERIFY2(told.startsWith(QStringLiteral("纪念日没有保存。")) && told.contains(disk.Folder()), qPrintable(told));
+        QCOMPARE(f.Page()->Model()->rowCount(), 0);
+        QVERIFY(f.Page()->Button_Add->isEnabled());
+        QVERIFY(f.harness->notices.isEmpty() && f.harness->errors.isEmpty());
+    }
+
     // A file with no kept date of Lunova's in it is told, and nothing changes.
     void aForeignCalendarImportsNothing() {
         QTemporaryDir files;
