@@ -5,7 +5,7 @@
 #include "UsageError.h"
 
 #include "JsonText.h"
-#include "LunarDateReading.h"
+#include "KeptDateText.h"
 
 #include "KeptDates.h"
 
@@ -26,11 +26,7 @@ store::KeptDates UsersDates() {
 
 bool IsSolar(const KeptDate& date) { return date.calendar == KeptDate::Calendar::Solar; }
 
-// 八月十五, 闰二月三十; 10月1日.
-std::string DateWritten(const KeptDate& date) {
-    if (IsSolar(date)) return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
-    return present::LunarMonthDayWritten({date.month, date.leap, date.day}).toStdString();
-}
+std::string DateWritten(const KeptDate& date) { return present::KeptMonthDayWritten(date).toStdString(); }
 
 void WriteTsv(const std::vector<KeptDate>& dates, const present::ByteSink& out) {
     if (dates.empty()) return;

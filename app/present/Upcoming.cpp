@@ -1,7 +1,9 @@
 #include "Upcoming.h"
 
+#include "Almanac.h"
 #include "CalendarFeed.h"
 #include "DateCn.h"
+#include "KeptDateText.h"
 
 #include <algorithm>
 
@@ -51,6 +53,12 @@ std::string_view UpcomingKindName(UpcomingKind kind) {
     return "holiday";
 }
 
+int DaysOfTheComingYears(sys_days today) {
+    const sys_days last =
+        std::min(sys_days{(year_month_day{today}.year() + years{10}) / December / 31}, calendar::kLastAlmanacDay);
+    return static_cast<int>((last - today).count()) + 1;
+}
+
 std::vector<UpcomingRow> KeptDateRows(sys_days today, int count, std::span<const calendar::KeptDate> kept) {
     std::vector<UpcomingRow> rows;
     if (count < 1) return rows;
@@ -61,6 +69,7 @@ std::vector<UpcomingRow> KeptDateRows(sys_days today, int count, std::span<const
             rows.push_back(Row(today, *day, date.name, UpcomingKind::Mine));
             rows.back().age = calendar::AgeOn(date, *day);
             rows.back().lead = date.lead;
+            rows.back().keptCode = KeptDateCode(date);
         }
     }
     ByDay(rows);

@@ -30,7 +30,12 @@ struct UpcomingRow {
     std::optional<calendar::Age> age;                 // a kept birthday's on the day
     std::optional<int> lead;                          // a kept date's reminder lead, in days
     std::optional<std::chrono::sys_seconds> instant;  // a solar term's
+    std::string keptCode;                             // a kept date's KeptDateCode, for a file to carry
 };
+
+// The days a file of the kept dates alone runs over, as a calendar feed
+// does: from `today` to 31 December ten years on, or to the calendar's last day.
+int DaysOfTheComingYears(std::chrono::sys_days today);
 
 // The kept dates' rows alone, of the `count` days from `today`, in date order.
 std::vector<UpcomingRow> KeptDateRows(std::chrono::sys_days today, int count,

@@ -3,6 +3,7 @@
 #include "DayFacts.h"
 #include "IcsLines.h"
 #include "JsonText.h"
+#include "KeptDatesIcs.h"
 #include "ShortDate.h"
 
 namespace lunova::present {
@@ -94,6 +95,11 @@ void WriteIcs(std::span<const UpcomingRow> rows, sys_seconds stamp, const ByteSi
         AppendIcsLine(out, "DESCRIPTION:" + IcsText("农历" + row.lunar));
         AppendIcsLine(out, "CATEGORIES:" + IcsText("纪念日"));
         AppendIcsLine(out, "TRANSP:TRANSPARENT");
+        // The date as kept, by which Lunova reads the file back (KeptDatesInIcs).
+        if (!row.keptCode.empty()) {
+            AppendIcsLine(out, std::string(kIcsKeptNameProperty) + ':' + IcsText(row.name));
+            AppendIcsLine(out, std::string(kIcsKeptDateProperty) + ':' + row.keptCode);
+        }
         if (lead > 0) AppendAlarm(out, "-P" + std::to_string(lead) + 'D', what + " 还有" + std::to_string(lead) + "天");
         AppendAlarm(out, "PT0S", what + " 今天");
         AppendIcsLine(out, "END:VEVENT");

@@ -36,6 +36,7 @@ namespace lunova::app {
 class AlmanacResultModel;
 class ChooseDayPage;
 class MonthPage;
+class KeptDatesPage;
 class FactsPanel;
 class ClickLabel;
 
@@ -86,6 +87,7 @@ public:
     QWidget* TabSheet2;
     ChooseDayPage* TabSheet4;  // 择日
     MonthPage* TabSheet5;      // 月历
+    KeptDatesPage* TabSheet6;  // 纪念日
     QWidget* Panel2;
     QPushButton* Button_Web;
     QPushButton* Button_Updata;

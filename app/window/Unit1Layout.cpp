@@ -15,6 +15,7 @@
 #include "QtDates.h"
 #include "GlossaryText.h"
 #include "Identity.h"
+#include "KeptDatesPage.h"
 #include "MonthPage.h"
 #include "RightAnchor.h"
 #include "ScreenReaderNames.h"
@@ -141,6 +142,8 @@ void TForm1::BuildForm() {
     PageControl1->addTab(TabSheet4, QStringLiteral("择日"));
     TabSheet5 = new MonthPage(outlets_, [this] { return TabSheet4->AnimalsToAvoid(); });
     PageControl1->addTab(TabSheet5, QStringLiteral("月历"));
+    TabSheet6 = new KeptDatesPage(outlets_);
+    PageControl1->addTab(TabSheet6, QStringLiteral("纪念日"));
     PageControl1->setCurrentWidget(TabSheet1);
     layout->addWidget(PageControl1, 1);
 

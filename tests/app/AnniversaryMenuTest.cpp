@@ -7,6 +7,7 @@
 #include "MonthDays.h"
 #include "MonthGridModel.h"
 #include "MonthPage.h"
+#include "TestClock.h"
 
 #include "DateCn.h"
 #include "LunarDate.h"
@@ -34,6 +35,7 @@ using namespace std::chrono;
 using lunova::app::AnniversaryMenu;
 using lunova::app::ChooseDayPage;
 using lunova::app::MonthPage;
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
 
 namespace {
@@ -82,19 +84,6 @@ QString Compact(sys_days day) {
     return QString::asprintf("%04d%02u%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                              static_cast<unsigned>(ymd.day()));
 }
-
-// The wall clock at noon UTC of `day`, the same day in every zone the tests
-// run in, while the test lasts (the clock preloaded by the test's run reads it).
-class ClockAt {
-public:
-    explicit ClockAt(sys_days day) {
-        qputenv("LUNOVA_TEST_CLOCK", QByteArray::number(static_cast<qint64>(
-                                         duration_cast<seconds>((day + hours{12}).time_since_epoch()).count())));
-    }
-    ~ClockAt() { qunsetenv("LUNOVA_TEST_CLOCK"); }
-    ClockAt(const ClockAt&) = delete;
-    ClockAt& operator=(const ClockAt&) = delete;
-};
 
 }  // namespace
 

@@ -126,12 +126,13 @@ private slots:
     void pagesInOrder() {
         FormHarness h;
         QTabWidget* pages = h->PageControl1;
-        QCOMPARE(pages->count(), 5);
+        QCOMPARE(pages->count(), 6);
         const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2"),
-                                   QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5")};
+                                   QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5"),
+                                   QStringLiteral("keptDatesPage")};
         const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们"),
-                                      QStringLiteral("择日"), QStringLiteral("月历")};
-        for (int i = 0; i < 5; ++i) {
+                                      QStringLiteral("择日"),     QStringLiteral("月历"),     QStringLiteral("纪念日")};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }

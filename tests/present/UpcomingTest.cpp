@@ -1,5 +1,7 @@
 // The coming days' rows, and their tsv, json and iCalendar forms.
 #include "IcsDays.h"
+#include "KeptDateText.h"
+#include "KeptDatesIcs.h"
 #include "Upcoming.h"
 #include "UpcomingFormats.h"
 
@@ -171,6 +173,48 @@ TEST(UpcomingFormats, IcsRemindsAtTheLeadUnderAStableUid) {
     EXPECT_EQ(uid.substr(0, 13), "UID:20260207-");
     EXPECT_NE(ics.find(uid + "\r\n"), std::string::npos) << uid;
     EXPECT_EQ(Written("ics", rows), ics);
+}
+
+// The ics carries each kept date as kept, and reads back to the same dates:
+// a name that TEXT escapes, one long enough to be folded, a leap month's 三十,
+// a birthday of 29 February, a lead of a year.
+TEST(UpcomingFormats, IcsReadsBackToTheKeptDates) {
+    const std::vector<KeptDate> kept = {
+        {"奶奶, 大家的; \\生日", kLunar, 8, false, 15, 1946, 3},
+        {std::string(40, 'x') + "很长很长很长很长很长很长很长很长的名字", kSolar, 10, false, 1, std::nullopt, 0},
+        {"闰月祭", kLunar, 2, true, 30, std::nullopt, 1},
+        {"小明", kSolar, 2, false, 29, 2024, 365},
+    };
+    const std::string ics = Written("ics", present::KeptDateRows(sys_days{year{2026} / 1 / 1}, 3660, kept));
+    EXPECT_NE(ics.find("X-LUNOVA-KEPT:lunar;8;0;15;1946;3\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("X-LUNOVA-NAME:奶奶\\, 大家的\\; \\\\生日\r\n"), std::string::npos);
+    const std::vector<KeptDate> read = present::KeptDatesInIcs(ics);
+    ASSERT_EQ(read.size(), kept.size());
+    for (const KeptDate& date : kept)
+        EXPECT_NE(std::find(read.begin(), read.end(), date), read.end()) << date.name;
+}
+
+// A code that is none, or names a date in no year, is no date.
+TEST(KeptDateCode, RefusesWhatIsNoDate) {
+    for (const char* code : {"", "lunar;8;0;15;;", "lunar;8;0;15;1946", "moon;8;0;15;;1", "lunar;13;0;1;;1",
+                             "lunar;8;0;31;;1", "lunar;8;2;15;;1", "solar;2;0;30;;1", "solar;4;0;31;;1",
+                             "solar;2;1;1;;1", "lunar;8;0;15;;366", "lunar;8;0;15;;-1", "lunar;x;0;15;;1",
+                             "lunar;8;0;15;19x6;1"})
+        EXPECT_FALSE(present::ReadKeptDateCode(code, "名")) << code;
+    EXPECT_EQ(present::ReadKeptDateCode("solar;2;0;29;2024;0", "小明"),
+              (KeptDate{"小明", kSolar, 2, false, 29, 2024, 0}));
+}
+
+// Only Lunova's events are read; a name's first event stands for it.
+TEST(KeptDatesIcs, PassesByOtherEvents) {
+    const std::string ics =
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:生日\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nX-LUNOVA-NAME:甲\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nX-LUNOVA-NAME:乙\r\nX-LUNOVA-KEPT:lunar;1;0;1;;1\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nX-LUNOVA-NAME:乙\r\nX-LUNOVA-KEPT:solar;1;0;1;;1\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\nX-LUNOVA-NAME;LANGUAGE=zh:丙\nX-LUNOVA-KEPT:solar;1;0;\n 2;;1\nEND:VEVENT\nEND:VCALENDAR\n";
+    EXPECT_EQ(present::KeptDatesInIcs(ics), (std::vector<KeptDate>{{"乙", kLunar, 1, false, 1, std::nullopt, 1},
+                                                                  {"丙", kSolar, 1, false, 2, std::nullopt, 1}}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QLocale>
 
+#include <span>
+
 namespace lunova::app {
 
 namespace {
@@ -62,6 +64,13 @@ QString Shown(const QString& simplified) { return WindowScript::Instance().Shown
 
 QString Shown(std::string_view simplified) {
     return Shown(QString::fromUtf8(simplified));
+}
+
+QString ShownUserText(const QString& text) {
+    const present::ScriptConverter* converter = WindowScript::Instance().Converter();
+    if (!converter || text.isEmpty()) return text;
+    const std::string bytes = text.toStdString();
+    return QString::fromStdString(converter->Convert(bytes, std::span<const std::string>(&bytes, 1)));
 }
 
 void ShowModelInScript(QAbstractItemModel* model) {

@@ -62,6 +62,10 @@ private:
 QString Shown(const QString& simplified);
 QString Shown(std::string_view simplified);
 
+// A text the user gave, a name, in the window's script: converted as all
+// text is, but not mended as the almanac's words are (冲浪 is 衝浪, not 沖浪).
+QString ShownUserText(const QString& text);
+
 // Tells the model's views, whenever the script changes, that every cell and
 // title has changed: a model shows its texts through Shown().
 void ShowModelInScript(QAbstractItemModel* model);

@@ -1,0 +1,292 @@
+#include "KeptDatesPage.h"
+
+#include "CalendarFile.h"
+#include "KeptDateDialog.h"
+#include "KeptDates.h"
+#include "KeptDatesIcs.h"
+#include "KeptDatesModel.h"
+#include "SavePlace.h"
+#include "ScriptedTexts.h"
+#include "TableFit.h"
+#include "Today.h"
+#include "Upcoming.h"
+#include "UpcomingFormats.h"
+#include "Widgets.h"
+#include "WindowScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lunova::app {
+
+namespace {
+
+using namespace std::chrono;
+
+bool RunModal(KeptDateDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+bool AskYesNo(const QString& question) {
+    return QMessageBox::question(QApplication::activeWindow(), kApplicationTitle, Shown(question)) ==
+           QMessageBox::Yes;
+}
+
+QString AskForCalendarToImport() {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Shown(QStringLiteral("导入纪念日")),
+                                        FolderToSaveIn(), QStringLiteral("iCalendar (*.ics)"));
+}
+
+}  // namespace
+
+KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
+    : QWidget(parent),
+      runDialog(RunModal),
+      confirm(AskYesNo),
+      chooseImportFile(AskForCalendarToImport),
+      outlets_(std::move(outlets)),
+      path_(path.isEmpty() ? store::KeptDates::DefaultPath() : std::move(path)),
+      model_(new KeptDatesModel(this)) {
+    setObjectName(QStringLiteral("keptDatesPage"));
+    Label_Message = Named(new QLabel(this), "keptDatesMessage");
+    Label_Message->setWordWrap(true);
+    Label_Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Grid_Dates = Named(new QTableView(this), "keptDatesGrid");
+    Grid_Dates->setModel(model_);
+    Grid_Dates->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Dates->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid_Dates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Dates->verticalHeader()->hide();
+    Grid_Dates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid_Dates->horizontalHeader()->setSectionResizeMode(KeptDatesModel::Name, QHeaderView::Stretch);
+    Grid_Dates->installEventFilter(this);
+    auto* caption = new QLabel(QStringLiteral("我的纪念日(&L)："), this);
+    caption->setBuddy(Grid_Dates);
+
+    auto* bar = new QWidget(this);
+    Button_Add = Named(PushButton(QStringLiteral("添加…"), bar), "addDateButton");
+    Button_Edit = Named(PushButton(QStringLiteral("编辑…"), bar), "editDateButton");
+    Button_Remove = Named(PushButton(QStringLiteral("删除"), bar), "removeDateButton");
+    Button_Import = Named(PushButton(QStringLiteral("导入…"), bar), "importDatesButton");
+    Button_Export = Named(PushButton(QStringLiteral("导出…"), bar), "exportDatesButton");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {Button_Add, Button_Edit, Button_Remove}) row->addWidget(button);
+    row->addStretch();
+    row->addWidget(Button_Import);
+    row->addWidget(Button_Export);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(caption);
+    page->addWidget(Grid_Dates, 1);
+    page->addWidget(Label_Message);
+    page->addWidget(bar);
+
+    setTabOrder(Grid_Dates, Button_Add);
+    setTabOrder(Button_Add, Button_Edit);
+    setTabOrder(Button_Edit, Button_Remove);
+    setTabOrder(Button_Remove, Button_Import);
+    setTabOrder(Button_Import, Button_Export);
+
+    // Every name says the page, as the other pages' do.
+    const std::pair<QWidget*, QString> names[] = {
+        {Grid_Dates, QStringLiteral("纪念日：我的纪念日")},
+        {Button_Add, QStringLiteral("纪念日：添加")},
+        {Button_Edit, QStringLiteral("纪念日：编辑")},
+        {Button_Remove, QStringLiteral("纪念日：删除")},
+        {Button_Import, QStringLiteral("纪念日：从日历文件导入")},
+        {Button_Export, QStringLiteral("纪念日：导出为日历文件")},
+    };
+    for (const auto& [control, name] : names) control->setAccessibleName(name);
+
+    connect(Button_Add, &QPushButton::clicked, this, &KeptDatesPage::AddClick);
+    connect(Button_Edit, &QPushButton::clicked, this, &KeptDatesPage::EditClick);
+    connect(Button_Remove, &QPushButton::clicked, this, &KeptDatesPage::RemoveClick);
+    connect(Button_Import, &QPushButton::clicked, this, &KeptDatesPage::ImportClick);
+    connect(Button_Export, &QPushButton::clicked, this, &KeptDatesPage::ExportClick);
+    connect(Grid_Dates, &QTableView::doubleClicked, this, &KeptDatesPage::EditClick);
+    connect(Grid_Dates->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &KeptDatesPage::EnableButtons);
+
+    Reload();
+}
+
+KeptDatesPage::~KeptDatesPage() = default;
+
+void KeptDatesPage::Reload() {
+    const std::string current =
+        Grid_Dates->currentIndex().isValid() ? model_->DateAt(Grid_Dates->currentIndex().row()).name : std::string();
+    readable_ = false;
+    kept_.clear();
+    if (path_.isEmpty()) {
+        Tell(QStringLiteral("没有存放纪念日的文件夹：XDG_DATA_HOME和HOME都没有给出。"));
+    } else {
+        try {
+            if (!dates_) dates_ = std::make_unique<store::KeptDates>(path_);
+            kept_ = dates_->All();
+            readable_ = true;
+        } catch (const store::KeptDatesFailure& e) {
+            dates_.reset();  // opened again at the next reading, once the file may be sound
+            // what() names the file and says why.
+            Tell(QStringLiteral("纪念日文件读不出来，已原样保留，在这里不能改动。%1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+    model_->Show(kept_, sys_days{present::Today()});
+    if (!current.empty()) SelectName(current);
+    // A row is current from the start, so that Enter and Delete act on it.
+    if (!Grid_Dates->currentIndex().isValid() && model_->rowCount() > 0) Grid_Dates->setCurrentIndex(model_->index(0, 0));
+    EnableButtons();
+}
+
+void KeptDatesPage::Tell(const QString& text) { SetShownText(Label_Message, text); }
+
+void KeptDatesPage::EnableButtons() {
+    const bool chosen = Grid_Dates->currentIndex().isValid();
+    Button_Add->setEnabled(readable_);
+    Button_Import->setEnabled(readable_);
+    Button_Edit->setEnabled(readable_ && chosen);
+    Button_Remove->setEnabled(readable_ && chosen);
+    Button_Export->setEnabled(readable_ && !kept_.empty());
+}
+
+void KeptDatesPage::SelectName(const std::string& name) {
+    const int row = model_->RowOf(name);
+    if (row >= 0) Grid_Dates->setCurrentIndex(model_->index(row, 0));
+}
+
+std::vector<std::string> KeptDatesPage::Names() const {
+    std::vector<std::string> names;
+    for (const calendar::KeptDate& date : kept_) names.push_back(date.name);
+    return names;
+}
+
+bool KeptDatesPage::Change(const std::function<QString(store::KeptDates& dates)>& change) {
+    if (!readable_ || !dates_) return false;
+    QString told;
+    try {
+        told = change(*dates_);
+    } catch (const store::KeptDatesFailure& e) {
+        told = QStringLiteral("纪念日没有保存。%1").arg(QString::fromUtf8(e.what()));
+    }
+    Reload();
+    if (readable_) Tell(told);
+    return true;
+}
+
+void KeptDatesPage::AddClick() {
+    if (!readable_) return;
+    KeptDateDialog dialog(Names(), std::nullopt, this);
+    if (!runDialog(dialog)) return;
+    const auto date = dialog.Date();
+    if (!date) return;
+    const QString name = QString::fromStdString(date->name);
+    Change([&](store::KeptDates& dates) {
+        return dates.Add(*date) ? QStringLiteral("已添加“%1”。").arg(name)
+                                : QStringLiteral("已有名为“%1”的纪念日。").arg(name);
+    });
+    SelectName(date->name);
+}
+
+void KeptDatesPage::EditClick() {
+    if (!readable_ || !Grid_Dates->currentIndex().isValid()) return;
+    const calendar::KeptDate old = model_->DateAt(Grid_Dates->currentIndex().row());
+    KeptDateDialog dialog(Names(), old, this);
+    if (!runDialog(dialog)) return;
+    const auto date = dialog.Date();
+    if (!date) return;
+    Change([&](store::KeptDates& dates) {
+        return dates.Replace(old.name, *date)
+                   ? QStringLiteral("已修改“%1”。").arg(QString::fromStdString(date->name))
+                   : QStringLiteral("没有改动：“%1”已不在，或新名称已有。").arg(QString::fromStdString(old.name));
+    });
+    SelectName(date->name);
+}
+
+void KeptDatesPage::RemoveClick() {
+    if (!readable_ || !Grid_Dates->currentIndex().isValid()) return;
+    const int row = Grid_Dates->currentIndex().row();
+    const std::string name = model_->DateAt(row).name;
+    const QString shownName = QString::fromStdString(name);
+    if (!confirm(QStringLiteral("删除纪念日“%1”？").arg(shownName))) return;
+    Change([&](store::KeptDates& dates) {
+        return dates.Remove(name) ? QStringLiteral("已删除“%1”。").arg(shownName)
+                                  : QStringLiteral("“%1”已不在。").arg(shownName);
+    });
+    if (model_->rowCount() > 0) Grid_Dates->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
+    EnableButtons();
+}
+
+void KeptDatesPage::ImportClick() {
+    if (!readable_) return;
+    const QString path = chooseImportFile();
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Tell(QStringLiteral("%1读不出来：%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::vector<calendar::KeptDate> found = present::KeptDatesInIcs({bytes.constData(), std::size_t(bytes.size())});
+    if (found.empty()) {
+        Tell(QStringLiteral("%1里没有Lunova导出的纪念日。").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    Change([&](store::KeptDates& dates) {
+        int added = 0;
+        for (const calendar::KeptDate& date : found)
+            if (dates.Add(date)) ++added;
+        const int skipped = static_cast<int>(found.size()) - added;
+        return skipped == 0 ? QStringLiteral("导入了%1个纪念日。").arg(added)
+                            : QStringLiteral("导入了%1个纪念日，%2个同名的已有，没有导入。").arg(added).arg(skipped);
+    });
+}
+
+void KeptDatesPage::ExportClick() {
+    if (!readable_ || kept_.empty()) return;
+    const QString suggested = QDir(FolderToSaveIn()).filePath(QStringLiteral("纪念日.ics"));
+    const QString path = outlets_.chooseSaveFile(suggested);
+    if (path.isEmpty()) return;
+    const sys_days today{present::Today()};
+    const std::vector<present::UpcomingRow> rows = present::KeptDateRows(today, present::DaysOfTheComingYears(today), kept_);
+    const QString failure = WriteCalendarFile(path, Names(), [&](const present::ByteSink& sink) {
+        present::UpcomingFormatNamed("ics")->write(rows, floor<seconds>(system_clock::now()), sink);
+    });
+    if (!failure.isEmpty()) {
+        outlets_.showMessage(MessageKind::Error, failure);
+        return;
+    }
+    Tell(QStringLiteral("%1个纪念日已导出到%2。").arg(kept_.size()).arg(QDir::toNativeSeparators(path)));
+}
+
+void KeptDatesPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Reload();  // the command line may have changed the file meanwhile
+}
+
+// Enter on a row edits it, Delete removes it.
+bool KeptDatesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid_Dates && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditClick();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            RemoveClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lunova::app
