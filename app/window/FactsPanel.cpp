@@ -2,7 +2,9 @@
 
 #include "FactsText.h"
 #include "Fonts.h"
+#include "KeptDatesWatch.h"
 #include "ScriptedTexts.h"
+#include "Upcoming.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,6 +59,14 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         layout->addWidget(label);
     }
 
+    Label_NextKept = FactLine(content);
+    Label_NextKept->setObjectName(QStringLiteral("Label_NextKept"));
+    Label_NextKept->setAccessibleDescription(QStringLiteral("纪念日"));
+    Label_NextKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label_NextKept->hide();
+    layout->addWidget(Label_NextKept);
+    connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::changed, this, &FactsPanel::ShowNextKept);
+
     // A row of the twelve hours, 子 to 亥; the tip of each tells the hour in full.
     auto* strip = new QGridLayout;
     strip->setSpacing(1);
@@ -95,6 +105,8 @@ QLabel* FactsPanel::FactLabel(QStringView name) const {
 
 void FactsPanel::ShowDay(const present::DayRecord* day) {
     const calendar::DayFacts* facts = day ? day->Facts() : nullptr;
+    day_ = facts ? std::optional(day->Day()) : std::nullopt;
+    ShowNextKept();
     if (!facts) {
         for (QLabel* label : facts_) label->clear();
         for (QLabel* hour : Label_Hours) {
@@ -118,6 +130,13 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
         ShowLuck(label, hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
     }
     ShowTreeInScript(widget());
+}
+
+// Counted from the day shown, as the next festival is.
+void FactsPanel::ShowNextKept() {
+    const auto next = day_ ? present::NextKeptDate(*day_, KeptDatesWatch::Instance().Dates()) : std::nullopt;
+    SetShownText(Label_NextKept, next ? Q(present::KeptCountdownText(*next)) : QString());
+    Label_NextKept->setVisible(next.has_value());
 }
 
 }  // namespace lunova::app

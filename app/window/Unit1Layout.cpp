@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AnniversaryMenu.h"
+#include "KeptDatesWatch.h"
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
@@ -391,6 +392,10 @@ void TForm1::ConnectHandlers() {
     connect(ComboBox_Y, &QComboBox::editTextChanged, this, &TForm1::ComboBox_YChange);
     connect(ComboBox_M, &QComboBox::editTextChanged, this, &TForm1::ComboBox_MChange);
     connect(ComboBox_Script, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox_ScriptChange);
+    connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::kept, StatusBar1, [this](const QString& what) {
+        StatusBar1->setToolTip(QString());
+        StatusBar1->showMessage(what);
+    });
 
     connect(Button_PaiLie, &QPushButton::clicked, this, &TForm1::Button_PaiLieClick);
     connect(DBGrid1, &QTableView::clicked, this, &TForm1::DBGrid1CellClick);
