@@ -8,6 +8,7 @@
 #include "VisualStyle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -79,7 +80,7 @@ private slots:
             {"Edit_SoftVer", "QLineEdit"},  {"Label3", "QLabel"},
             {"Label4", "QLabel"},           {"Label5", "QLabel"},
             {"Memo1", "QPlainTextEdit"},    {"Label_Script", "QLabel"},
-            {"ComboBox_Script", "QComboBox"},
+            {"ComboBox_Script", "QComboBox"}, {"CheckBox_Tray", "QCheckBox"},
         };
         for (const auto& [name, kind] : controls) QTest::newRow(name) << name << kind;
     }
@@ -209,6 +210,24 @@ private slots:
         QCOMPARE(panels[1]->width(), 150);
         QCOMPARE(panels[0]->text(), QString());
         QCOMPARE(panels[1]->text(), QString());
+    }
+
+    // The window's own settings at the bottom row's left, the script and
+    // 登录时启动提醒, stand whole and clear of the buttons at the design size.
+    void bottomRowSettings() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        const QRect script = h->ComboBox_Script->geometry();
+        const QRect tray = h->CheckBox_Tray->geometry();
+        QCOMPARE(h->CheckBox_Tray->parentWidget(), h->Panel2);
+        QCOMPARE(tray.y(), script.y());
+        QVERIFY2(tray.left() > script.right(), qPrintable(QStringLiteral("%1 %2").arg(tray.left()).arg(script.right())));
+        QVERIFY2(tray.right() < h->Button_Web->x(), qPrintable(QString::number(tray.right())));
+        QVERIFY(tray.width() >= h->CheckBox_Tray->sizeHint().width());
+        QVERIFY(Qt::TabFocus & h->CheckBox_Tray->focusPolicy());
+        h->ComboBox_Script->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->CheckBox_Tray);
     }
 
     void resizing() {
