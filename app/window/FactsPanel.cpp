@@ -9,12 +9,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace lunova::app {
 
 namespace {
+
+constexpr int kGap = 3;  // above the strip of hours
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text); }
@@ -59,7 +62,9 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         layout->addWidget(label);
     }
 
+    // A pixel smaller than the facts, which it follows: not one of them.
     Label_NextKept = FactLine(content);
+    Label_NextKept->setFont(SongTiFont(12));
     Label_NextKept->setObjectName(QStringLiteral("Label_NextKept"));
     Label_NextKept->setAccessibleDescription(QStringLiteral("纪念日"));
     Label_NextKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -77,7 +82,10 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         Label_Hours[static_cast<std::size_t>(h)] = hour;
         strip->addWidget(hour, 0, h);
     }
-    layout->addSpacing(3);
+    // The gap above the strip is what the countdown's line takes when shown,
+    // so that the facts still need no scrolling at the window's design size.
+    gap_ = new QSpacerItem(0, kGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addItem(gap_);
     layout->addLayout(strip);
     layout->addStretch(1);
 
@@ -136,7 +144,11 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
 void FactsPanel::ShowNextKept() {
     const auto next = day_ ? present::NextKeptDate(*day_, KeptDatesWatch::Instance().Dates()) : std::nullopt;
     SetShownText(Label_NextKept, next ? Q(present::KeptCountdownText(*next)) : QString());
+    if (Label_NextKept->isVisibleTo(this) == next.has_value()) return;
     Label_NextKept->setVisible(next.has_value());
+    gap_->changeSize(0, next ? 0 : kGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    widget()->layout()->setContentsMargins(4, 2, 2, next ? 0 : 2);
+    widget()->layout()->invalidate();
 }
 
 }  // namespace lunova::app

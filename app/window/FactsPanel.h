@@ -17,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QSpacerItem;
 
 namespace lunova::app {
 
@@ -51,6 +52,7 @@ private:
 
     QList<QLabel*> facts_;  // in the table's order
     std::optional<std::chrono::sys_days> day_;  // the day shown, when it has facts
+    QSpacerItem* gap_;  // above the strip of hours
 };
 
 }  // namespace lunova::app

@@ -4,7 +4,9 @@
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
+#include "EnvironmentSetting.h"
 #include "FactsPanel.h"
+#include "KeptDates.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using lunova::testing::FormHarness;
@@ -274,23 +277,39 @@ private slots:
     // Lower or narrower than designed, down to the smallest the window allows,
     // no band is drawn over another: the query boxes stay whole, the days show
     // a few rows and the entry a few lines, and the facts keep their lines'
-    // height, the panel scrolling to show them all.
+    // height, the panel scrolling to show them all; so with the countdown to
+    // a kept date among the facts.
     void everyBandStaysReadable_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("kept");
         const std::pair<int, const char*> pages[] = {{0, "黄历查询"}, {3, "择日"}};
-        for (const auto& [page, caption] : pages)
+        for (const auto& [page, caption] : pages) {
             for (const QSize size : {QSize(845, 680), QSize(845, 600), QSize(640, 480), QSize(1, 1)})
-                QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size;
+                QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size << false;
+            for (const QSize size : {QSize(845, 680), QSize(640, 480)})
+                QTest::addRow("%s at %dx%d with a kept date", caption, size.width(), size.height()) << page << size << true;
+        }
     }
     void everyBandStaysReadable() {
         QFETCH(int, page);
         QFETCH(QSize, size);
+        QFETCH(bool, kept);
         QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky")));  // as the window is seen, with its borders
         const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QTemporaryDir data;
+        const lunova::testing::EnvironmentSetting dataHome("XDG_DATA_HOME", data.path());
+        if (kept)
+            QVERIFY(lunova::store::KeptDates(lunova::store::KeptDates::DefaultPath())
+                        .Add({"奶奶生日", lunova::calendar::KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
         FormHarness h;
         QVERIFY(h.Show());
         h->PageControl1->setCurrentIndex(page);
+        // The 择日 page shows a day's facts once it has found days.
+        if (kept && page == 3) {
+            using namespace std::chrono;
+            qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(page))->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
+        }
         h->resize(size);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const PageBands bands = BandsOfPage(h, page);
@@ -310,7 +329,10 @@ private slots:
                      qPrintable(QStringLiteral("%1 is %2 high").arg(line->objectName()).arg(line->height())));
         const int hidden = bands.facts->widget()->height() - bands.facts->viewport()->height();
         QCOMPARE(bands.facts->verticalScrollBar()->maximum(), std::max(0, hidden));
-        if (size == QSize(845, 680)) QCOMPARE(hidden, 0);  // as designed, the facts need no scrolling
+        // As designed, the facts need no scrolling; the 择日 page's, once it
+        // shows a day, scroll a little already.
+        if (size == QSize(845, 680) && !(kept && page == 3)) QCOMPARE(hidden, 0);
+        QCOMPARE(bands.facts->Label_NextKept->isVisibleTo(bands.facts), kept);
     }
 
     void glossaryPage() {
