@@ -62,7 +62,8 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         layout->addWidget(label);
     }
 
-    // A pixel smaller than the facts, which it follows: not one of them.
+    // No fact of the day but the user's own, a pixel smaller than the facts,
+    // which keeps the panel within its height at the window's design size.
     Label_NextKept = FactLine(content);
     Label_NextKept->setFont(SongTiFont(12));
     Label_NextKept->setObjectName(QStringLiteral("Label_NextKept"));
