@@ -36,6 +36,14 @@ UpcomingRow Row(sys_days today, sys_days day, std::string name, UpcomingKind kin
     return row;
 }
 
+UpcomingRow KeptRow(sys_days today, sys_days day, const calendar::KeptDate& date) {
+    UpcomingRow row = Row(today, day, date.name, UpcomingKind::Mine);
+    row.age = calendar::AgeOn(date, day);
+    row.lead = date.lead;
+    row.keptCode = KeptDateCode(date);
+    return row;
+}
+
 // The kept dates come first and the feed's in its order; a stable sort keeps that within a day.
 void ByDay(std::vector<UpcomingRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const UpcomingRow& a, const UpcomingRow& b) { return a.day < b.day; });
@@ -66,14 +74,26 @@ std::vector<UpcomingRow> KeptDateRows(sys_days today, int count, std::span<const
     for (const calendar::KeptDate& date : kept) {
         for (auto day = calendar::NextDayOf(date, today); day && *day <= last;
              day = calendar::NextDayOf(date, *day + days{1})) {
-            rows.push_back(Row(today, *day, date.name, UpcomingKind::Mine));
-            rows.back().age = calendar::AgeOn(date, *day);
-            rows.back().lead = date.lead;
-            rows.back().keptCode = KeptDateCode(date);
+            rows.push_back(KeptRow(today, *day, date));
         }
     }
     ByDay(rows);
     return rows;
+}
+
+std::optional<UpcomingRow> NextKeptDate(sys_days from, std::span<const calendar::KeptDate> kept) {
+    std::optional<UpcomingRow> next;
+    for (const calendar::KeptDate& date : kept) {
+        const auto day = calendar::NextDayOf(date, from);
+        if (!day || (next && next->day <= *day)) continue;
+        next = KeptRow(from, *day, date);
+    }
+    return next;
+}
+
+std::string KeptCountdownText(const UpcomingRow& row) {
+    if (row.daysLeft == 0) return "今天是" + row.name;
+    return row.name + " 还有" + std::to_string(row.daysLeft) + "天";
 }
 
 std::vector<UpcomingRow> UpcomingRows(sys_days today, int count, std::span<const calendar::KeptDate> kept,

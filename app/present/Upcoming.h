@@ -49,6 +49,15 @@ std::vector<UpcomingRow> UpcomingRows(std::chrono::sys_days today, int count,
                                       std::span<const calendar::KeptDate> kept,
                                       const calendar::HolidaySchedule& holidays);
 
+// The kept date that falls first on or after `from`, with its days left from
+// there; of dates on one day, the first as given. Nothing when none is kept,
+// or none falls within the calendar's range.
+std::optional<UpcomingRow> NextKeptDate(std::chrono::sys_days from, std::span<const calendar::KeptDate> kept);
+
+// Its countdown, as an almanac page tells it from its own day: 奶奶生日 还有12天,
+// and on the day itself 今天是奶奶生日.
+std::string KeptCountdownText(const UpcomingRow& row);
+
 // What the row is, as a person reads it: the name, and for a birthday the
 // age (奶奶生日 (80周岁, 虚岁81)).
 std::string UpcomingWhat(const UpcomingRow& row);

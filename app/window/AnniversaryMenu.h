@@ -1,7 +1,8 @@
 // 农历纪念日… on a right-click over a day of a list or calendar: saves the days
 // of that day's lunar date in the coming years as a calendar file, under the
 // name the user gives them, for a lunar birthday or memorial day to recur in
-// the calendar the user keeps.
+// the calendar the user keeps. 记为纪念日… beside it keeps that lunar date among
+// the user's own dates (store::KeptDates), to be counted down to and reminded of.
 #pragma once
 
 #include "UserOutlets.h"
@@ -12,6 +13,10 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace lunova::calendar {
+struct LunarDate;
+}
 
 class QAbstractItemView;
 class QModelIndex;
@@ -37,8 +42,17 @@ public:
     // save, then writes.
     void SaveAnniversaries(std::chrono::sys_days day);
 
+    // What the other action does: asks for a name (the lunar date offered)
+    // and keeps the day's lunar month and day, a leap month's as such, with
+    // a lead of a day. A name kept already, or a file that cannot be read or
+    // written, is told and nothing changes; a date kept is told to
+    // KeptDatesWatch, which reads the dates again.
+    void KeepDate(std::chrono::sys_days day);
+
 private:
     void ShowMenu(const QPoint& at);
+    // The name the user gives the day's lunar date; nothing when cancelled.
+    std::optional<QString> AskName(const calendar::LunarDate& lunar) const;
 
     QAbstractItemView* view_;
     DayOfCell dayOf_;

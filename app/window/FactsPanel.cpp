@@ -2,17 +2,22 @@
 
 #include "FactsText.h"
 #include "Fonts.h"
+#include "KeptDatesWatch.h"
 #include "ScriptedTexts.h"
+#include "Upcoming.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace lunova::app {
 
 namespace {
+
+constexpr int kGap = 3;  // above the strip of hours
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text); }
@@ -57,6 +62,17 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         layout->addWidget(label);
     }
 
+    // No fact of the day but the user's own, a pixel smaller than the facts,
+    // which keeps the panel within its height at the window's design size.
+    Label_NextKept = FactLine(content);
+    Label_NextKept->setFont(SongTiFont(12));
+    Label_NextKept->setObjectName(QStringLiteral("Label_NextKept"));
+    Label_NextKept->setAccessibleDescription(QStringLiteral("纪念日"));
+    Label_NextKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label_NextKept->hide();
+    layout->addWidget(Label_NextKept);
+    connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::changed, this, &FactsPanel::ShowNextKept);
+
     // A row of the twelve hours, 子 to 亥; the tip of each tells the hour in full.
     auto* strip = new QGridLayout;
     strip->setSpacing(1);
@@ -67,7 +83,10 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         Label_Hours[static_cast<std::size_t>(h)] = hour;
         strip->addWidget(hour, 0, h);
     }
-    layout->addSpacing(3);
+    // The gap above the strip is what the countdown's line takes when shown,
+    // so that the facts still need no scrolling at the window's design size.
+    gap_ = new QSpacerItem(0, kGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addItem(gap_);
     layout->addLayout(strip);
     layout->addStretch(1);
 
@@ -95,6 +114,8 @@ QLabel* FactsPanel::FactLabel(QStringView name) const {
 
 void FactsPanel::ShowDay(const present::DayRecord* day) {
     const calendar::DayFacts* facts = day ? day->Facts() : nullptr;
+    day_ = facts ? std::optional(day->Day()) : std::nullopt;
+    ShowNextKept();
     if (!facts) {
         for (QLabel* label : facts_) label->clear();
         for (QLabel* hour : Label_Hours) {
@@ -118,6 +139,17 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
         ShowLuck(label, hour.lucky ? QStringLiteral("good") : QStringLiteral("bad"));
     }
     ShowTreeInScript(widget());
+}
+
+// Counted from the day shown, as the next festival is.
+void FactsPanel::ShowNextKept() {
+    const auto next = day_ ? present::NextKeptDate(*day_, KeptDatesWatch::Instance().Dates()) : std::nullopt;
+    SetShownText(Label_NextKept, next ? Q(present::KeptCountdownText(*next)) : QString());
+    if (Label_NextKept->isVisibleTo(this) == next.has_value()) return;
+    Label_NextKept->setVisible(next.has_value());
+    gap_->changeSize(0, next ? 0 : kGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    widget()->layout()->setContentsMargins(4, 2, 2, next ? 0 : 2);
+    widget()->layout()->invalidate();
 }
 
 }  // namespace lunova::app

@@ -13,8 +13,11 @@
 #include <QScrollArea>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 class QLabel;
+class QSpacerItem;
 
 namespace lunova::app {
 
@@ -35,15 +38,21 @@ public:
     std::array<QLabel*, 12> Label_Hours;  // 子 first
 
     // The days to the next festival share the next term's label
-    // (present::DayFactTable); the countdown to the next date the user keeps,
-    // which is no fact of the day, is to be a label of its own, read from the
-    // kept dates.
+    // (present::DayFactTable); the countdown to the next date the user keeps
+    // (奶奶生日 还有12天), which is no fact of the day, has a label of its own
+    // below the facts, read from KeptDatesWatch and shown again as it changes.
+    // Hidden while no date is kept.
+    QLabel* Label_NextKept;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowNextKept();
+
     QList<QLabel*> facts_;  // in the table's order
+    std::optional<std::chrono::sys_days> day_;  // the day shown, when it has facts
+    QSpacerItem* gap_;  // above the strip of hours
 };
 
 }  // namespace lunova::app

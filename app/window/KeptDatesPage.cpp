@@ -1,5 +1,7 @@
 #include "KeptDatesPage.h"
 
+#include "KeptDatesWatch.h"
+
 #include "CalendarFile.h"
 #include "KeptDateDialog.h"
 #include "KeptDates.h"
@@ -179,6 +181,7 @@ bool KeptDatesPage::Change(const std::function<QString(store::KeptDates& dates)>
         told = QStringLiteral("纪念日没有保存。%1").arg(QString::fromUtf8(e.what()));
     }
     Reload();
+    KeptDatesWatch::Instance().Reload();  // the countdowns on the other pages
     if (readable_) Tell(told);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "DayDetail.h"
 #include "EntryMemo.h"
 #include "FactsPanel.h"
+#include "KeptDatesWatch.h"
 #include "NearestActivities.h"
 #include "NumberText.h"
 #include "QtDates.h"
@@ -84,6 +85,7 @@ TForm1::~TForm1() { FormClose(); }
 
 void TForm1::FormCreate(std::future<void>& deployed) {
     setWindowTitle(windowTitle() + Edit_SoftVer->text());
+    KeptDatesWatch::Instance().Reload();
     {
         const QSignalBlocker fromCode(ComboBox_Y);
         ComboBox_Y->setEditText(QStringLiteral("%1").arg(static_cast<int>(present::Today().year()), 4, 10, QLatin1Char('0')));

@@ -17,6 +17,7 @@
 #include <future>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -94,6 +95,7 @@ public:
     QPushButton* Button_Close;
     QLabel* Label_Script;
     QComboBox* ComboBox_Script;  // 简体 or one of the Traditional scripts
+    QCheckBox* CheckBox_Tray;    // 登录时启动提醒: the companion's autostart entry
     QStatusBar* StatusBar1;
     QPushButton* Button_PaiLie;
 

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 
 #include "AnniversaryMenu.h"
+#include "AutostartEntry.h"
+#include "KeptDatesWatch.h"
 #include "AlmanacResultModel.h"
 #include "ChooseDayPage.h"
 #include "ClickLabel.h"
@@ -312,6 +314,11 @@ QWidget* TForm1::BuildBottomRow() {
     ComboBox_Script->setGeometry(Label_Script->geometry().right() + 7, 6, ComboBox_Script->sizeHint().width(), 25);
     Label_Script->setGeometry(12, 6, Label_Script->width(), 25);
     Label_Script->setBuddy(ComboBox_Script);
+
+    // Beside the script, the other setting of the window's own.
+    CheckBox_Tray = Named(new AutostartBox([this](const QString& failure) { outlets_.showMessage(MessageKind::Error, failure); }, Panel2),
+                          "CheckBox_Tray");
+    CheckBox_Tray->setGeometry(ComboBox_Script->geometry().right() + 17, 6, CheckBox_Tray->sizeHint().width(), 25);
     return Panel2;
 }
 
@@ -334,7 +341,7 @@ void TForm1::SetTabOrder() {
     const QList<QWidget*> order = {ComboBox_Y, ComboBox_M,      Button_Search, ComboBox_YIjI,
                                    ComboBoxYJ, Button1,         DateTimePicker1, DBGrid1,
                                    Memo_Info,  Button_Close,    Button_Updata, Button_Web,
-                                   ComboBox_Script};
+                                   ComboBox_Script, CheckBox_Tray};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -394,6 +401,10 @@ void TForm1::ConnectHandlers() {
     connect(ComboBox_Y, &QComboBox::editTextChanged, this, &TForm1::ComboBox_YChange);
     connect(ComboBox_M, &QComboBox::editTextChanged, this, &TForm1::ComboBox_MChange);
     connect(ComboBox_Script, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox_ScriptChange);
+    connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::kept, StatusBar1, [this](const QString& what) {
+        StatusBar1->setToolTip(QString());
+        StatusBar1->showMessage(what);
+    });
 
     connect(Button_PaiLie, &QPushButton::clicked, this, &TForm1::Button_PaiLieClick);
     connect(DBGrid1, &QTableView::clicked, this, &TForm1::DBGrid1CellClick);

@@ -1,9 +1,13 @@
 // 农历纪念日… over a day of the three lists and calendars: the lunar date's
-// days of the coming years, saved as a calendar file.
+// days of the coming years, saved as a calendar file; 记为纪念日… beside it:
+// the lunar date kept among the user's own dates.
 #include "AnniversaryMenu.h"
 #include "ChooseDayPage.h"
+#include "EnvironmentSetting.h"
 #include "FormHarness.h"
 #include "FullFileSystem.h"
+#include "KeptDates.h"
+#include "KeptDatesWatch.h"
 #include "MonthDays.h"
 #include "MonthGridModel.h"
 #include "MonthPage.h"
@@ -22,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -85,6 +90,23 @@ QString Compact(sys_days day) {
                              static_cast<unsigned>(ymd.day()));
 }
 
+// The user's data folder, of the test's own, while it lives.
+class OwnDataFolder {
+public:
+    OwnDataFolder() : setting_("XDG_DATA_HOME", folder_.path()) {}
+    QString DatesPath() const { return lunova::store::KeptDates::DefaultPath(); }
+    std::vector<lunova::calendar::KeptDate> Dates() const { return lunova::store::KeptDates(DatesPath()).All(); }
+
+private:
+    QTemporaryDir folder_;
+    lunova::testing::EnvironmentSetting setting_;
+};
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class AnniversaryMenuTest : public QObject {
@@ -111,7 +133,7 @@ private slots:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         emit page->Grid_Month->customContextMenuRequested(page->Grid_Month->visualRect(cell).center());
-        QCOMPARE(offered, QStringList{QStringLiteral("农历纪念日…")});
+        QCOMPARE(offered, (QStringList{QStringLiteral("农历纪念日…"), QStringLiteral("记为纪念日…")}));
         QCOMPARE(h.suggestedPaths.size(), 1);
         QVERIFY(h.suggestedPaths.first().endsWith(QStringLiteral("/农历八月十五.ics")));
 
@@ -203,6 +225,97 @@ private slots:
         QCOMPARE(h.offeredTexts.size(), 1);
         QCOMPARE(h.suggestedPaths, QStringList{});
         QVERIFY(!QFile::exists(h.savePath));
+    }
+
+    // 记为纪念日… keeps the day's lunar month and day, a leap month's as
+    // such, under the name given, with a lead of a day; the status bar tells
+    // it, and the countdowns read it at once.
+    void keepsTheLunarDate_data() {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("typed");  // empty: the lunar date offered
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<int>("lunarDay");
+        QTest::newRow("the offered") << "20240917" << QString() << "农历八月十五" << 8 << false << 15;
+        QTest::newRow("their own") << "20240917" << " 奶奶生日 " << "奶奶生日" << 8 << false << 15;
+        QTest::newRow("a leap month's") << "20141024" << "外公忌日" << "外公忌日" << 9 << true << 1;
+        QTest::newRow("a 三十") << "20250128" << QString() << "农历腊月廿九" << 12 << false << 29;
+        QTest::newRow("a 三十 kept") << "20240209" << QString() << "农历腊月三十" << 12 << false << 30;
+    }
+    void keepsTheLunarDate() {
+        QFETCH(QString, day);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(int, month);
+        QFETCH(bool, leap);
+        QFETCH(int, lunarDay);
+        const OwnDataFolder data;
+        FormHarness h;
+        if (!typed.isEmpty()) h.typedText = typed;
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->KeepDate(DayOf(day));
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(h.notices, QStringList{});
+        const lunova::calendar::LunarDate lunar = *lunova::calendar::LunarDateOf(DayOf(day));
+        QCOMPARE(h.offeredTexts, QStringList{QStringLiteral("农历") + QString::fromStdString(lunova::calendar::CustomaryLunarDateText(lunar))});
+        lunova::calendar::KeptDate expected;
+        expected.name = name.toStdString();
+        expected.month = month;
+        expected.leap = leap;
+        expected.day = lunarDay;
+        expected.lead = 1;
+        QCOMPARE(data.Dates(), std::vector<lunova::calendar::KeptDate>{expected});
+        QCOMPARE(lunova::app::KeptDatesWatch::Instance().Dates(), std::vector<lunova::calendar::KeptDate>{expected});
+        QVERIFY2(h->StatusBar1->currentMessage().startsWith(QStringLiteral("已记为纪念日：") + name),
+                 qPrintable(h->StatusBar1->currentMessage()));
+    }
+
+    // A name kept already is told and nothing changes; cancelling keeps nothing.
+    void aNameKeptAlreadyChangesNothing() {
+        const OwnDataFolder data;
+        const lunova::calendar::KeptDate older{"奶奶生日", lunova::calendar::KeptDate::Calendar::Solar, 3, false, 8, 1945, 7};
+        QVERIFY(lunova::store::KeptDates(data.DatesPath()).Add(older));
+        FormHarness h;
+        h.typedText = QStringLiteral("奶奶生日");
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->KeepDate(sys_days{2024y / September / 17});
+        QCOMPARE(h.notices, QStringList{QStringLiteral("已有名为“奶奶生日”的纪念日，没有再记。")});
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(data.Dates(), std::vector<lunova::calendar::KeptDate>{older});
+        QCOMPARE(h->StatusBar1->currentMessage(), QString());
+
+        h.cancelText = true;
+        menu->KeepDate(sys_days{2024y / September / 17});
+        QCOMPARE(h.notices.size(), 1);
+        QCOMPARE(data.Dates(), std::vector<lunova::calendar::KeptDate>{older});
+    }
+
+    // A damaged file is named in the message and left exactly as it was.
+    void aDamagedFileIsLeftUntouched() {
+        const OwnDataFolder data;
+        const QString path = data.DatesPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QByteArray damaged("SQLite format 3");
+        damaged.append('\0');
+        damaged.append(QByteArray(4080, 'x'));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(damaged), damaged.size());
+        }
+        FormHarness h;
+        h.typedText = QStringLiteral("奶奶生日");
+        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        QVERIFY(menu);
+        menu->KeepDate(sys_days{2024y / September / 17});
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY2(h.errors.first().startsWith(QStringLiteral("纪念日没有记下：") + path + QLatin1Char(':')), qPrintable(h.errors.first()));
+        QCOMPARE(Bytes(path), damaged);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(h->StatusBar1->currentMessage(), QString());
     }
 
     // The grid of the first page and the 择日 list offer it too, for the day of the row.

@@ -178,8 +178,10 @@ private slots:
             QCOMPARE(face->text(QAccessible::Value), b.value);
             if (b.box->isEditable()) QCOMPARE(AccessibleName(b.box->lineEdit()), b.caption);
         }
-        // The facts are read as they stand, not by their captions alone.
+        // The facts are read as they stand, not by their captions alone (the
+        // kept date's countdown is hidden while none is kept).
         for (QLabel* fact : h->FactsPanel1->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label_(?!Hour)")))) {
+            if (fact->isHidden()) continue;
             QVERIFY2(!fact->text().isEmpty(), qPrintable(fact->objectName()));
             QCOMPARE(AccessibleName(fact), fact->text());
         }

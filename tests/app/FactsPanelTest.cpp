@@ -1,10 +1,15 @@
 // The selected day's further facts in the window: the panel beside the days,
 // with its strip of twelve hours, and the grid's columns of the lunar date and
 // of the term or festivals, all against the reference tables; and the panel
-// emptied.
+// emptied. The countdown to the next kept date, on the panel and the 月历 card.
 #include "FormHarness.h"
 
+#include "AnniversaryMenu.h"
+#include "DayCard.h"
+#include "EnvironmentSetting.h"
 #include "FactsPanel.h"
+#include "KeptDates.h"
+#include "MonthPage.h"
 #include "ReferenceTable.h"
 #include "VisualStyle.h"
 
@@ -13,6 +18,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -130,6 +137,69 @@ private slots:
         emptied.ShowDay(nullptr);
         for (std::size_t hour = 0; hour < 12; ++hour) QCOMPARE(look(emptied, hour), look(never, hour));
         qApp->setStyleSheet(QString());
+    }
+
+    // From the day shown, as the festival's countdown: on the day itself, days
+    // before, and across the year's end; nothing while no date is kept. A date
+    // kept while the window is open shows at once.
+    void countsDownToTheNextKeptDate_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("countdown");  // empty: none shown
+        // 八月十五 falls on 2014-09-08 and 2015-09-27.
+        QTest::newRow("on the day") << QDate(2014, 9, 8) << true << "今天是奶奶生日";
+        QTest::newRow("days before") << QDate(2014, 8, 27) << true << "奶奶生日 还有12天";
+        QTest::newRow("the day after") << QDate(2014, 9, 9) << true << "新年聚会 还有114天";
+        QTest::newRow("across the year's end") << QDate(2014, 12, 31) << true << "新年聚会 还有1天";
+        QTest::newRow("into the next year's") << QDate(2015, 1, 2) << true << "奶奶生日 还有268天";
+        QTest::newRow("none kept") << QDate(2014, 9, 8) << false << "";
+    }
+    void countsDownToTheNextKeptDate() {
+        QFETCH(QDate, day);
+        QFETCH(bool, kept);
+        QFETCH(QString, countdown);
+        using namespace std::chrono;
+        using lunova::calendar::KeptDate;
+        QTemporaryDir data;
+        const lunova::testing::EnvironmentSetting dataHome("XDG_DATA_HOME", data.path());
+        if (kept) {
+            lunova::store::KeptDates dates(lunova::store::KeptDates::DefaultPath());
+            QVERIFY(dates.Add({"奶奶生日", KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
+            QVERIFY(dates.Add({"新年聚会", KeptDate::Calendar::Solar, 1, false, 1, std::nullopt, 1}));
+        }
+        FormHarness h;
+        QVERIFY(h.Show());
+        SelectDay(h, day);
+        const QLabel* label = h->FactsPanel1->Label_NextKept;
+        QCOMPARE(label->text(), countdown);
+        QCOMPARE(label->isVisibleTo(h->FactsPanel1), !countdown.isEmpty());
+
+        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+        h->PageControl1->setCurrentWidget(page);
+        page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
+        // The caption stands a wide blank before the text.
+        const auto cardLines = [page] {
+            QStringList lines = page->Card_Day->toPlainText().split(QLatin1Char('\n'));
+            for (QString& text : lines) text = text.simplified();
+            return lines;
+        };
+        const QStringList lines = cardLines();
+        const bool hasCountdown = std::any_of(lines.begin(), lines.end(),
+                                              [](const QString& text) { return text.startsWith(QStringLiteral("纪念日 ")); });
+        QCOMPARE(hasCountdown, !countdown.isEmpty());
+        if (!countdown.isEmpty()) QVERIFY2(lines.contains(QStringLiteral("纪念日 ") + countdown), qPrintable(lines.join('\n')));
+
+        // Kept from the right-click, a date nearer than those shows on both at once.
+        if (!kept) {
+            h.typedText = QStringLiteral("外公忌日");
+            auto* menu = h->DBGrid1->findChild<lunova::app::AnniversaryMenu*>();
+            QVERIFY(menu);
+            menu->KeepDate(sys_days{2014y / September / 8});
+            QCOMPARE(h.errors, QStringList{});
+            QCOMPARE(label->text(), QStringLiteral("今天是外公忌日"));
+            QVERIFY(label->isVisibleTo(h->FactsPanel1));
+            QVERIFY2(cardLines().contains(QStringLiteral("纪念日 今天是外公忌日")), qPrintable(cardLines().join('\n')));
+        }
     }
 
     void gridShowsTheLunarDateAndTheDaysTermOrFestivals_data() {

@@ -4,10 +4,13 @@
 #include "FormHarness.h"
 
 #include "ChooseDayPage.h"
+#include "EnvironmentSetting.h"
 #include "FactsPanel.h"
+#include "KeptDates.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -22,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using lunova::testing::FormHarness;
@@ -79,7 +83,7 @@ private slots:
             {"Edit_SoftVer", "QLineEdit"},  {"Label3", "QLabel"},
             {"Label4", "QLabel"},           {"Label5", "QLabel"},
             {"Memo1", "QPlainTextEdit"},    {"Label_Script", "QLabel"},
-            {"ComboBox_Script", "QComboBox"},
+            {"ComboBox_Script", "QComboBox"}, {"CheckBox_Tray", "QCheckBox"},
         };
         for (const auto& [name, kind] : controls) QTest::newRow(name) << name << kind;
     }
@@ -212,6 +216,24 @@ private slots:
         QCOMPARE(panels[1]->text(), QString());
     }
 
+    // The window's own settings at the bottom row's left, the script and
+    // 登录时启动提醒, stand whole and clear of the buttons at the design size.
+    void bottomRowSettings() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        const QRect script = h->ComboBox_Script->geometry();
+        const QRect tray = h->CheckBox_Tray->geometry();
+        QCOMPARE(h->CheckBox_Tray->parentWidget(), h->Panel2);
+        QCOMPARE(tray.y(), script.y());
+        QVERIFY2(tray.left() > script.right(), qPrintable(QStringLiteral("%1 %2").arg(tray.left()).arg(script.right())));
+        QVERIFY2(tray.right() < h->Button_Web->x(), qPrintable(QString::number(tray.right())));
+        QVERIFY(tray.width() >= h->CheckBox_Tray->sizeHint().width());
+        QVERIFY(Qt::TabFocus & h->CheckBox_Tray->focusPolicy());
+        h->ComboBox_Script->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->CheckBox_Tray);
+    }
+
     void resizing() {
         FormHarness h;
         QVERIFY(h.Show());
@@ -256,23 +278,39 @@ private slots:
     // Lower or narrower than designed, down to the smallest the window allows,
     // no band is drawn over another: the query boxes stay whole, the days show
     // a few rows and the entry a few lines, and the facts keep their lines'
-    // height, the panel scrolling to show them all.
+    // height, the panel scrolling to show them all; so with the countdown to
+    // a kept date among the facts.
     void everyBandStaysReadable_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("kept");
         const std::pair<int, const char*> pages[] = {{0, "黄历查询"}, {3, "择日"}};
-        for (const auto& [page, caption] : pages)
+        for (const auto& [page, caption] : pages) {
             for (const QSize size : {QSize(845, 680), QSize(845, 600), QSize(640, 480), QSize(1, 1)})
-                QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size;
+                QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size << false;
+            for (const QSize size : {QSize(845, 680), QSize(640, 480)})
+                QTest::addRow("%s at %dx%d with a kept date", caption, size.width(), size.height()) << page << size << true;
+        }
     }
     void everyBandStaysReadable() {
         QFETCH(int, page);
         QFETCH(QSize, size);
+        QFETCH(bool, kept);
         QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky")));  // as the window is seen, with its borders
         const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QTemporaryDir data;
+        const lunova::testing::EnvironmentSetting dataHome("XDG_DATA_HOME", data.path());
+        if (kept)
+            QVERIFY(lunova::store::KeptDates(lunova::store::KeptDates::DefaultPath())
+                        .Add({"奶奶生日", lunova::calendar::KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
         FormHarness h;
         QVERIFY(h.Show());
         h->PageControl1->setCurrentIndex(page);
+        // The 择日 page shows a day's facts once it has found days.
+        if (kept && page == 3) {
+            using namespace std::chrono;
+            qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(page))->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
+        }
         h->resize(size);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const PageBands bands = BandsOfPage(h, page);
@@ -292,7 +330,10 @@ private slots:
                      qPrintable(QStringLiteral("%1 is %2 high").arg(line->objectName()).arg(line->height())));
         const int hidden = bands.facts->widget()->height() - bands.facts->viewport()->height();
         QCOMPARE(bands.facts->verticalScrollBar()->maximum(), std::max(0, hidden));
-        if (size == QSize(845, 680)) QCOMPARE(hidden, 0);  // as designed, the facts need no scrolling
+        // As designed, the facts need no scrolling; the 择日 page's, once it
+        // shows a day, scroll a little already.
+        if (size == QSize(845, 680) && !(kept && page == 3)) QCOMPARE(hidden, 0);
+        QCOMPARE(bands.facts->Label_NextKept->isVisibleTo(bands.facts), kept);
     }
 
     void glossaryPage() {

@@ -113,6 +113,34 @@ TEST(UpcomingRows, TodayFirstAndEveryYear) {
     EXPECT_EQ(present::KeptDateRows(sys_days{year{2050} / 6 / 1}, 3660, kept).size(), 0u);
 }
 
+// The next kept date and its countdown, from the day shown: on the day
+// itself, days later, and after the year's end; the first of two on one day.
+TEST(NextKeptDate, CountsFromTheDayShown) {
+    const std::vector<KeptDate> kept = {
+        {"奶奶生日", kLunar, 12, false, 20, 1945, 1},  // 2026-02-07
+        {"爷爷忌日", kLunar, 12, false, 20, std::nullopt, 1},
+        {"国庆", kSolar, 10, false, 1, std::nullopt, 1},
+    };
+    struct Case {
+        year_month_day from;
+        const char* text;
+    } const cases[] = {
+        {year{2025} / 9 / 19, "国庆 还有12天"},
+        {year{2025} / 10 / 1, "今天是国庆"},
+        {year{2025} / 10 / 2, "奶奶生日 还有128天"},  // past the year's end, 腊月二十 of the lunar year before
+        {year{2026} / 2 / 7, "今天是奶奶生日"},
+        {year{2026} / 2 / 8, "国庆 还有235天"},
+    };
+    for (const Case& c : cases) {
+        const auto next = present::NextKeptDate(sys_days{c.from}, kept);
+        ASSERT_TRUE(next) << c.text;
+        EXPECT_EQ(present::KeptCountdownText(*next), c.text);
+        EXPECT_EQ(next->daysLeft, (next->day - sys_days{c.from}).count());
+    }
+    EXPECT_FALSE(present::NextKeptDate(sys_days{year{2025} / 10 / 1}, {}));
+    EXPECT_FALSE(present::NextKeptDate(sys_days{year{2050} / 12 / 31}, std::vector<KeptDate>{kept[0]}));
+}
+
 std::string Written(std::string_view format, const std::vector<UpcomingRow>& rows) {
     std::string out;
     present::UpcomingFormatNamed(format)->write(rows, sys_days{year{2026} / 1 / 2} + hours{3},

@@ -3,7 +3,9 @@
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
 #include "FactsText.h"
+#include "KeptDatesWatch.h"
 #include "ScriptedTexts.h"
+#include "Upcoming.h"
 #include "WindowScript.h"
 
 #include <chrono>
@@ -29,10 +31,17 @@ DayCard::DayCard(QWidget* parent) : QTextBrowser(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     setFocusPolicy(Qt::TabFocus);
     connect(&WindowScript::Instance(), &WindowScript::changed, this, &DayCard::Render);
+    connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::changed, this, &DayCard::Compose);
 }
 
 void DayCard::ShowDay(const present::DayRecord& record) {
-    html_ = DayCardHtml(record);
+    record_.emplace(record);
+    Compose();
+}
+
+void DayCard::Compose() {
+    if (!record_) return;
+    html_ = DayCardHtml(*record_, KeptDatesWatch::Instance().Dates());
     Render();
 }
 
@@ -46,7 +55,7 @@ void DayCard::Render() {
     ShowInScript(this);
 }
 
-QString DayCardHtml(const present::DayRecord& record) {
+QString DayCardHtml(const present::DayRecord& record, std::span<const calendar::KeptDate> kept) {
     const year_month_day ymd{record.Day()};
     const calendar::DayFacts* facts = record.Facts();
     QString html = QStringLiteral("<p style='font-size:x-large'><b>%1年%2月%3日</b> %4</p>")
@@ -76,9 +85,10 @@ QString DayCardHtml(const present::DayRecord& record) {
         if (value.isEmpty()) continue;
         html += Line(caption, value.toHtmlEscaped());
     }
-    // The countdown to the next date the user keeps (奶奶生日 还有12天) belongs
-    // here, after the facts, once the window reads the kept dates; it is no
-    // fact of the day, so it comes from there and not from the facts' table.
+    // The countdown to the next date the user keeps, from the day as the
+    // next festival's is; no fact of the day, it comes from the kept dates.
+    if (const auto next = present::NextKeptDate(record.Day(), kept))
+        html += Line(QStringLiteral("纪念日"), Html(present::KeptCountdownText(*next)));
     html += Line(QStringLiteral("彭祖百忌"), text(store::kPengzuColumn));
     html += Line(QStringLiteral("吉神宜趋"), text(store::kJishenColumn));
     html += Line(QStringLiteral("凶神宜忌"), text(store::kXiongshenColumn));

@@ -4,10 +4,15 @@
 // twelve hours; wrapped to the card's width, never cut.
 #pragma once
 
+#include "DayRecord.h"
+
 #include <QTextBrowser>
 
-namespace lunova::present {
-class DayRecord;
+#include <optional>
+#include <span>
+
+namespace lunova::calendar {
+struct KeptDate;
 }
 
 namespace lunova::app {
@@ -17,16 +22,20 @@ class DayCard : public QTextBrowser {
 
 public:
     explicit DayCard(QWidget* parent = nullptr);
-    // Shows the day in the window's script, and again when the script changes.
+    // Shows the day in the window's script, and again when the script or
+    // the kept dates (KeptDatesWatch) change.
     void ShowDay(const present::DayRecord& record);
 
 private:
+    void Compose();
     void Render();
 
+    std::optional<present::DayRecord> record_;
     QString html_;  // in Simplified
 };
 
-// The card's text, as HTML, in Simplified.
-QString DayCardHtml(const present::DayRecord& record);
+// The card's text, as HTML, in Simplified; after the facts, the countdown to
+// the first of the `kept` dates on or after the day.
+QString DayCardHtml(const present::DayRecord& record, std::span<const calendar::KeptDate> kept = {});
 
 }  // namespace lunova::app
