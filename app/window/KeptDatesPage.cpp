@@ -1,12 +1,11 @@
 #include "KeptDatesPage.h"
 
-#include "KeptDatesWatch.h"
-
 #include "CalendarFile.h"
 #include "KeptDateDialog.h"
 #include "KeptDates.h"
 #include "KeptDatesIcs.h"
 #include "KeptDatesModel.h"
+#include "KeptDatesWatch.h"
 #include "SavePlace.h"
 #include "ScriptedTexts.h"
 #include "TableFit.h"
