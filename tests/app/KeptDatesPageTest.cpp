@@ -8,6 +8,7 @@
 #include "KeptDateDialog.h"
 #include "KeptDatesModel.h"
 #include "KeptDatesPage.h"
+#include "KeptDatesWatch.h"
 #include "TestClock.h"
 
 #include "DatePicker.h"
@@ -196,6 +197,8 @@ private slots:
         QCOMPARE(opened, QStringLiteral("妈妈生日二月三十闰"));
         QCOMPARE(f.Kept(), (std::vector<KeptDate>{{"外婆", kLunar, 12, false, 20, 1950, 3}}));
         QCOMPARE(RowText(page->Model(), 0).value(KeptDatesModel::Age), QStringLiteral("76周岁 虚岁77"));
+        // The countdowns on the other pages know the change at once.
+        QCOMPARE(lunova::app::KeptDatesWatch::Instance().Dates(), f.Kept());
 
         int asked = 0;
         page->confirm = [&asked](const QString& question) {
