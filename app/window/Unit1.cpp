@@ -218,6 +218,11 @@ void TForm1::OpenPage(WindowPage page) {
     }
 }
 
+std::optional<WindowPage> TForm1::CurrentPage() const {
+    if (PageControl1->currentWidget() == TabSheet6) return WindowPage::KeptDates;
+    return std::nullopt;
+}
+
 // ---- Messages ---------------------------------------------------------------
 
 void TForm1::ShowNotice(const QString& text) { outlets_.showMessage(MessageKind::Notice, text); }

@@ -58,6 +58,7 @@ public:
     // Turns to the page asked for, whichever was open; the user's pages
     // remembered are unchanged until they leave the window.
     void OpenPage(WindowPage page);
+    std::optional<WindowPage> CurrentPage() const;  // of those OpenPage turns to
 
     // Web links.
     void Button_WebClick();

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "UserFolders.h"
 #include "VisualStyle.h"
+#include "WindowOnBus.h"
 
 #include <QApplication>
 #include <QFile>
@@ -51,6 +52,8 @@ int RunWindow(int argc, char* argv[], const lunova::app::PageAsked& asked) {
     const auto application = lunova::app::ApplicationOnDisplay(argc, argv);
     if (!application) return -1;
     QApplication& app = *application;
+    // A window already open in the session comes forward instead of a second one.
+    if (lunova::app::AskWindowToShow(asked.name)) return 0;
     lunova::app::TerminationSignals endings;
     QObject::connect(&endings, &lunova::app::TerminationSignals::received, &app, [](int signal) {
         // The window is found among the top-level widgets from the moment it is
@@ -67,6 +70,7 @@ int RunWindow(int argc, char* argv[], const lunova::app::PageAsked& asked) {
     PlaceSettings();
     lunova::app::TForm1 Form1;
     if (asked.page) Form1.OpenPage(*asked.page);
+    lunova::app::PutOnBus(Form1);
     Form1.show();
     app.exec();
     return 0;
