@@ -10,6 +10,7 @@
 #include "Today.h"
 #include "UserHolidays.h"
 #include "UserOutlets.h"
+#include "WindowOnBus.h"
 
 #include "KeptDates.h"
 #include "UserFolders.h"
@@ -56,8 +57,14 @@ RemindAlso RemindAlsoChosen() {
     return {chosen("remind_festivals"), chosen("remind_terms"), chosen("remind_holidays")};
 }
 
-// The window, started apart from the tray; a window already open gets a second one.
-void OpenWindow() { QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); }
+// The window open in the session brought forward, on `page` when named; with
+// none, one started apart from the tray.
+void OpenWindow(const QString& page = QString()) {
+    if (app::AskWindowToShow(page)) return;
+    QStringList arguments;
+    if (!page.isEmpty()) arguments << QStringLiteral("--page=") + page;
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
 
 class Tray {
 public:
@@ -67,9 +74,8 @@ public:
             QObject::connect(item_.get(), &QSystemTrayIcon::activated, [](QSystemTrayIcon::ActivationReason why) {
                 if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick) OpenWindow();
             });
-            // The window has no option to open on a page of its own choosing yet: 纪念日 opens it as it starts.
-            menu_.addAction(QStringLiteral("打开黄历"), &OpenWindow);
-            menu_.addAction(QStringLiteral("纪念日"), &OpenWindow);
+            menu_.addAction(QStringLiteral("打开黄历"), [] { OpenWindow(); });
+            menu_.addAction(QStringLiteral("纪念日"), [] { OpenWindow(app::NameOf(app::WindowPage::KeptDates)); });
             menu_.addSeparator();
             menu_.addAction(QStringLiteral("退出"), qApp, &QCoreApplication::quit);
             item_->setContextMenu(&menu_);

@@ -7,6 +7,7 @@
 #include "DayDetail.h"
 #include "EntryMemo.h"
 #include "FactsPanel.h"
+#include "KeptDatesPage.h"
 #include "KeptDatesWatch.h"
 #include "NearestActivities.h"
 #include "NumberText.h"
@@ -210,6 +211,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Button_CloseClick() { close(); }
+
+void TForm1::OpenPage(WindowPage page) {
+    switch (page) {
+    case WindowPage::KeptDates: PageControl1->setCurrentWidget(TabSheet6); break;
+    }
+}
+
+std::optional<WindowPage> TForm1::CurrentPage() const {
+    if (PageControl1->currentWidget() == TabSheet6) return WindowPage::KeptDates;
+    return std::nullopt;
+}
 
 // ---- Messages ---------------------------------------------------------------
 

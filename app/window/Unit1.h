@@ -6,6 +6,7 @@
 #include "AlmanacQueries.h"
 #include "DayDetail.h"
 #include "ScriptText.h"
+#include "StartPage.h"
 #include "UserOutlets.h"
 #include "WorkingDatabase.h"
 
@@ -54,6 +55,10 @@ public:
     // Start-up and shutdown.
     void FormClose();
     void Button_CloseClick();
+    // Turns to the page asked for, whichever was open; the user's pages
+    // remembered are unchanged until they leave the window.
+    void OpenPage(WindowPage page);
+    std::optional<WindowPage> CurrentPage() const;  // of those OpenPage turns to
 
     // Web links.
     void Button_WebClick();

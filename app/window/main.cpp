@@ -6,15 +6,19 @@
 #include "DisplayNeeded.h"
 #include "Identity.h"
 #include "QtTranslation.h"
+#include "StartPage.h"
 #include "TerminationSignals.h"
 #include "Tray.h"
 #include "Unit1.h"
 #include "UserFolders.h"
 #include "VisualStyle.h"
+#include "WindowOnBus.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -44,10 +48,12 @@ void PlaceTemporaryFolder() {
 // window closes as it does for the user, taking its working file with it, and
 // the process ends by that signal at once, without waiting for the boxes to
 // go.
-int RunWindow(int argc, char* argv[]) {
+int RunWindow(int argc, char* argv[], const lunova::app::PageAsked& asked) {
     const auto application = lunova::app::ApplicationOnDisplay(argc, argv);
     if (!application) return -1;
     QApplication& app = *application;
+    // A window already open in the session comes forward instead of a second one.
+    if (lunova::app::AskWindowToShow(asked.name)) return 0;
     lunova::app::TerminationSignals endings;
     QObject::connect(&endings, &lunova::app::TerminationSignals::received, &app, [](int signal) {
         // The window is found among the top-level widgets from the moment it is
@@ -63,6 +69,8 @@ int RunWindow(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(lunova::kDesktopId));
     PlaceSettings();
     lunova::app::TForm1 Form1;
+    if (asked.page) Form1.OpenPage(*asked.page);
+    lunova::app::PutOnBus(Form1);
     Form1.show();
     app.exec();
     return 0;
@@ -74,5 +82,10 @@ int main(int argc, char* argv[]) {
     PlaceTemporaryFolder();
     if (lunova::app::AsksForCalendarPdf(argc, argv)) return lunova::app::WriteCalendarPdf(argc, argv);
     if (lunova::tray::AsksForTray(argc, argv)) return lunova::tray::RunTray(argc, argv);
-    return RunWindow(argc, argv) < 0 ? lunova::present::kNoWindowStatus : 0;
+    const auto asked = lunova::app::PageAskedBy(argc, argv);
+    if (!asked.known) {
+        std::fprintf(stderr, "lunova: no page \"%s\"; usage: lunova-window [--page=dates]\n", qPrintable(asked.name));
+        return 2;
+    }
+    return RunWindow(argc, argv, asked) < 0 ? lunova::present::kNoWindowStatus : 0;
 }

@@ -3,12 +3,14 @@
 // its notification area, on an X server of its own (Xvfb), since Qt offers
 // the notification area to the xcb platform only. The tray runs at a fixed
 // clock, in a home of its own.
+#include "Identity.h"
 #include "KeptDates.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDateTime>
@@ -24,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -113,9 +117,9 @@ protected:
         ASSERT_TRUE(dates.Add(date));
     }
 
-    // Starts `lunova tray` at `instant` (UTC), in China's time; a clock that
-    // `runs` goes on from there.
-    void StartTray(const char* instant, bool runs = false) {
+    // The environment the tray and the window run in, at `instant` (UTC), in
+    // China's time; a clock that `runs` goes on from there.
+    QProcessEnvironment Environment(const char* instant, bool runs = false) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
             env.remove(QString::fromLatin1(variable));
@@ -134,7 +138,12 @@ protected:
         const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    (sanitizer.isEmpty() ? QString() : sanitizer + ':') + QStringLiteral("verify_asan_link_order=0"));
-        tray_.setProcessEnvironment(env);
+        return env;
+    }
+
+    // Starts `lunova tray` at `instant`.
+    void StartTray(const char* instant, bool runs = false) {
+        tray_.setProcessEnvironment(Environment(instant, runs));
         tray_.start(QStringLiteral(LUNOVA_EXECUTABLE), {QStringLiteral("tray")});
         ASSERT_TRUE(tray_.waitForStarted());
     }
@@ -199,6 +208,124 @@ protected:
     QProcess tray_;
     QString errors_;
 };
+
+const QString kWindow = QString::fromLatin1(lunova::kDesktopId);
+
+// The window on the bus, as a second start and the tray find it, in the
+// suite's own home; one that the tray started is ended as well.
+class WindowTest : public TrayTest {
+protected:
+    void TearDown() override {
+        End(window_);
+        if (const uint started = OwnerProcess()) ::kill(pid_t(started), SIGTERM);
+        WaitFor([] { return !Owned(kWindow); });
+        TrayTest::TearDown();
+    }
+
+    void StartWindow(QProcess& window, const QStringList& arguments = {}) {
+        window.setProcessEnvironment(Environment("2024-09-11T04:00:00Z"));
+        window.start(QStringLiteral(LUNOVA_WINDOW_EXECUTABLE), arguments);
+        ASSERT_TRUE(window.waitForStarted());
+    }
+
+    // The process that owns the window's name; 0 for none.
+    static uint OwnerProcess() {
+        const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(kWindow);
+        return pid.isValid() ? pid.value() : 0;
+    }
+
+    // The page the window is on, by the name --page takes, read over the bus.
+    static QString CurrentPage() {
+        QDBusMessage get = QDBusMessage::createMethodCall(kWindow, QStringLiteral("/io/github/lunova/Window"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("io.github.lunova.Window") << QStringLiteral("CurrentPage");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+        if (reply.type() != QDBusMessage::ReplyMessage) return QStringLiteral("error: ") + reply.errorMessage();
+        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+    }
+
+    // Chooses `label` in the menu of the tray's item, as a notification area
+    // does over the bus (com.canonical.dbusmenu); false when it has none such.
+    static bool Choose(const QString& service, const QString& label) {
+        const QString path = QStringLiteral("/MenuBar");
+        const QString menu = QStringLiteral("com.canonical.dbusmenu");
+        QDBusMessage layout = QDBusMessage::createMethodCall(service, path, menu, QStringLiteral("GetLayout"));
+        layout << 0 << -1 << QStringList{QStringLiteral("label")};
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(layout);
+        if (reply.type() != QDBusMessage::ReplyMessage) return false;
+        // (revision, (id, {property: value}, [children as (id, properties, children)]))
+        const QDBusArgument root = reply.arguments().value(1).value<QDBusArgument>();
+        int rootId = 0;
+        QVariantMap properties;
+        root.beginStructure();
+        root >> rootId >> properties;
+        root.beginArray();
+        int chosen = -1;
+        while (!root.atEnd()) {
+            QDBusVariant child;
+            root >> child;
+            const QDBusArgument item = child.variant().value<QDBusArgument>();
+            int id = 0;
+            QVariantMap itemProperties;
+            item.beginStructure();
+            item >> id >> itemProperties;
+            item.beginArray();
+            while (!item.atEnd()) {
+                QDBusVariant grandchild;
+                item >> grandchild;
+            }
+            item.endArray();
+            item.endStructure();
+            if (itemProperties.value(QStringLiteral("label")).toString() == label) chosen = id;
+        }
+        root.endArray();
+        root.endStructure();
+        if (chosen < 0) return false;
+        QDBusMessage event = QDBusMessage::createMethodCall(service, path, menu, QStringLiteral("Event"));
+        event << chosen << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QString())) << 0u;
+        return QDBusConnection::sessionBus().call(event).type() == QDBusMessage::ReplyMessage;
+    }
+
+    QProcess window_;
+};
+
+TEST_F(WindowTest, ASecondStartShowsTheFirstWindowOnThePageAsked) {
+    StartWindow(window_);
+    ASSERT_TRUE(WaitFor([] { return Owned(kWindow); })) << window_.readAllStandardError().toStdString();
+    EXPECT_EQ(CurrentPage(), QString());
+    QProcess second;
+    StartWindow(second, {QStringLiteral("--page=dates")});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(CurrentPage(), QStringLiteral("dates"));
+    EXPECT_EQ(window_.state(), QProcess::Running);
+    EXPECT_EQ(OwnerProcess(), uint(window_.processId()));
+}
+
+// 纪念日 in the tray's menu turns the open window to that page, and opens
+// the window on it when none is open.
+TEST_F(WindowTest, TheTraysKeptDatesShowsThePageInTheWindowOrOpensOne) {
+    Offer(true, true);
+    StartTray("2024-09-11T04:00:00Z");
+    ASSERT_TRUE(WaitFor([&] { return Items().size() == 1; }));
+    ASSERT_TRUE(Choose(Items()[0], QStringLiteral("纪念日")));
+    ASSERT_TRUE(WaitFor([] { return Owned(kWindow); }));
+    EXPECT_EQ(CurrentPage(), QStringLiteral("dates"));
+    const uint opened = OwnerProcess();
+    ::kill(pid_t(opened), SIGTERM);
+    ASSERT_TRUE(WaitFor([] { return !Owned(kWindow); }));
+
+    // Opened again, the window would come back to the page it closed on.
+    ASSERT_TRUE(QDir(home_.filePath(QStringLiteral("config"))).removeRecursively());
+    StartWindow(window_);
+    ASSERT_TRUE(WaitFor([] { return Owned(kWindow); }));
+    EXPECT_EQ(CurrentPage(), QString());
+    ASSERT_TRUE(Choose(Items()[0], QStringLiteral("纪念日")));
+    EXPECT_TRUE(WaitFor([] { return CurrentPage() == QStringLiteral("dates"); })) << CurrentPage().toStdString();
+    EXPECT_EQ(OwnerProcess(), uint(window_.processId()));
+}
 
 // 奶奶's lunar birthday, 八月十五, reminded a day before: in 2024 on 17 September.
 const KeptDate kGrandmother{"奶奶生日", KeptDate::Calendar::Lunar, 8, false, 15, 1944, 1};
