@@ -62,6 +62,8 @@ struct WindowFolders {
 
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Windows of their own: on a desktop's session bus a later one would hand over to the first.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), home);
         // Relative, so the XDG rules have them ignored: home's folders serve.
@@ -231,6 +233,7 @@ TEST(WindowProcess, AFifoForTheHolidayFileHoldsNothingUp) {
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.local/share/lunova")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(home + QStringLiteral("/.local/share/lunova/holidays.tsv")).constData(), 0644), 0);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));  // a window of its own, as above
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home);
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) env.remove(QString::fromLatin1(variable));
