@@ -2,9 +2,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include <sys/syscall.h>
 #include <sys/timerfd.h>
@@ -24,9 +27,23 @@ timespec KernelNow() {
     return now;
 }
 
+// A zone file is a few kB; more is not read.
+constexpr qint64 kMostZoneBytes = 1 << 16;
+
+QByteArray ZoneOf(const QString& zoneFile) {
+    QFile file(zoneFile);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(kMostZoneBytes) : QByteArray();
+    return QFile::encodeName(QFileInfo(zoneFile).symLinkTarget()) + '\0' + content;
+}
+
 }  // namespace
 
-MidnightWake::MidnightWake(QObject* parent) : QObject(parent) {
+MidnightWake::MidnightWake(QString zoneFile, QObject* parent)
+    : QObject(parent), zoneFile_(std::move(zoneFile)), zone_(ZoneOf(zoneFile_)) {
+    zoneWatch_.addPath(QFileInfo(zoneFile_).absolutePath());
+    if (QFileInfo::exists(zoneFile_)) zoneWatch_.addPath(zoneFile_);
+    connect(&zoneWatch_, &QFileSystemWatcher::directoryChanged, this, &MidnightWake::ZoneFolderChanged);
+    connect(&zoneWatch_, &QFileSystemWatcher::fileChanged, this, &MidnightWake::ZoneFolderChanged);
     fd_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
@@ -53,6 +70,16 @@ void MidnightWake::ArmForNextMidnight() {
         at.it_value.tv_nsec -= 1000000000L;
     }
     ::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &at, nullptr);
+}
+
+void MidnightWake::ZoneFolderChanged() {
+    const QByteArray zone = ZoneOf(zoneFile_);
+    if (zone == zone_) return;  // another file of the folder
+    zone_ = zone;
+    // The watch follows the link as it was: it is laid again on the file the link names now.
+    zoneWatch_.removePath(zoneFile_);
+    if (QFileInfo::exists(zoneFile_)) zoneWatch_.addPath(zoneFile_);
+    emit woken();
 }
 
 void MidnightWake::Fired() {
