@@ -36,14 +36,7 @@ void AppendFestivals(std::string& out, const DayFacts& facts) {
 // that share a day, the first names it (中秋节 before 国庆节), so that the
 // line keeps to the panel's width; the JSON names them all. Empty when none
 // comes within the almanac's range.
-void AppendNextFestival(std::string& out, const DayFacts& facts) {
-    if (!facts.nextFestival) return;
-    out += "距";
-    out += facts.nextFestival->names.front();
-    out += "还有";
-    out += std::to_string(facts.nextFestival->daysLeft);
-    out += "天";
-}
+void AppendNextFestival(std::string& out, const DayFacts& facts) { out += NextFestivalText(facts); }
 
 // A JSON array of the items, each written by `write`.
 template <class Item, class Write>
@@ -419,6 +412,12 @@ std::string LuckyHoursText(const DayFacts& facts) {
     std::string text;
     AppendLuckyHours(text, facts);
     return text;
+}
+
+std::string NextFestivalText(const calendar::DayFacts& facts) {
+    if (!facts.nextFestival) return {};
+    return "距" + std::string(facts.nextFestival->names.front()) + "还有" +
+           std::to_string(facts.nextFestival->daysLeft) + "天";
 }
 
 }  // namespace lunova::present

@@ -85,4 +85,8 @@ std::string HourLine(const calendar::HourFacts& hour);
 std::string LuckyHoursText(const calendar::DayFacts& facts);
 void AppendLuckyHours(std::string& out, const calendar::DayFacts& facts);
 
+// 距春节还有52天: the days from the day to the next festival, the first of
+// that day's named; empty when none comes within the almanac's range.
+std::string NextFestivalText(const calendar::DayFacts& facts);
+
 }  // namespace lunova::present

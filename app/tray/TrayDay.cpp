@@ -11,7 +11,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <string>
 
 namespace lunova::tray {
@@ -19,9 +18,6 @@ namespace lunova::tray {
 namespace {
 
 using namespace std::chrono;
-
-// A year and a month ahead: past the next of every yearly date.
-constexpr int kDaysAhead = 400;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,15 +55,14 @@ QString TipOn(sys_days today, std::span<const calendar::KeptDate> kept, const ca
         if (const QString ji = FirstActivity(entry->ji); !ji.isEmpty()) sides << QStringLiteral("忌:") + ji;
         if (!sides.isEmpty()) lines << sides.join(QStringLiteral("  "));
     }
-    const auto rows = present::UpcomingRows(today, kDaysAhead, {}, holidays);
-    const auto festival = std::find_if(rows.begin(), rows.end(), [](const present::UpcomingRow& row) {
-        return row.kind == present::UpcomingKind::Festival;
-    });
-    if (festival != rows.end()) {
-        lines << (festival->daysLeft == 0 ? QStringLiteral("今天是%1").arg(Text(festival->name))
-                                          : QStringLiteral("距%1还有%2天").arg(Text(festival->name)).arg(festival->daysLeft));
+    // Today's own festival, else the days to the next, as the facts panel counts them.
+    if (const auto facts = calendar::FactsOf(today, holidays)) {
+        if (!facts->festivals.empty())
+            lines << QStringLiteral("今天是%1").arg(Text(std::string(facts->festivals.front())));
+        else if (const std::string next = present::NextFestivalText(*facts); !next.empty())
+            lines << Text(next);
     }
-    if (const auto mine = present::KeptDateRows(today, kDaysAhead, kept); !mine.empty()) lines << Countdown(mine.front());
+    if (const auto mine = present::NextKeptDate(today, kept)) lines << Countdown(*mine);
     return lines.join(QLatin1Char('\n'));
 }
 

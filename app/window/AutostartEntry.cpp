@@ -19,7 +19,7 @@ namespace {
 // window in <prefix>/libexec/lunova.
 constexpr const char* kLunovaPlaces[] = {"lunova", "../../bin/lunova"};
 
-// An argument of Exec as the Desktop Entry Specification quotes it, and
+// An argument of Exec quoted as freedesktop.org's desktop entries quote it, and
 // then escaped once more as any string value is.
 QString ExecArgument(const QString& argument) {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
