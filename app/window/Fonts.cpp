@@ -17,8 +17,19 @@ QFont SongTiFont(int pixelSize) {
     return font;
 }
 
-// A desktop gives its font in points; QFontInfo tells its height on the screen.
-int WindowFontPixels() { return std::max(kDesignFontPixels, QFontInfo(QGuiApplication::font()).pixelSize()); }
+// A desktop gives its font in points; QFontInfo tells its height on the
+// screen. It is asked for every place laid out by hand, and QFontInfo resolves
+// the font each time: measured again only when the font changes.
+int WindowFontPixels() {
+    static QFont measured;
+    static int pixels = 0;
+    const QFont desktop = QGuiApplication::font();
+    if (pixels == 0 || desktop != measured) {
+        measured = desktop;
+        pixels = std::max(kDesignFontPixels, QFontInfo(desktop).pixelSize());
+    }
+    return pixels;
+}
 
 QFont WindowFont() { return SongTiFont(WindowFontPixels()); }
 

@@ -84,9 +84,17 @@ void ShowActions(QWidget* widget) {
     }
 }
 
+// Until a Traditional script is first chosen no text has been shown
+// converted, and Simplified shows each as it stands: nothing to look at.
+bool NothingEverConverted() {
+    const WindowScript& script = WindowScript::Instance();
+    return script.Current() == present::Script::Simplified && script.OpenedConverters() == 0;
+}
+
 }  // namespace
 
 void ShowInScript(QWidget* w) {
+    if (NothingEverConverted()) return;
     ShowSlot(w, "toolTip", w->toolTip(), [w](const QString& text) { w->setToolTip(text); });
     ShowSlot(w, "accessibleName", w->accessibleName(), [w](const QString& text) { w->setAccessibleName(text); });
     ShowSlot(w, "accessibleDescription", w->accessibleDescription(),
@@ -122,6 +130,7 @@ void ShowInScript(QWidget* w) {
 }
 
 void ShowTreeInScript(QWidget* root) {
+    if (NothingEverConverted()) return;
     ShowInScript(root);
     // The calendar that drops down from a date picker names its months and
     // weekdays by the locale, which follows the script.
