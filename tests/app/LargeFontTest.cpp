@@ -179,6 +179,9 @@ private slots:
         if (whileOpen) QApplication::setFont(EighteenPoints());
         h->PageControl1->setCurrentIndex(page);
         QTest::qWait(50);  // the window is fitted to the font after every control has taken it
+        // A page fitted anew may need a larger window, which takes a few turns of the event loop.
+        QTRY_VERIFY(h->size() == h->size().expandedTo(h->minimumSizeHint()));
+        QTest::qWait(20);
         if (screen.isValid()) {
             // The frame a window manager draws takes a few pixels of the screen.
             const QSize inFrame = screen - QSize(16, 48);
@@ -245,7 +248,7 @@ private slots:
         const QSize frame = h->frameGeometry().size() - h->size();
         const QSize expected = points == 0 ? design
                                            : grown.boundedTo(room.size() - frame).expandedTo(design).expandedTo(h->minimumSize());
-        QCOMPARE(h->size(), expected);
+        QTRY_COMPARE(h->size(), expected);
         if (h->frameGeometry().width() <= room.width() && h->frameGeometry().height() <= room.height()) {
             QVERIFY(room.contains(h->frameGeometry()));
             QVERIFY(std::abs(h->frameGeometry().center().x() - room.center().x()) <= 1);
@@ -293,31 +296,29 @@ private slots:
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(font);
         QTest::qWait(50);
-        const auto rows = [&h] {
-            QTest::qWait(20);
-            return h->Button1->y() > h->Button_Search->geometry().bottom() ? 2 : 1;
-        };
+        const auto rows = [&h] { return h->Button1->y() > h->Button_Search->geometry().bottom() ? 2 : 1; };
         const auto oneRowWidth = [&h] {
             return h->Button1->geometry().right() + 1 + h->Label7->x() + h->width() - h->Panel1->width();
         };
         h->resize(1, h->height());
-        QCOMPARE(rows(), 2);
+        QTRY_COMPARE(rows(), 2);
         const int least = h->width();
         QVERIFY2(least <= 1280 - 16, qPrintable(QString::number(least)));
         h->resize(1800, h->height());
-        QCOMPARE(rows(), 1);
+        QTRY_COMPARE(rows(), 1);
         const int wide = oneRowWidth();
         QVERIFY(wide > least);
         h->resize(wide, h->height());
-        QCOMPARE(rows(), 1);
+        QTest::qWait(20);
+        QTRY_COMPARE(rows(), 1);
         h->resize(wide - 1, h->height());
-        QCOMPARE(rows(), 2);
+        QTRY_COMPARE(rows(), 2);
         h->showMaximized();
         QTest::qWait(50);
-        if (h->width() >= wide) QCOMPARE(rows(), 1);
+        if (h->width() >= wide) QTRY_COMPARE(rows(), 1);
         h->showNormal();
         h->resize(1, h->height());
-        QCOMPARE(rows(), 2);
+        QTRY_COMPARE(rows(), 2);
         QCOMPARE(h->width(), least);
         // On either arrangement the headings stand before their own boxes.
         const QList<QRect> runs = h->findChild<lunova::app::FixedPitchLabel*>(QStringLiteral("Label7"))->Runs();
@@ -356,16 +357,11 @@ private slots:
         QTest::qWait(20);
         QApplication::setFont(EighteenPoints());
         QTest::qWait(50);
-        const auto same = [](const QStringList& found, const QStringList& expected) {
-            QCOMPARE(found.size(), expected.size());
-            for (qsizetype i = 0; i < found.size(); ++i) QCOMPARE(found[i], expected[i]);
-        };
-        same(FontSizes(h->PageControl1->widget(page)), fonts);
-        if (QTest::currentTestFailed()) return;
+        const QLatin1Char line('\n');
+        QTRY_COMPARE(FontSizes(h->PageControl1->widget(page)).join(line), fonts.join(line));
         h->resize(opening);  // as wide, so that the query bar takes as many rows
         h->PageControl1->setCurrentIndex(page);
-        QTest::qWait(50);
-        same(FittedSizes(h->PageControl1->widget(page)), fitted);
+        QTRY_COMPARE(FittedSizes(h->PageControl1->widget(page)).join(line), fitted.join(line));
     }
 
     // Grown for the later pages under an 18-point font, the window stays on
