@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +21,31 @@ const QDate kFirstBirthDate(1990, 1, 1);
 
 enum Column { kCheckColumn, kPickerColumn, kAnimalColumn, kButtonColumn };
 
+// Keeps a button a square a line of its font high, and a margin, as its font changes.
+class SquareToFont : public QObject {
+public:
+    explicit SquareToFont(QPushButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) Fit();
+        return false;
+    }
+
+private:
+    void Fit() {
+        const int side = button_->fontMetrics().height() + 6;
+        button_->setFixedSize(side, side);
+    }
+
+    QPushButton* button_;
+};
+
 QPushButton* SmallButton(const QString& caption, QWidget* parent) {
     QPushButton* button = PushButton(caption, parent);
-    const int side = button->fontMetrics().height() + 6;
-    button->setFixedSize(side, side);
+    new SquareToFont(button);
     return button;
 }
 

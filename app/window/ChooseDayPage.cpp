@@ -157,6 +157,7 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
     page->addWidget(BuildChoice());
     page->addLayout(BuildResults(), 1);
     page->addWidget(BuildDayEntry());
+    FitToFont();
 
     SetTabOrder();
     NameForScreenReaders();
@@ -211,7 +212,6 @@ QLayout* ChooseDayPage::BuildActivities() {
     Edit_ActivityFilter->setPlaceholderText(QStringLiteral("宜：输入筛选，回车勾选"));
     Edit_ActivityFilter->setToolTip(Edit_ActivityFilter->placeholderText());  // whole where the box cuts it short
     Edit_ActivityFilter->setClearButtonEnabled(true);
-    Edit_ActivityFilter->setFixedWidth(FontScaled(kFilterWidth));
     Label_Activities = Named(new ElidedLabel(this), "Label_Activities");
     Label_Activities->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long line never widens the band
     typed->addWidget(Edit_ActivityFilter);
@@ -231,6 +231,17 @@ QLayout* ChooseDayPage::BuildActivities() {
     column->addWidget(List_Activities);
     column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
+}
+
+// The lengths laid out for the design's font grow with the window's; the
+// lists fit their own rows and cells as their fonts change.
+void ChooseDayPage::FitToFont() {
+    Edit_ActivityFilter->setFixedWidth(FontScaled(kFilterWidth));
+    for (QPushButton* button : {Button_Find, Button_Print, Button_Save})
+        button->setMinimumSize(FontScaled(kButtonSize.width()), FontScaled(kButtonSize.height()));
+    FactsPanel_Day->FitToFont();
+    FactsPanel_Day->setFixedWidth(FontScaled(kFactsPanelWidth));
+    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
 }
 
 // Each cell holds the longest name and its box in the list's font, never less
@@ -295,8 +306,6 @@ QLayout* ChooseDayPage::BuildResults() {
     Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Button_Print = Named(PushButton(QStringLiteral("打印…"), this), "Button_Print");
     Button_Save = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
-    for (QPushButton* button : {Button_Find, Button_Print, Button_Save})
-        button->setMinimumSize(FontScaled(kButtonSize.width()), FontScaled(kButtonSize.height()));
     actions->addWidget(Button_Find);
     actions->addWidget(Label_Status, 1);
     actions->addWidget(Button_Print);
@@ -323,7 +332,6 @@ QLayout* ChooseDayPage::BuildResults() {
     days->addLayout(actions);
     days->addWidget(Grid_Days, 1);
     FactsPanel_Day = new FactsPanel(this);
-    FactsPanel_Day->setFixedWidth(FontScaled(kFactsPanelWidth));
     auto* daysAndFacts = new QHBoxLayout;
     daysAndFacts->setSpacing(2);
     daysAndFacts->addLayout(days, 1);
@@ -341,7 +349,6 @@ QWidget* ChooseDayPage::BuildDayEntry() {
     ReadOnlyText(Memo_Day);
     Memo_Day->setFrameShape(QFrame::NoFrame);
     Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
     ExplainTermsOnHover(Memo_Day);
     layout->addWidget(Memo_Day);
     return group;

@@ -41,6 +41,9 @@ public:
     // Failures go to `outlets`' messages; the calendar file's name comes from its chooser.
     explicit ChooseDayPage(UserOutlets outlets, QWidget* parent = nullptr);
 
+    // Its lengths anew for the window's font, as when the desktop's has changed.
+    void FitToFont();
+
     void Button_FindClick();
     // The zodiac branches ticked, and those of the birth dates when they count.
     std::vector<int> AnimalsToAvoid() const;

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "KeptDatesWatch.h"
 #include "ScriptedTexts.h"
+#include "TermTips.h"
 #include "Upcoming.h"
 
 #include <QGridLayout>
@@ -58,6 +59,7 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         // Its text, which starts with the caption, is what a screen reader reads.
         label->setAccessibleDescription(Q(fact.caption));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ExplainTermsOnHover(label);  // the day god, 黄道 or 黑道
         facts_ << label;
         layout->addWidget(label);
     }

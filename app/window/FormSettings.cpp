@@ -82,7 +82,7 @@ void TForm1::RestoreSettings() {
     }
     const QSettings settings = UserSettings();
     RestoreScript(&settings);
-    if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    if (settings.contains(kGeometryKey)) geometryRestored_ = restoreGeometry(settings.value(kGeometryKey).toByteArray());
     RestoreText(ComboBox_YIjI, settings, kYiJiKey);
     RestoreText(ComboBoxYJ, settings, kActivityKey);
     // The page used last, by its name, which stays when pages are added; one

@@ -185,6 +185,8 @@ void TForm1::showEvent(QShowEvent* event) {
         // after the window, which it keeps from showing meanwhile.
         QMetaObject::invokeMethod(
             this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/lunova.png"))); }, Qt::QueuedConnection);
+        frameToFit_ = !geometryRestored_;
+        FitFrameOnScreen();
     }
     shownOnce_ = true;
 }
@@ -397,6 +399,7 @@ void TForm1::InstallGridWndProc() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel1 && event->type() == QEvent::Resize) WrapQueryBar();
     const bool overGrid = watched == DBGrid1 || watched == DBGrid1->viewport() || watched == DBGrid1->verticalScrollBar();
     if (gridWndProcInstalled_ && overGrid && event->type() == QEvent::Wheel)
         return GridWndProc(static_cast<QWheelEvent*>(event));

@@ -153,8 +153,11 @@ private:
     QWidget* BuildBottomRow();
     QStatusBar* BuildStatusBar();
     void FitToFont();
+    void TakeDesktopFont();
     void WrapQueryBar();
+    QRect QueryBoxesRect() const;
     void KeepOnScreen();
+    void FitFrameOnScreen();
     void SetTabOrder();
     void NameForScreenReaders();
     void NameLaterPagesForScreenReaders();
@@ -200,6 +203,8 @@ private:
     bool gridWndProcInstalled_ = false;
     bool openingResult_ = false;  // a query is replacing the result set
     bool shownOnce_ = false;
+    bool geometryRestored_ = false;  // from the last run, instead of the size the font asks
+    bool frameToFit_ = false;  // shown at the font's size, until the frame around it is known
     bool settingsRestored_ = false;  // SaveSettings() keeps nothing before
     bool laterPagesBuilt_ = false;
     // While start-up's guarded block runs, a failing handler hands its error here.

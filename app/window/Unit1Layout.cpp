@@ -189,10 +189,18 @@ void TForm1::BuildForm() {
     KeepFromScreenReaders(Button_PaiLie);
 
     FitToFont();
-    // Opens centred on the screen, as large as designed or as its font needs.
+    // Opens centred on the screen, at the design's size grown with the font as
+    // far as the screen holds it, and never smaller than its bands need. A
+    // geometry remembered from the last run replaces it (RestoreSettings).
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize opening = size().expandedTo(layout->totalMinimumSize());
-        move(screen->availableGeometry().center() - QPoint(opening.width() / 2, opening.height() / 2));
+        const QRect room = screen->availableGeometry();
+        const QSize design(kDesignWidth, kDesignHeight);
+        const QSize opening = QSize(FontScaled(design.width()), FontScaled(design.height()))
+                                  .boundedTo(room.size())
+                                  .expandedTo(design)
+                                  .expandedTo(layout->totalMinimumSize());
+        resize(opening);
+        move(room.center() - QPoint(opening.width() / 2, opening.height() / 2));
     }
     SetTabOrder();
     NameForScreenReaders();
@@ -244,6 +252,25 @@ void TForm1::KeepOnScreen() {
     shift.setX(std::max(shift.x(), room.left() - frame.left()));
     shift.setY(std::max(shift.y(), room.top() - frame.top()));
     if (!shift.isNull()) move(pos() + shift);
+}
+
+// The frame a window manager draws around the window is known once the
+// window is shown, or soon after: a window opened at its font's size gives
+// the frame its room on the screen, as far as its design and its bands let
+// it, and is centred frame and all.
+void TForm1::FitFrameOnScreen() {
+    const QSize frame = frameGeometry().size() - size();
+    if (!frameToFit_ || frame.isNull() || !screen()) return;
+    frameToFit_ = false;
+    if (isMaximized() || isFullScreen()) return;
+    const QRect room = screen()->availableGeometry();
+    const QSize fitting =
+        size().boundedTo(room.size() - frame).expandedTo(QSize(kDesignWidth, kDesignHeight)).expandedTo(minimumSize());
+    if (fitting != size()) resize(fitting);
+    QRect framed(QPoint(), fitting + frame);
+    framed.moveCenter(room.center());
+    move(framed.topLeft());
+    KeepOnScreen();
 }
 
 // The page takes its stand-in's tab.
@@ -307,8 +334,8 @@ QWidget* TForm1::BuildQueryPage() {
     Memo_Info = Memo(GroupBox3, "Memo_Info");
     Memo_Info->setFrameShape(QFrame::NoFrame);
     // As designed it has its hint, the group's height less the margins, which
-    // the group's Maximum policy keeps; lower, it gives way down to a few lines.
-    Memo_Info->setMinimumHeight(HeightOfLines(Memo_Info, kDetailLinesAtLeast));
+    // the group's Maximum policy keeps; lower, it gives way down to a few
+    // lines (FitToFont).
     ExplainTermsOnHover(Memo_Info);
     FillingLayout(GroupBox3, 2)->addWidget(Memo_Info);
     page->addWidget(GroupBox3);
@@ -346,6 +373,7 @@ QWidget* TForm1::BuildQueryPanel() {
                                  true),
                         "ComboBoxYJ", 578, 13, 68, 21);
     Button1 = Placed(PushButton(QStringLiteral("查询"), Panel1), "Button1", 651, 11, 46, 25);
+    Panel1->installEventFilter(this);  // its width decides the bar's rows (WrapQueryBar)
     return Panel1;
 }
 
@@ -441,31 +469,20 @@ void TForm1::FitToFont() {
     for (QWidget* control : QList<QWidget*>{PageControl1->tabBar(), DBGrid1->horizontalHeader(), Label7, Button_Web,
                                            Button_Updata, Button_Close, Label_Script, ComboBox_Script, CheckBox_Tray})
         control->setFont(WindowFont());
-    static_cast<FixedPitchLabel*>(Label7)->BreakBefore(-1, 0);
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->property(kDesignPlace).isValid()) PlaceForFont(widget);
     WrapQueryBar();
-
-    // The query boxes stand in their band with the design's margin below
-    // them; narrower, the last would be cut off: the margin after them as before the first.
-    int boxesBottom = 0, boxesRight = 0;
-    for (const QWidget* box : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (box->isHidden()) continue;
-        boxesBottom = std::max(boxesBottom, box->geometry().bottom() + 1);
-        boxesRight = std::max(boxesRight, box->geometry().right() + 1);
-    }
-    Panel1->setFixedHeight(std::max(FontScaled(46), boxesBottom + FontScaled(10)));
-    Panel1->setMinimumWidth(boxesRight + Label7->x());
     // The version stands after its caption, however wide the caption's font draws it.
     if (Edit_SoftVer) Edit_SoftVer->move(std::max(Edit_SoftVer->x(), Label2->geometry().right() + 1), Edit_SoftVer->y());
 
     FactsPanel1->FitToFont();
     FactsPanel1->setFixedWidth(FontScaled(kFactsPanelWidth));
     if (TabSheet4) {  // built with the later pages
-        TabSheet4->FactsPanel_Day->FitToFont();
-        TabSheet4->FactsPanel_Day->setFixedWidth(FontScaled(kFactsPanelWidth));
+        TabSheet4->FitToFont();
+        TabSheet5->FitToFont();
     }
     GroupBox3->setMaximumHeight(FontScaled(kDetailGroupHeight));
+    Memo_Info->setMinimumHeight(HeightOfLines(Memo_Info, kDetailLinesAtLeast));
 
     const int rowTop = FontScaled(6), rowHeight = FontScaled(25);
     Panel2->setFixedHeight(std::max(FontScaled(42), rowTop + std::max(rowHeight, Button_Close->height()) + rowTop));
@@ -481,31 +498,69 @@ void TForm1::FitToFont() {
     StatusBar1->setFixedHeight(FontScaled(23));
 }
 
+// The query boxes' extent in their band.
+QRect TForm1::QueryBoxesRect() const {
+    QRect boxes;
+    for (const QWidget* box : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!box->isHidden()) boxes |= box->geometry();
+    return boxes;
+}
+
 // In one row wider than the window as designed, the query bar puts the 宜忌
 // query on a second row under the others, its heading first on the line as
-// 按日查看 is: an 18-point font then fits a screen 1280 pixels wide.
+// 按日查看 is: an 18-point font then fits a screen 1280 pixels wide. The bar
+// needs no more than those two rows, and takes one again where the window is
+// wide enough for it; it is arranged anew as its band's width changes.
 void TForm1::WrapQueryBar() {
-    if (Button1->geometry().right() + 1 + Label7->x() <= kDesignWidth) return;
     auto* headings = static_cast<FixedPitchLabel*>(Label7);
-    const QList<QWidget*> firstRow = {DateTimePicker1, ComboBox_Y, ComboBox_M, Button_Search};
-    int top = firstRow.first()->y(), bottom = 0;
-    for (const QWidget* box : firstRow) {
-        top = std::min(top, box->y());
-        bottom = std::max(bottom, box->geometry().bottom() + 1);
+    const QList<QWidget*> secondRow = {ComboBox_YIjI, ComboBoxYJ, Button1};
+    headings->BreakBefore(-1, 0);
+    for (QWidget* box : QList<QWidget*>{headings} + secondRow) PlaceForFont(box);
+    // The margin after the boxes as before the first.
+    const int oneRow = QueryBoxesRect().right() + 1 + Label7->x();
+    if (oneRow > kDesignWidth) {
+        const QList<QWidget*> firstRow = {DateTimePicker1, ComboBox_Y, ComboBox_M, Button_Search};
+        int top = firstRow.first()->y(), bottom = 0;
+        for (const QWidget* box : firstRow) {
+            top = std::min(top, box->y());
+            bottom = std::max(bottom, box->geometry().bottom() + 1);
+        }
+        const int down = std::max(FontScaled(29), bottom - top + FontScaled(4));
+        const int left = headings->Runs().value(2).x();
+        headings->BreakBefore(2, down);
+        headings->adjustSize();
+        for (QWidget* box : secondRow) box->move(box->pos() + QPoint(-left, down));
+        const int twoRows = QueryBoxesRect().right() + 1 + Label7->x();
+        Panel1->setMinimumWidth(twoRows);
+        if (Panel1->width() >= oneRow) {
+            headings->BreakBefore(-1, 0);
+            for (QWidget* box : QList<QWidget*>{headings} + secondRow) PlaceForFont(box);
+        }
+    } else {
+        Panel1->setMinimumWidth(oneRow);
     }
-    const int down = std::max(FontScaled(29), bottom - top + FontScaled(4));
-    const int left = headings->Runs().value(2).x();
-    headings->BreakBefore(2, down);
-    headings->adjustSize();
-    for (QWidget* box : QList<QWidget*>{ComboBox_YIjI, ComboBoxYJ, Button1}) box->move(box->pos() + QPoint(-left, down));
+    // The query boxes stand in their band with the design's margin below them.
+    Panel1->setFixedHeight(std::max(FontScaled(46), QueryBoxesRect().bottom() + 1 + FontScaled(10)));
 }
 
 // When the desktop's font changes while the window is open: once every
 // control has taken the new font, which some measure themselves by.
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationFontChange)
-        QMetaObject::invokeMethod(this, &TForm1::FitToFont, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::TakeDesktopFont, Qt::QueuedConnection);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) FitFrameOnScreen();
     return QWidget::event(event);
+}
+
+// The desktop's new font reaches the window alone. Under a style sheet no
+// control takes it from the form, so each is told itself, shown or not, in
+// the order of the tree: each takes what it would have taken had the window
+// opened under the font, and what fits itself to its font does so.
+void TForm1::TakeDesktopFont() {
+    setFont(WindowFont());
+    QEvent changed(QEvent::ApplicationFontChange);
+    for (QWidget* control : findChildren<QWidget*>()) QCoreApplication::sendEvent(control, &changed);
+    FitToFont();
 }
 
 void TForm1::SetTabOrder() {

@@ -7,9 +7,11 @@
 #include "ChooseDayPage.h"
 #include "FactsPanel.h"
 #include "FixedPitchLabel.h"
+#include "Fonts.h"
 #include "MonthCellDelegate.h"
 #include "MonthGridModel.h"
 #include "MonthPage.h"
+#include "TableFit.h"
 #include "VisualStyle.h"
 
 #include <QAbstractSpinBox>
@@ -27,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -104,6 +107,37 @@ void FindWeddingDays(ChooseDayPage* page) {
     QTest::mouseClick(page->Button_Find, Qt::LeftButton);
 }
 
+// The size of the font of every control of a page, on the screen.
+QStringList FontSizes(QWidget* page) {
+    QStringList sizes;
+    for (const QWidget* w : QList<QWidget*>{page} + page->findChildren<QWidget*>())
+        sizes << QStringLiteral("%1 %2: font %3")
+                     .arg(QString::fromUtf8(w->metaObject()->className()), w->objectName())
+                     .arg(QFontInfo(w->font()).pixelSize());
+    return sizes;
+}
+
+// What fitting to a font sets on a page, control by control: the least and
+// largest sizes, and for the lists their cells and the rows' heights their
+// fitting sets (Qt's own, which follow the style, are left to it, as are its
+// scroll areas' inner parts).
+QStringList FittedSizes(QWidget* page) {
+    QStringList fitted;
+    for (QWidget* w : QList<QWidget*>{page} + page->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString line = QStringLiteral("%1 %2: at least %3x%4, at most %5x%6")
+                           .arg(QString::fromUtf8(w->metaObject()->className()), w->objectName())
+                           .arg(w->minimumWidth()).arg(w->minimumHeight())
+                           .arg(w->maximumWidth()).arg(w->maximumHeight());
+        if (const auto* table = qobject_cast<const QTableView*>(w); table && table->findChild<lunova::app::TableFit*>())
+            line += QStringLiteral(", rows %1").arg(table->verticalHeader()->defaultSectionSize());
+        if (const auto* list = qobject_cast<const QListWidget*>(w))
+            line += QStringLiteral(", cells %1x%2").arg(list->gridSize().width()).arg(list->gridSize().height());
+        fitted << line;
+    }
+    return fitted;
+}
+
 }  // namespace
 
 class LargeFontTest : public QObject {
@@ -145,6 +179,9 @@ private slots:
         if (whileOpen) QApplication::setFont(EighteenPoints());
         h->PageControl1->setCurrentIndex(page);
         QTest::qWait(50);  // the window is fitted to the font after every control has taken it
+        // A page fitted anew may need a larger window, which takes a few turns of the event loop.
+        QTRY_VERIFY(h->size() == h->size().expandedTo(h->minimumSizeHint()));
+        QTest::qWait(20);
         if (screen.isValid()) {
             // The frame a window manager draws takes a few pixels of the screen.
             const QSize inFrame = screen - QSize(16, 48);
@@ -183,6 +220,149 @@ private slots:
             QVERIFY2(QFontInfo(control->font()).pixelSize() >= pixels, qPrintable(control->objectName()));
     }
 
+
+    // With no size remembered, the window opens at its design size grown with
+    // the font, as far as its screen holds it, never below what its bands
+    // need, centred on the screen; at the design's font, as designed.
+    void opensAtTheSizeOfItsFont_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("design font") << 0;
+        QTest::newRow("14 points") << 14;
+        QTest::newRow("18 points") << 18;
+    }
+    void opensAtTheSizeOfItsFont() {
+        QFETCH(int, points);
+        if (points > 0) {
+            QFont font = QApplication::font();
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        FormHarness h(QString(), QString(), QLocale(QLocale::Chinese, QLocale::China), FormHarness::Pages::AsShown);
+        QVERIFY(h.Show());
+        QTest::qWait(20);
+        const QRect room = h->screen()->availableGeometry();
+        if (points > 0 && (room.width() < 1400 || room.height() < 1000))
+            QSKIP("wants a screen of 1400x1000 at the least, as LargeScreen.json gives the offscreen platform");
+        const QSize design(845, 680);
+        const QSize grown(lunova::app::FontScaled(design.width()), lunova::app::FontScaled(design.height()));
+        const QSize frame = h->frameGeometry().size() - h->size();
+        const QSize expected = points == 0 ? design
+                                           : grown.boundedTo(room.size() - frame).expandedTo(design).expandedTo(h->minimumSize());
+        QTRY_COMPARE(h->size(), expected);
+        if (h->frameGeometry().width() <= room.width() && h->frameGeometry().height() <= room.height()) {
+            QVERIFY(room.contains(h->frameGeometry()));
+            QVERIFY(std::abs(h->frameGeometry().center().x() - room.center().x()) <= 1);
+            QVERIFY(std::abs(h->frameGeometry().center().y() - room.center().y()) <= 1);
+        }
+    }
+
+    // A size and place remembered from the last run win over the font's.
+    void opensAtTheSizeRemembered() {
+        QApplication::setFont(EighteenPoints());
+        QTemporaryDir settings;
+        QRect geometry;
+        {
+            FormHarness first(QString(), settings.path());
+            QVERIFY(first.Show());
+            first->resize(first->minimumSize() + QSize(10, 20));
+            first->move(30, 40);
+            QTest::qWait(20);
+            geometry = first->geometry();
+            first->close();
+        }
+        FormHarness next(QString(), settings.path());
+        QVERIFY(next.Show());
+        QTest::qWait(20);
+        QCOMPARE(next->geometry(), geometry);
+    }
+
+    // The query bar takes one row where the window is wide enough for it and
+    // two where it is not, as the window's width changes, at 14 and 18
+    // points; the window's least width stays the two rows'.
+    void queryBarTakesOneRowWhereItFits_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("14 points") << 14 << false;
+        QTest::newRow("18 points") << 18 << false;
+        QTest::newRow("18 points, font set while open") << 18 << true;
+    }
+    void queryBarTakesOneRowWhereItFits() {
+        QFETCH(int, points);
+        QFETCH(bool, whileOpen);
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        if (!whileOpen) QApplication::setFont(font);
+        FormHarness h;
+        QVERIFY(h.Show());
+        if (whileOpen) QApplication::setFont(font);
+        QTest::qWait(50);
+        const auto rows = [&h] { return h->Button1->y() > h->Button_Search->geometry().bottom() ? 2 : 1; };
+        const auto oneRowWidth = [&h] {
+            return h->Button1->geometry().right() + 1 + h->Label7->x() + h->width() - h->Panel1->width();
+        };
+        h->resize(1, h->height());
+        QTRY_COMPARE(rows(), 2);
+        const int least = h->width();
+        QVERIFY2(least <= 1280 - 16, qPrintable(QString::number(least)));
+        h->resize(1800, h->height());
+        QTRY_COMPARE(rows(), 1);
+        const int wide = oneRowWidth();
+        QVERIFY(wide > least);
+        h->resize(wide, h->height());
+        QTest::qWait(20);
+        QTRY_COMPARE(rows(), 1);
+        h->resize(wide - 1, h->height());
+        QTRY_COMPARE(rows(), 2);
+        h->showMaximized();
+        QTest::qWait(50);
+        if (h->width() >= wide) QTRY_COMPARE(rows(), 1);
+        h->showNormal();
+        h->resize(1, h->height());
+        QTRY_COMPARE(rows(), 2);
+        QCOMPARE(h->width(), least);
+        // On either arrangement the headings stand before their own boxes.
+        const QList<QRect> runs = h->findChild<lunova::app::FixedPitchLabel*>(QStringLiteral("Label7"))->Runs();
+        QCOMPARE(runs.size(), 3);
+        QVERIFY(h->Label7->x() + runs[2].right() < h->ComboBox_YIjI->x());
+    }
+
+    // A font changed while the window is open fits every page as one opened
+    // under it, those not shown too: as they are before they are first shown.
+    void fontChangedWhileOpenFitsPagesNotShown_data() {
+        QTest::addColumn<int>("page");
+        const char* const pages[] = {"黄历查询", "黄历解释", "关于我们", "择日", "月历", "纪念日"};
+        for (int page = 0; page < 6; ++page) QTest::newRow(pages[page]) << page;
+    }
+    void fontChangedWhileOpenFitsPagesNotShown() {
+        QFETCH(int, page);
+        const int shown = page == 0 ? 1 : 0;
+        QStringList fonts, fitted;
+        QSize opening;
+        {
+            QApplication::setFont(EighteenPoints());
+            FormHarness h;
+            h->PageControl1->setCurrentIndex(shown);
+            QVERIFY(h.Show());
+            QTest::qWait(50);
+            fonts = FontSizes(h->PageControl1->widget(page));
+            opening = h->size();
+            h->PageControl1->setCurrentIndex(page);
+            QTest::qWait(50);
+            fitted = FittedSizes(h->PageControl1->widget(page));
+        }
+        QApplication::setFont(designFont_);
+        FormHarness h;
+        h->PageControl1->setCurrentIndex(shown);
+        QVERIFY(h.Show());
+        QTest::qWait(20);
+        QApplication::setFont(EighteenPoints());
+        QTest::qWait(50);
+        const QLatin1Char line('\n');
+        QTRY_COMPARE(FontSizes(h->PageControl1->widget(page)).join(line), fonts.join(line));
+        h->resize(opening);  // as wide, so that the query bar takes as many rows
+        h->PageControl1->setCurrentIndex(page);
+        QTRY_COMPARE(FittedSizes(h->PageControl1->widget(page)).join(line), fitted.join(line));
+    }
 
     // Grown for the later pages under an 18-point font, the window stays on
     // its screen as far as it fits there: its top left corner always.

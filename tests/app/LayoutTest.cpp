@@ -459,6 +459,12 @@ private slots:
             QTest::addRow("%s: clash", where) << QString::fromUtf8(where) << QString::fromUtf8("冲牛(乙丑)煞西") << QString::fromUtf8("");
         }
         QTest::addRow("entry: officer") << QString::fromUtf8("entry") << QString::fromUtf8("破执位") << QString::fromUtf8("破执位：破日，与月建相冲之日，诸事多不利。宜治病、破屋、拆卸，余事不宜");
+        // The facts beside the days, on the first page and on 择日's, name the day god and its kind.
+        for (const char* where : {"facts", "择日 facts"}) {
+            QTest::addRow("%s: day god", where) << QString::fromUtf8(where) << QString::fromUtf8("玄武") << QString::fromUtf8("玄武：黑道凶神，所值之日须防盗贼、口舌，不宜词讼；吉神凶神表中写作“元武”");
+            QTest::addRow("%s: kind of day", where) << QString::fromUtf8(where) << QString::fromUtf8("黑道") << QString::fromUtf8("黑道：黑道凶日：天刑、朱雀、白虎、天牢、玄武、勾陈六神值日，行事宜谨慎");
+            QTest::addRow("%s: mansion", where) << QString::fromUtf8(where) << QString::fromUtf8("女土蝠") << QString::fromUtf8("");
+        }
     }
     void termTipsOnHover() {
         QFETCH(QString, where);
@@ -470,6 +476,35 @@ private slots:
         h.PickDay(2013, 1, 5);
         auto* month = h->findChild<lunova::app::MonthPage*>();
         month->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 1 / 5});
+        if (where.endsWith(QStringLiteral("facts"))) {
+            lunova::app::FactsPanel* facts = h->FactsPanel1;
+            if (where != QStringLiteral("facts")) {
+                auto* choose = h->findChild<lunova::app::ChooseDayPage*>();
+                h->PageControl1->setCurrentWidget(choose);
+                choose->ChooseFor(std::chrono::year{2013} / 1, QStringLiteral("破屋"));
+                const QAbstractItemModel* days = choose->Grid_Days->model();
+                for (int row = 0; row < days->rowCount(); ++row)
+                    if (days->index(row, 0).data().toString() == QStringLiteral("2013/1/5"))
+                        choose->Grid_Days->setCurrentIndex(days->index(row, 0));
+                QVERIFY2(choose->Grid_Days->currentIndex().isValid(), qPrintable(days->index(0, 0).data().toString()));
+                facts = choose->FactsPanel_Day;
+            }
+            QTRY_VERIFY(facts->isVisible());
+            const QLabel* line = nullptr;
+            for (const QLabel* label : facts->widget()->findChildren<QLabel*>())
+                if (label->text().contains(word)) line = label;
+            QVERIFY2(line, qPrintable(facts->FactLabel(u"DayGod")->text()));
+            const qsizetype found = line->text().indexOf(word);
+            // Over the word's second character, as the label draws its one line.
+            const QFontMetrics metrics = line->fontMetrics();
+            const QPoint at(line->contentsRect().left() + metrics.horizontalAdvance(line->text().left(found + 1)) + 2,
+                            line->contentsRect().center().y());
+            QHelpEvent help(QEvent::ToolTip, at, line->mapToGlobal(at));
+            QApplication::sendEvent(const_cast<QLabel*>(line), &help);
+            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+            QToolTip::hideText();
+            return;
+        }
         QAbstractScrollArea* box = h->Memo_Info;
         QTextDocument* document = h->Memo_Info->document();
         std::function<QRect(const QTextCursor&)> rectOf = [&](const QTextCursor& c) { return h->Memo_Info->cursorRect(c); };

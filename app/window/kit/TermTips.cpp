@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,71 +19,95 @@ namespace lunova::app {
 
 namespace {
 
+// Blanks and colons part the words, and brackets: 玄武(黑道) names two.
 bool IsSeparator(QChar c) {
-    return c.isSpace() || c == QLatin1Char(':') || c == QChar(0xFF1A);  // ：
+    return c.isSpace() || c == QLatin1Char(':') || c == QChar(0xFF1A) ||  // ：
+           c == QLatin1Char('(') || c == QLatin1Char(')') || c == QChar(0xFF08) || c == QChar(0xFF09);  // （）
 }
 
-// Watches a text box's viewport for tip requests. The two kinds of text box
-// share no base that finds a place in the text, so each hands over its own.
+// The character under the pointer: its line, its place in the line and where
+// it stands; no line off the text.
+struct CharacterUnder {
+    QString line;
+    int index = -1;
+    QRect rect;
+};
+
+// Watches a control for tip requests and tells the meaning of the word under
+// the pointer. The kinds of control that show a day's words share no base
+// that finds a place in their text, so each hands over its own way.
 class TermTipWatch : public QObject {
 public:
-    using CursorAt = std::function<QTextCursor(const QPoint&)>;
-    using RectOf = std::function<QRect(const QTextCursor&)>;
+    using CharacterAt = std::function<CharacterUnder(const QPoint&)>;
 
-    TermTipWatch(QWidget* viewport, CursorAt cursorAt, RectOf rectOf)
-        : QObject(viewport), cursorAt_(std::move(cursorAt)), rectOf_(std::move(rectOf)) {
-        viewport->installEventFilter(this);
+    TermTipWatch(QWidget* watched, CharacterAt characterAt) : QObject(watched), characterAt_(std::move(characterAt)) {
+        watched->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return false;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QTextCursor cursor = cursorAt_(help->pos());
-        const QTextBlock block = cursor.block();
-        // The character under the pointer: the one after the nearest place,
-        // or the one before it when the pointer is left of that place.
-        int index = cursor.positionInBlock();
-        if (help->pos().x() < rectOf_(cursor).left()) --index;
-        const QRect rect = CharacterRect(block, index);
-        const QString tip = rect.contains(help->pos()) ? TermTip(WordAt(block.text(), index)) : QString();
+        const CharacterUnder under = characterAt_(help->pos());
+        const QString tip = under.rect.contains(help->pos()) ? TermTip(WordAt(under.line, under.index)) : QString();
         if (tip.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched), rect);
+            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched), under.rect);
         }
         return true;
     }
 
 private:
-    // Where the character at `index` of the block stands; empty past its ends.
-    QRect CharacterRect(const QTextBlock& block, int index) const {
-        if (index < 0 || index >= block.length() - 1) return {};
-        QTextCursor at(block);
-        at.setPosition(block.position() + index);
-        const QRect before = rectOf_(at);
-        at.setPosition(block.position() + index + 1);
-        const QRect after = rectOf_(at);
-        // A character at the end of a wrapped line: its right edge is not on the next line.
-        if (after.top() != before.top()) return before;
-        return QRect(QPoint(before.left(), before.top()), QPoint(after.left(), before.bottom()));
-    }
-
-    CursorAt cursorAt_;
-    RectOf rectOf_;
+    CharacterAt characterAt_;
 };
 
+// In a text box, from the place in its text nearest the pointer.
 template <class TextBox>
 void Explain(TextBox* text) {
-    new TermTipWatch(
-        text->viewport(), [text](const QPoint& pos) { return text->cursorForPosition(pos); },
-        [text](const QTextCursor& cursor) { return text->cursorRect(cursor); });
+    new TermTipWatch(text->viewport(), [text](const QPoint& pos) {
+        const QTextCursor cursor = text->cursorForPosition(pos);
+        const QTextBlock block = cursor.block();
+        // The character under the pointer: the one after the nearest place,
+        // or the one before it when the pointer is left of that place.
+        int index = cursor.positionInBlock();
+        if (pos.x() < text->cursorRect(cursor).left()) --index;
+        if (index < 0 || index >= block.length() - 1) return CharacterUnder{};
+        QTextCursor at(block);
+        at.setPosition(block.position() + index);
+        const QRect before = text->cursorRect(at);
+        at.setPosition(block.position() + index + 1);
+        const QRect after = text->cursorRect(at);
+        // A character at the end of a wrapped line: its right edge is not on the next line.
+        const QRect rect = after.top() != before.top()
+                               ? before
+                               : QRect(QPoint(before.left(), before.top()), QPoint(after.left(), before.bottom()));
+        return CharacterUnder{block.text(), index, rect};
+    });
 }
 
 }  // namespace
 
 void ExplainTermsOnHover(QPlainTextEdit* text) { Explain(text); }
 void ExplainTermsOnHover(QTextEdit* text) { Explain(text); }
+
+// A label of one line, unwrapped, drawn from the left of its contents and
+// centred in their height, as the facts' are.
+void ExplainTermsOnHover(QLabel* label) {
+    new TermTipWatch(label, [label](const QPoint& pos) {
+        const QString line = label->text();
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+        int left = contents.left();
+        for (int index = 0; index < line.size(); ++index) {
+            const int right = contents.left() + metrics.horizontalAdvance(line.left(index + 1));
+            if (pos.x() < right) return CharacterUnder{line, index, QRect(left, top, right - left, metrics.height())};
+            left = right;
+        }
+        return CharacterUnder{};
+    });
+}
 
 QString WordAt(const QString& line, int index) {
     if (index < 0 || index >= line.size() || IsSeparator(line[index])) return {};

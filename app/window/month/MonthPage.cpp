@@ -3,6 +3,7 @@
 #include "Almanac.h"
 #include "AnniversaryMenu.h"
 #include "DayCard.h"
+#include "Fonts.h"
 #include "MonthCellDelegate.h"
 #include "MonthGridModel.h"
 #include "MonthSheet.h"
@@ -51,6 +52,7 @@ namespace {
 
 const QString kSundayFirstKey = QStringLiteral("month/sundayFirst");
 const QString kMarkKey = QStringLiteral("month/activity");
+constexpr int kCardWidth = 240;  // at the least, at the design's font
 
 sys_days Clamped(sys_days day) { return std::clamp(day, calendar::kFirstAlmanacDay, calendar::kLastAlmanacDay); }
 
@@ -133,7 +135,7 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
     FitGridToFont();
 
     Card_Day = Named(new DayCard(this), "Card_Day");
-    Card_Day->setMinimumWidth(240);
+    FitToFont();
 
     auto* days = new QHBoxLayout;
     days->setSpacing(6);
@@ -362,6 +364,11 @@ bool MonthPage::MoveByKey(int key) {
         case Qt::Key_Home: SelectDay(present::Today()); return true;
         default: return false;
     }
+}
+
+void MonthPage::FitToFont() {
+    Card_Day->setMinimumWidth(FontScaled(kCardWidth));
+    FitGridToFont();  // the grid's titles may have taken the font after the grid
 }
 
 // Each cell keeps its day, its badge and its lunar line: the grid takes the

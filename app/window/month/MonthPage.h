@@ -47,6 +47,9 @@ public:
 
     void RestoreChoices(const QSettings& settings);
     void SaveChoices(QSettings& settings) const;
+    // The card's and the grid's least sizes anew for the window's font, as
+    // when the desktop's has changed.
+    void FitToFont();
 
     QPushButton* Button_PrevMonth;
     QSpinBox* SpinBox_Year;
