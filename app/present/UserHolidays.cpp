@@ -113,10 +113,18 @@ UserHolidays Read() {
 
 }  // namespace
 
-const UserHolidays& Holidays() {
-    static const UserHolidays holidays = Read();
+namespace {
+
+UserHolidays& Held() {
+    static UserHolidays holidays = Read();
     return holidays;
 }
+
+}  // namespace
+
+const UserHolidays& Holidays() { return Held(); }
+
+void ReadHolidaysAgain() { Held() = Read(); }
 
 std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays) {
     std::vector<std::string> messages;

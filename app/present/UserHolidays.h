@@ -27,6 +27,10 @@ struct UserHolidays {
 
 const UserHolidays& Holidays();
 
+// Reads the file again, after the window added to it; what Holidays() gave
+// stays where it was, now telling the file as it is.
+void ReadHolidaysAgain();
+
 // <data home>/lunova/holidays.tsv; empty without a data folder.
 QString HolidayFilePath();
 
