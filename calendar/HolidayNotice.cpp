@@ -416,12 +416,12 @@ HolidayNotice ReadHolidayNotice(std::string_view text, int givenYear) {
     }
     const int titleYear = TitleYear(s, items.front().begin);
     if (titleYear != 0 && givenYear != 0 && titleYear != givenYear) {
-        notice.why = "the title names " + std::to_string(titleYear) + ", --year " + std::to_string(givenYear);
+        notice.why = "the title names " + std::to_string(titleYear) + ", the year given " + std::to_string(givenYear);
         return notice;
     }
     notice.year = titleYear != 0 ? titleYear : givenYear;
     if (notice.year == 0) {
-        notice.why = "the year is named neither by a title (关于YYYY年部分节假日安排的通知) nor by --year";
+        notice.why = "the year is named neither by a title (关于YYYY年部分节假日安排的通知) nor given";
         return notice;
     }
     Reader reader(*decoded, notice.year);

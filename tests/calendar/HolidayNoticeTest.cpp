@@ -120,7 +120,7 @@ TEST(HolidayNotice, RefusesWhatItCannotRead) {
         {"一、元旦：1月1日放假。二、春节：1月1日放假。", 2027, "", "1月1日 is named twice"},
         {"关于2027年部分节假日安排的通知", 0, "关于2027年部分节假日安排的通知", "no item opening with 一、"},
         {"一、元旦：1月1日放假。", 0, "", "the year is named neither"},
-        {"关于2027年部分节假日安排的通知 一、元旦：1月1日放假。", 2026, "", "the title names 2027, --year 2026"},
+        {"关于2027年部分节假日安排的通知 一、元旦：1月1日放假。", 2026, "", "the title names 2027, the year given 2026"},
         {"一、元旦：1月1日\xFF放假。", 2027, "", "not UTF-8"},
     };
     for (const Case& c : cases) {

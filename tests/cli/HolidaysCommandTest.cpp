@@ -128,7 +128,7 @@ TEST_F(CommandLineHolidays, RefusesANoticeItCannotReadAndWritesNothing) {
          QStringLiteral("lunova: the notice does not read at “1月1日（周五）至3日（周日）放假，共4天”: the count says 4 days, "
                         "the dates give 3; nothing is written\n")},
         {k2027, {"--year", "2026"},
-         QStringLiteral("lunova: the notice does not read: the title names 2027, --year 2026; nothing is written\n")},
+         QStringLiteral("lunova: the notice does not read: the title names 2027, the year given 2026; nothing is written\n")},
         {"节假日期间，各地区要妥善安排。", {"--year", "2027"},
          QStringLiteral("lunova: the notice does not read at “节假日期间，各地区要妥善安排。”: no item opening with 一、 was found; "
                         "nothing is written\n")},
