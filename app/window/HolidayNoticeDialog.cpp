@@ -1,5 +1,6 @@
 #include "HolidayNoticeDialog.h"
 
+#include "FactsText.h"
 #include "ScriptedTexts.h"
 #include "ShortDate.h"
 #include "Widgets.h"
@@ -20,12 +21,10 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kWeekdays[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
-
 QString DayText(const calendar::HolidayDay& day) {
     return QStringLiteral("%1 %2\t%3\t%4")
         .arg(QString::fromStdString(calendar::IsoDateText(year_month_day{day.day})),
-             QString::fromUtf8(kWeekdays[weekday{day.day}.iso_encoding() - 1]),
+             QString::fromStdString(present::WeekdayText(static_cast<int>(weekday{day.day}.iso_encoding()))),
              QString::fromUtf8(calendar::ShiftName(day.shift)), QString::fromStdString(day.holiday));
 }
 
