@@ -99,6 +99,10 @@ HolidayLines ReadHolidayLines(std::string_view text) {
     return read;
 }
 
+std::string HolidayLineText(const HolidayDay& day) {
+    return IsoDateText(year_month_day{day.day}) + '\t' + std::string(ShiftName(day.shift)) + '\t' + day.holiday + '\n';
+}
+
 const HolidaySchedule& HolidaySchedule::BuiltIn() {
     static const HolidaySchedule carried{ReadHolidayLines(kBuiltInHolidayText).days};
     return carried;

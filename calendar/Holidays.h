@@ -51,6 +51,9 @@ struct HolidayLines {
 // or whose name is not printable UTF-8, is an error, and the rest are kept.
 HolidayLines ReadHolidayLines(std::string_view text);
 
+// The day's line as ReadHolidayLines reads it, with its line break: "2027-02-06\t休\t春节\n".
+std::string HolidayLineText(const HolidayDay& day);
+
 class HolidaySchedule {
 public:
     // The carried years.

@@ -12,7 +12,9 @@
 #include "FindCommand.h"
 #include "HelpText.h"
 #include "HolidayMessages.h"
+#include "HolidaysCommand.h"
 #include "IcsFeed.h"
+#include "InputRefused.h"
 #include "LunarDateReading.h"
 #include "NearestActivities.h"
 #include "NotFound.h"
@@ -552,6 +554,12 @@ Outcome RunReportingErrors(const QStringList& args) {
     } catch (const UsageError& error) {
         WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
         return {kBadInput, {}};
+    } catch (const InputRefused& refused) {
+        WriteMessage(QStringLiteral("lunova: %1\n").arg(refused.message));
+        return {kBadInput, {}};
+    } catch (const ChangeUnwritten& failure) {
+        WriteMessage(QStringLiteral("lunova: %1\n").arg(failure.message));
+        return {kUnwritable, {}};
     } catch (const NotFound& nothing) {
         WriteMessage(QStringLiteral("lunova: %1\n").arg(nothing.message));
         return {kNothingFound, {}};
@@ -631,6 +639,12 @@ std::span<const Command> Commands() {
          UpcomingFormatChoices(),
          UpcomingHelp,
          Upcoming},
+        {QStringLiteral("holidays"),
+         {{QStringLiteral("notice"), QStringLiteral("FILE"), File}, {QStringLiteral("year"), QStringLiteral("YEAR"), Text},
+          {QStringLiteral("add"), QString(), None}},
+         {},
+         HolidaysHelp,
+         HolidaysFromNotice},
         {QStringLiteral("tray"), {}, {}, TrayHelp, Tray},
     };
     return commands;

@@ -199,6 +199,9 @@ QStringList OverviewHelp() {
                "  lunova upcoming [--days N] [--format FORMAT]\n"
                "                              the coming days: your kept dates, festivals,\n"
                "                              solar terms and holidays, with the days left\n"
+               "  lunova holidays [--notice FILE] [--year YEAR] [--add]\n"
+               "                              the days of the State Council's notice of a\n"
+               "                              year's holidays, for your holiday file\n"
                "  lunova tray                 today's lunar date in the desktop's notification\n"
                "                              area, and reminders of your kept dates\n"
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
@@ -386,6 +389,40 @@ QStringList UpcomingHelp() {
                          "  3  the file of your dates could not be read or is damaged (it is named\n"
                          "     and left as it is), or OpenCC's data for Traditional characters could\n"
                          "     not be read"});
+}
+
+QStringList HolidaysHelp() {
+    return Lines("Usage: lunova holidays [--notice FILE] [--year YEAR] [--add]\n"
+                 "Reads the text of the State Council's notice of a year's holidays\n"
+                 "(国务院办公厅关于2027年部分节假日安排的通知), as published or pasted, and\n"
+                 "prints its days as lines of the holiday file, in date order: the date, 休\n"
+                 "or 班, and the holiday's name, parted by tabs. With --add it adds them to\n"
+                 "$XDG_DATA_HOME/lunova/holidays.tsv (~/.local/share/lunova/holidays.tsv),\n"
+                 "which every command and the window read, keeping the lines there: a day\n"
+                 "the file tells alike is not added again, one it tells otherwise refuses\n"
+                 "the addition. The year is the title's; --year names it when the text has\n"
+                 "no title, and must agree with the title when it has one. A notice that\n"
+                 "does not read wholly (a weekday or a count of days that disagrees with\n"
+                 "its date, an item that does not read) is refused, naming the sentence\n"
+                 "where reading stopped, and nothing is written.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --notice FILE     the notice's text (standard input when FILE is - or\n"
+                 "                    the option is left out)\n"
+                 "  --year YEAR       the year of a notice without its title\n"
+                 "  --add             add the days to the holiday file instead of printing\n"
+                 "                    them\n"
+                 "  -h, --help        print this help\n") +
+           Lines("Exit status:\n"
+                 "  0  printed, or added\n"
+                 "  1  --add: the holiday file tells one of the days otherwise (it is named,\n"
+                 "     and nothing is written)\n"
+                 "  2  bad input: an unknown option, a missing or repeated value, a YEAR that\n"
+                 "     is no year, a FILE that cannot be read, a notice that does not read\n"
+                 "     wholly, or whose title names another year than YEAR\n"
+                 "  3  --add: the holiday file could not be read, or there is no data folder\n"
+                 "  4  the output, or the holiday file, could not be written (the file is\n"
+                 "     left as it was)");
 }
 
 QStringList TrayHelp() {

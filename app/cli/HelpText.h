@@ -15,6 +15,7 @@ QStringList FindHelp();
 QStringList AnniversaryHelp();
 QStringList DatesHelp();
 QStringList UpcomingHelp();
+QStringList HolidaysHelp();
 QStringList TrayHelp();
 
 // The version, then the copyright and the licence, as GNU tools print them.

@@ -47,8 +47,8 @@ QString TooLarge() {
         .arg(kMostHolidayFileBytes / (1024 * 1024));
 }
 
-// The file's text; or, when it cannot be read or is no schedule at all, why,
-// in `failure`. A file that is not there is no failure: it gives no text.
+}  // namespace
+
 std::string ReadHolidayFile(const QString& path, QString& failure) {
     // Without blocking: a FIFO opens at once, and is then refused as what it is.
     const store::UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -90,11 +90,17 @@ std::string ReadHolidayFile(const QString& path, QString& failure) {
     return text;
 }
 
+QString HolidayFilePath() {
+    const QString data = store::DataHome();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/lunova/holidays.tsv");
+}
+
+namespace {
+
 UserHolidays Read() {
     UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, 0, {}, {}};
-    const QString data = store::DataHome();
-    if (data.isEmpty()) return read;
-    read.path = data + QStringLiteral("/lunova/holidays.tsv");
+    read.path = HolidayFilePath();
+    if (read.path.isEmpty()) return read;
     const std::string text = ReadHolidayFile(read.path, read.failure);
     if (!read.failure.isEmpty()) return read;
     calendar::HolidayLines lines = calendar::ReadHolidayLines(text);
@@ -107,10 +113,18 @@ UserHolidays Read() {
 
 }  // namespace
 
-const UserHolidays& Holidays() {
-    static const UserHolidays holidays = Read();
+namespace {
+
+UserHolidays& Held() {
+    static UserHolidays holidays = Read();
     return holidays;
 }
+
+}  // namespace
+
+const UserHolidays& Holidays() { return Held(); }
+
+void ReadHolidaysAgain() { Held() = Read(); }
 
 std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays) {
     std::vector<std::string> messages;

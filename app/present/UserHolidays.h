@@ -1,7 +1,8 @@
 // The holiday schedule every view reads: the carried years, overridden day by
 // day by the user's own file, <data home>/lunova/holidays.tsv, in the same
-// three columns. The file is read once, when first needed, and never written;
-// one that is not a regular file, or far larger than a schedule, is not read.
+// three columns. The file is read once, when first needed, and written only
+// when the user adds a notice's days (HolidayFileAddition.h); one that is not
+// a regular file, or far larger than a schedule, is not read.
 #pragma once
 
 #include "Holidays.h"
@@ -25,6 +26,17 @@ struct UserHolidays {
 };
 
 const UserHolidays& Holidays();
+
+// Reads the file again, after the window added to it; what Holidays() gave
+// stays where it was, now telling the file as it is.
+void ReadHolidaysAgain();
+
+// <data home>/lunova/holidays.tsv; empty without a data folder.
+QString HolidayFilePath();
+
+// The file's text; or, when it cannot be read or is no schedule at all, why,
+// in `failure`. A file that is not there is no failure: it gives no text.
+std::string ReadHolidayFile(const QString& path, QString& failure);
 
 // "<path>:<line>: <why>; the line is skipped", one for each of the first
 // skipped lines, then how many more there are; or why the file could not be

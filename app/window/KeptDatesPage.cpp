@@ -1,6 +1,8 @@
 #include "KeptDatesPage.h"
 
 #include "CalendarFile.h"
+#include "HolidayFileAddition.h"
+#include "HolidayNoticeDialog.h"
 #include "KeptDateDialog.h"
 #include "KeptDates.h"
 #include "KeptDatesIcs.h"
@@ -11,6 +13,7 @@
 #include "TableFit.h"
 #include "Today.h"
 #include "Upcoming.h"
+#include "UserHolidays.h"
 #include "UpcomingFormats.h"
 #include "Widgets.h"
 #include "WindowScript.h"
@@ -37,6 +40,8 @@ using namespace std::chrono;
 
 bool RunModal(KeptDateDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
+bool RunNoticeModal(HolidayNoticeDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
 bool AskYesNo(const QString& question) {
     return QMessageBox::question(QApplication::activeWindow(), kApplicationTitle, Shown(question)) ==
            QMessageBox::Yes;
@@ -54,6 +59,7 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
       runDialog(RunModal),
       confirm(AskYesNo),
       chooseImportFile(AskForCalendarToImport),
+      runNoticeDialog(RunNoticeModal),
       outlets_(std::move(outlets)),
       path_(path.isEmpty() ? store::KeptDates::DefaultPath() : std::move(path)),
       model_(new KeptDatesModel(this)) {
@@ -80,12 +86,15 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
     Button_Remove = Named(PushButton(QStringLiteral("删除"), bar), "removeDateButton");
     Button_Import = Named(PushButton(QStringLiteral("导入…"), bar), "importDatesButton");
     Button_Export = Named(PushButton(QStringLiteral("导出…"), bar), "exportDatesButton");
+    Button_Holidays = Named(PushButton(QStringLiteral("节假日安排…"), bar), "holidayNoticeButton");
+    Button_Holidays->setToolTip(QStringLiteral("读取国务院办公厅的节假日安排通知，加入假日文件"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {Button_Add, Button_Edit, Button_Remove}) row->addWidget(button);
     row->addStretch();
     row->addWidget(Button_Import);
     row->addWidget(Button_Export);
+    row->addWidget(Button_Holidays);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(caption);
@@ -98,6 +107,7 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
     setTabOrder(Button_Edit, Button_Remove);
     setTabOrder(Button_Remove, Button_Import);
     setTabOrder(Button_Import, Button_Export);
+    setTabOrder(Button_Export, Button_Holidays);
 
     // Every name says the page, as the other pages' do.
     const std::pair<QWidget*, QString> names[] = {
@@ -107,6 +117,7 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
         {Button_Remove, QStringLiteral("纪念日：删除")},
         {Button_Import, QStringLiteral("纪念日：从日历文件导入")},
         {Button_Export, QStringLiteral("纪念日：导出为日历文件")},
+        {Button_Holidays, QStringLiteral("纪念日：读取节假日安排")},
     };
     for (const auto& [control, name] : names) control->setAccessibleName(name);
 
@@ -115,6 +126,7 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
     connect(Button_Remove, &QPushButton::clicked, this, &KeptDatesPage::RemoveClick);
     connect(Button_Import, &QPushButton::clicked, this, &KeptDatesPage::ImportClick);
     connect(Button_Export, &QPushButton::clicked, this, &KeptDatesPage::ExportClick);
+    connect(Button_Holidays, &QPushButton::clicked, this, &KeptDatesPage::HolidaysClick);
     connect(Grid_Dates, &QTableView::doubleClicked, this, &KeptDatesPage::EditClick);
     connect(Grid_Dates->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &KeptDatesPage::EnableButtons);
@@ -268,6 +280,38 @@ void KeptDatesPage::ExportClick() {
         return;
     }
     Tell(QStringLiteral("%1个纪念日已导出到%2。").arg(kept_.size()).arg(QDir::toNativeSeparators(path)));
+}
+
+void KeptDatesPage::HolidaysClick() {
+    HolidayNoticeDialog dialog(this);
+    if (!runNoticeDialog(dialog) || !dialog.Notice().Read()) return;
+    const calendar::HolidayNotice& notice = dialog.Notice();
+    const present::HolidayFileAddition addition = present::AddToHolidayFile(notice.days);
+    const QString path = QDir::toNativeSeparators(addition.path);
+    const QString why = QString::fromStdString(addition.why);
+    using Outcome = present::HolidayFileAddition::Outcome;
+    switch (addition.outcome) {
+        case Outcome::Added:
+            present::ReadHolidaysAgain();
+            window()->update();
+            Tell(addition.added == notice.days.size()
+                     ? QStringLiteral("%1年的%2天已加入假日文件%3。").arg(notice.year).arg(addition.added).arg(path)
+                     : QStringLiteral("%1年的%2天已加入假日文件%3，另%4天文件里已有。")
+                           .arg(notice.year)
+                           .arg(addition.added)
+                           .arg(path)
+                           .arg(notice.days.size() - addition.added));
+            return;
+        case Outcome::Different:
+            Tell(QStringLiteral("没有保存：假日文件%1里有一天与通知不同（%2）。").arg(path, why));
+            return;
+        case Outcome::Unreadable:
+            Tell(QStringLiteral("没有保存：假日文件%1读不出来（%2）。").arg(path, why));
+            return;
+        case Outcome::Unwritable:
+            outlets_.showMessage(MessageKind::Error, QStringLiteral("假日文件%1没有写成，已原样保留：%2").arg(path, why));
+            return;
+    }
 }
 
 void KeptDatesPage::showEvent(QShowEvent* event) {

@@ -2,7 +2,9 @@
 // next day it falls on, the days left and a birthday's age, added, changed
 // and removed through KeptDateDialog, imported from and exported to an
 // iCalendar file. A file of kept dates that cannot be read is named on the
-// page and left as it is, and nothing on the page changes it.
+// page and left as it is, and nothing on the page changes it. Beside them, the
+// user's other file of days: a notice of a year's holidays, pasted into
+// HolidayNoticeDialog, is kept in the holiday file.
 #pragma once
 
 #include "KeptDate.h"
@@ -23,6 +25,7 @@ class KeptDates;
 
 namespace lunova::app {
 
+class HolidayNoticeDialog;
 class KeptDateDialog;
 class KeptDatesModel;
 
@@ -43,11 +46,13 @@ public:
     void RemoveClick();
     void ImportClick();
     void ExportClick();
+    void HolidaysClick();
 
     // What the page asks the user, each a modal dialog by default; tests put in their own.
     std::function<bool(KeptDateDialog& dialog)> runDialog;  // true when accepted
     std::function<bool(const QString& question)> confirm;  // true for yes
     std::function<QString()> chooseImportFile;             // empty when cancelled
+    std::function<bool(HolidayNoticeDialog& dialog)> runNoticeDialog;  // true when accepted
 
     KeptDatesModel* Model() const { return model_; }
 
@@ -58,6 +63,7 @@ public:
     QPushButton* Button_Remove;
     QPushButton* Button_Import;
     QPushButton* Button_Export;
+    QPushButton* Button_Holidays;  // 节假日安排…
 
 protected:
     void showEvent(QShowEvent* event) override;

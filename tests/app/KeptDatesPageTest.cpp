@@ -5,6 +5,7 @@
 #include "EnvironmentSetting.h"
 #include "FormHarness.h"
 #include "FullFileSystem.h"
+#include "HolidayNoticeDialog.h"
 #include "KeptDateDialog.h"
 #include "KeptDatesModel.h"
 #include "KeptDatesPage.h"
@@ -14,6 +15,7 @@
 #include "DatePicker.h"
 #include "KeptDates.h"
 #include "ScriptText.h"
+#include "UserHolidays.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,6 +38,7 @@
 #include <memory>
 
 using namespace std::chrono;
+using lunova::app::HolidayNoticeDialog;
 using lunova::app::KeptDateDialog;
 using lunova::app::KeptDatesModel;
 using lunova::app::KeptDatesPage;
@@ -399,6 +404,80 @@ private slots:
         QVERIFY(f.harness->notices.isEmpty() && f.harness->errors.isEmpty());
         QCOMPARE(Bytes(f.DatesPath()), damaged);
         QVERIFY(!QFile::exists(f.DatesPath() + QStringLiteral("-wal")));
+    }
+
+    // A notice pasted into 节假日安排… lists the days it gives, or the
+    // sentence where reading stopped, and only a notice that read may be
+    // kept; kept, its days are added to the holiday file after the user's
+    // lines, and the window's schedule tells them at once. The dialog's
+    // texts are in the window's script.
+    void keepsAPastedNoticeInTheHolidayFile() {
+        {
+            PageFixture f;
+            const QString holidays = f.data.filePath(QStringLiteral("lunova/holidays.tsv"));
+            QVERIFY(QDir(f.data.path()).mkpath(QStringLiteral("lunova")));
+            {
+                QFile file(holidays);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("2026-12-31\t休\t调整\n");
+            }
+            f.Open();
+            auto& form = *f.harness;
+            KeptDatesPage* page = f.Page();
+            QVERIFY(page->Button_Holidays->isEnabled());
+
+            QString refused, traditionalTitle, readProblem;
+            bool refusedKeepable = true, readKeepable = false;
+            QStringList listed;
+            page->runNoticeDialog = [&](HolidayNoticeDialog& d) -> bool {
+                d.Edit_Year->setText(QStringLiteral("2027"));
+                d.Edit_Notice->setPlainText(QStringLiteral("一、元旦：1月1日（周二）放假。"));
+                refused = d.Label_Problem->text();
+                refusedKeepable = d.Button_Keep->isEnabled();
+                d.accept();  // refused: the dialog stays open
+                if (d.result() == QDialog::Accepted) return true;
+                d.Edit_Notice->setPlainText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知\n"
+                                                           "一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
+                                                           "二、春节：2月5日至\n10日放假调休，共6天。2月20日（星期六）上班。"));
+                for (int row = 0; row < d.List_Days->count(); ++row) listed << d.List_Days->item(row)->text();
+                readProblem = d.Label_Problem->text();
+                readKeepable = d.Button_Keep->isEnabled();
+                d.accept();
+                return d.result() == QDialog::Accepted;
+            };
+            QTest::mouseClick(page->Button_Holidays, Qt::LeftButton);
+            QCOMPARE(refused, QStringLiteral("读不懂这份通知，没有可保存的日子。停在：“1月1日（周二）放假”"
+                                             "（1月1日 is a 星期五 in 2027, not a 星期二）"));
+            QVERIFY(!refusedKeepable);
+            QCOMPARE(readProblem, QString());
+            QVERIFY(readKeepable);
+            QCOMPARE(listed.size(), 10);
+            QCOMPARE(listed.first(), QStringLiteral("2027-01-01 星期五\t休\t元旦"));
+            QCOMPARE(listed.last(), QStringLiteral("2027-02-20 星期六\t班\t春节"));
+            const QByteArray kept = Bytes(holidays);
+            QVERIFY2(kept.startsWith("2026-12-31\t休\t调整\n2027-01-01\t休\t元旦\n"), kept.constData());
+            QVERIFY(kept.endsWith("2027-02-10\t休\t春节\n2027-02-20\t班\t春节\n"));
+            QCOMPARE(page->Label_Message->text(),
+                     QStringLiteral("2027年的10天已加入假日文件%1。").arg(QDir::toNativeSeparators(holidays)));
+            const auto entry = lunova::present::Holidays().schedule.Of(sys_days{2027y / February / 8});
+            QCOMPARE(QString::fromUtf8(entry.holiday.data(), qsizetype(entry.holiday.size())), QStringLiteral("春节"));
+            QVERIFY(f.harness->errors.isEmpty());
+
+            // A cancelled dialog writes nothing; the texts follow the window's script.
+            form->ComboBox_Script->setCurrentIndex(
+                form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Traditional)));
+            page->runNoticeDialog = [&](HolidayNoticeDialog& d) {
+                traditionalTitle = d.windowTitle() + d.Button_Keep->text();
+                return false;
+            };
+            QTest::mouseClick(page->Button_Holidays, Qt::LeftButton);
+            QCOMPARE(traditionalTitle, QStringLiteral("讀取節假日安排保存"));
+            QCOMPARE(Bytes(holidays), kept);
+            form->ComboBox_Script->setCurrentIndex(
+                form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Simplified)));
+        }
+        // The other tests read no holiday file of this one's.
+        lunova::present::ReadHolidaysAgain();
     }
 };
 

@@ -167,7 +167,7 @@ completion() {
   # The words of the line, the last one being completed | what bash offers.
   local cases=(
     "lunova mo|month"
-    "lunova |anniversary cal dates day export find month tray upcoming"
+    "lunova |anniversary cal dates day export find holidays month tray upcoming"
     "lunova -|--help --version -h"
     "lunova day -|--format --help --script -h"
     "lunova day --script |hans hant hk tw"
@@ -208,6 +208,8 @@ completion() {
     "lunova upcoming --format |ics json tsv"
     "lunova upcoming --days |"
     "lunova tray -|--help -h"
+    "lunova holidays -|--add --help --notice --year -h"
+    "lunova holidays --notice $here/expected_f|$here/expected_files.txt"
     "lunova cal --output $here/expected_f|$here/expected_files.txt"
   )
   local case words expected got
