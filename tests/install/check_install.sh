@@ -142,6 +142,20 @@ manual() {
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
     done
   done
+  # The synopsis breaks its lines between words alone, at any width: no option
+  # name is hyphenated or parted from its bracket, and each one it shows is
+  # one that lunova takes.
+  local known width synopsis broken
+  known=" $(for command in "" day month cal export find anniversary dates upcoming tray; do
+    help_options $command; echo "$options"; done | sort -u | paste -sd ' ' -) "
+  for width in 40 60 80 100; do
+    synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -l "$page" 2>/dev/null | sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p')
+    broken=$(grep -E -- '(-|‐|\[)$' <<<"$synopsis") && fail "at $width columns the synopsis breaks a word: $broken"
+    for option in $(grep -oE -- '--[a-z]+(-[a-z]+)*' <<<"$synopsis" | sort -u); do
+      [[ $known == *" $option "* ]] || fail "at $width columns the synopsis shows $option, which lunova does not take"
+    done
+  done
+
   local words word
   words=$(everyday_words)
   [[ -n $words ]] || fail "lunova find --help lists no everyday words"
