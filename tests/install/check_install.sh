@@ -341,8 +341,8 @@ version() {
 
 # The Debian package, made as the README makes it: it holds the installed
 # tree under /usr with the manual page gzipped, and the copyright file, the
-# changelog and lintian's overrides; lintian finds nothing to say of it,
-# pedantic hints included.
+# changelog and lintian's overrides; it recommends qt6-wayland; lintian finds
+# nothing to say of it, pedantic hints included.
 # Without lintian that last check is skipped (status 77).
 package() {
   local build=$1 folder=$2 deb made
@@ -359,6 +359,9 @@ package() {
             sed 's|^|usr/|' | LC_ALL=C sort) \
     <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "the package's files differ from expected_files.txt under /usr"
+  # A session with Wayland alone needs Qt's Wayland plugin, which Qt's other platform plugins leave out.
+  [[ ", $(dpkg-deb -f "$deb" Recommends), " == *", qt6-wayland, "* ]] ||
+    fail "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   if ! command -v lintian >/dev/null; then
     echo "lintian is not installed (tools/setup.sh installs it): the package is not linted"
     skipped=1
