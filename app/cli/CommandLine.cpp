@@ -470,6 +470,18 @@ std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional)
     return RunCal(request);
 }
 
+// The option of the script of what is written, which every command that writes text takes.
+CommandOption ScriptOption() { return {QStringLiteral("script"), QStringLiteral("SCRIPT"), OptionValues::Script}; }
+
+// Whether the command takes the option, with the same values.
+bool Takes(const Command& command, const CommandOption& option) {
+    return std::any_of(command.options.begin(), command.options.end(), [&](const CommandOption& own) {
+        return own.name == option.name && own.valueName == option.valueName && own.values == option.values;
+    });
+}
+
+bool WritesText(const Command& command) { return Takes(command, ScriptOption()); }
+
 // --script, or else the locale's: LC_ALL, LC_MESSAGES and LANG in that order,
 // as the C library reads them.
 present::Script ChosenScript(const QCommandLineParser& parser) {
@@ -492,11 +504,14 @@ const Command* CommandNamed(const QString& name) {
     return nullptr;
 }
 
+QCommandLineOption ParserOption(const CommandOption& option) {
+    return option.valueName.isEmpty() ? FlagOption(option.name) : ValueOption(option.name, option.valueName);
+}
+
 // The parser's options of a command: its own and -h, --help.
 QList<QCommandLineOption> ParserOptions(const Command& command) {
     QList<QCommandLineOption> options;
-    for (const CommandOption& option : command.options)
-        options << (option.valueName.isEmpty() ? FlagOption(option.name) : ValueOption(option.name, option.valueName));
+    for (const CommandOption& option : command.options) options << ParserOption(option);
     return options << HelpOption();
 }
 
@@ -506,13 +521,30 @@ struct Outcome {
     QString closingMessage;
 };
 
-Outcome RunCommand(const QStringList& args) {
+// The options every command takes alike (SharedOptions) given before the
+// command's name, as the command reads them: --script tw day is day --script tw.
+QStringList SharedOptionsGiven(const QCommandLineParser& parser) {
+    QStringList given;
+    for (const CommandOption& option : SharedOptions()) {
+        if (option.valueName.isEmpty()) {
+            if (parser.isSet(option.name)) given << QStringLiteral("--") + option.name;
+            continue;
+        }
+        for (const QString& value : parser.values(option.name)) given << QStringLiteral("--%1=%2").arg(option.name, value);
+    }
+    return given;
+}
+
+// `commandName` is the command's name once it is known, for the pointer to its help.
+Outcome RunCommand(const QStringList& args, QString& commandName) {
     RefuseLineBreaks(args);
     const QCommandLineOption help = HelpOption();
     const QCommandLineOption version(QStringLiteral("version"), QString());
+    QList<QCommandLineOption> overviewOptions{help, version};
+    for (const CommandOption& option : SharedOptions()) overviewOptions << ParserOption(option);
     QCommandLineParser parser;
     // Whatever follows the command's name is the command's to parse.
-    const QStringList rest = ParseOptions(parser, {help, version}, args, LaterOptions::AreArguments);
+    const QStringList rest = ParseOptions(parser, overviewOptions, args, LaterOptions::AreArguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         if (!rest.isEmpty()) Unexpected(rest[0]);
         WriteLines(parser.isSet(help) ? OverviewHelp() : VersionText());
@@ -525,17 +557,17 @@ Outcome RunCommand(const QStringList& args) {
     }
     const Command* command = CommandNamed(rest[0]);
     if (!command) throw UsageError{QStringLiteral("unknown command: %1").arg(rest[0])};
+    commandName = command->name;
 
     QCommandLineParser commandParser;
-    const QStringList positional = ParseOptions(commandParser, ParserOptions(*command), rest.mid(1));
+    const QStringList positional =
+        ParseOptions(commandParser, ParserOptions(*command), SharedOptionsGiven(parser) + rest.mid(1));
     if (commandParser.isSet(help)) {
         WriteLines(command->help());
         return {};
     }
     // The tray writes nothing here: the window's executable tells the day.
-    const bool writesText = std::any_of(command->options.begin(), command->options.end(),
-                                        [](const CommandOption& option) { return option.name == QLatin1String("script"); });
-    if (writesText) UseScript(ChosenScript(commandParser));
+    if (WritesText(*command)) UseScript(ChosenScript(commandParser));
     TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
@@ -549,10 +581,12 @@ Outcome RunCommand(const QStringList& args) {
 // The command's exit status, with bad input and an unreadable almanac reported
 // on standard error. An OutputFailure passes through.
 Outcome RunReportingErrors(const QStringList& args) {
+    QString command;
     try {
-        return RunCommand(args);
+        return RunCommand(args, command);
     } catch (const UsageError& error) {
-        WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova --help'.\n").arg(error.message));
+        WriteMessage(QStringLiteral("lunova: %1\nTry 'lunova %2--help'.\n")
+                         .arg(error.message, command.isEmpty() ? QString() : command + ' '));
         return {kBadInput, {}};
     } catch (const InputRefused& refused) {
         WriteMessage(QStringLiteral("lunova: %1\n").arg(refused.message));
@@ -585,7 +619,7 @@ std::span<const Command> Commands() {
     const CommandOption format{QStringLiteral("format"), QStringLiteral("FORMAT"), Format};
     const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
     const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
-    const CommandOption script{QStringLiteral("script"), QStringLiteral("SCRIPT"), Script};
+    const CommandOption script = ScriptOption();
     static const Command commands[] = {
         {QStringLiteral("day"), {format, script}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
         {QStringLiteral("month"),
@@ -648,6 +682,28 @@ std::span<const Command> Commands() {
         {QStringLiteral("tray"), {}, {}, TrayHelp, Tray},
     };
     return commands;
+}
+
+std::vector<CommandOption> SharedOptions() {
+    std::vector<CommandOption> shared;
+    const auto commands = Commands();
+    const auto first = std::find_if(commands.begin(), commands.end(), WritesText);
+    if (first == commands.end()) return shared;
+    for (const CommandOption& option : first->options)
+        if (option.values != OptionValues::Format &&
+            std::all_of(commands.begin(), commands.end(),
+                        [&](const Command& command) { return !WritesText(command) || Takes(command, option); }))
+            shared.push_back(option);
+    return shared;
+}
+
+QStringList CommandsWithoutSharedOptions() {
+    QStringList names;
+    const std::vector<CommandOption> shared = SharedOptions();
+    for (const Command& command : Commands())
+        if (std::none_of(shared.begin(), shared.end(), [&](const CommandOption& option) { return Takes(command, option); }))
+            names << command.name;
+    return names;
 }
 
 std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout) {

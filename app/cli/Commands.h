@@ -58,6 +58,15 @@ struct Command {
 // Every command, in the order the help names them.
 std::span<const Command> Commands();
 
+// The options that every command writing text (taking --script) takes alike,
+// in the order the first of them lists them, --format aside, whose values are
+// each command's own. They may come before the command's name too
+// (lunova --script tw day).
+std::vector<CommandOption> SharedOptions();
+
+// The commands that take none of the shared options.
+QStringList CommandsWithoutSharedOptions();
+
 // The formats that write the layout's days (present::FormatsOf), as a command offers them.
 std::vector<FormatChoice> FormatsWriting(present::DaysLayout layout);
 

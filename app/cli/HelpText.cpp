@@ -161,49 +161,78 @@ QStringList EverydayWordLines() {
     return lines << QString();
 }
 
+// What each command does, as the overview says it under the command's usage.
+QString Summary(const QString& command) {
+    static const std::pair<const char*, const char*> summaries[] = {
+        {"day", "the day's whole entry and further facts (today when DATE is left out)"},
+        {"month", "the days of a month, or only those on which ACTIVITY is suitable (--yi, 宜) or to be avoided "
+                  "(--ji, 忌)"},
+        {"cal", "the month, or the year, as calendars of weeks with the lunar days, festivals, solar terms and 休 "
+                "and 班 (this month when YEAR is left out)"},
+        {"export", "one row a day, tab-separated with a header; with --only, a calendar of the solar terms, "
+                   "festivals or public holidays for a calendar program"},
+        {"find", "the days on which every ACTIVITY is suitable (宜) and that clash with no ANIMAL, from today for a "
+                 "year unless --from and --to say otherwise"},
+        {"anniversary", "the days on which a lunar date, such as a lunar birthday, falls in each lunar year"},
+        {"dates", "keep a lunar birthday, a memorial day or any yearly date under a name; list or forget them"},
+        {"upcoming", "the coming days: your kept dates, festivals, solar terms and holidays, with the days left"},
+        {"holidays", "the days of the State Council's notice of a year's holidays, for your holiday file"},
+        {"tray", "today's lunar date in the desktop's notification area, and reminders of your kept dates"},
+    };
+    for (const auto& [name, summary] : summaries)
+        if (command == QLatin1String(name)) return QString::fromUtf8(summary);
+    return QStringLiteral("see 'lunova %1 --help'").arg(command);
+}
+
+// The usage lines of each command, as its own help begins ("Usage: lunova day
+// [DATE] …", a line more for each other form, and the lines that continue
+// them), then what it does, from column 30.
+QStringList CommandUsages() {
+    constexpr int kSummaryColumn = 30;
+    QStringList lines;
+    for (const Command& command : Commands()) {
+        QStringList usage;
+        for (const QString& line : command.help()) {
+            if (usage.isEmpty() && line.startsWith(QLatin1String("Usage: "))) usage << QStringLiteral("  ") + line.mid(7);
+            else if (usage.isEmpty() || !line.startsWith(QLatin1Char(' '))) break;
+            else if (line.trimmed().startsWith(QLatin1String("lunova "))) usage << QStringLiteral("  ") + line.trimmed();
+            else usage << QStringLiteral("      ") + line.trimmed();
+        }
+        QString first = QString(kSummaryColumn, QLatin1Char(' '));
+        if (usage.size() == 1 && DisplayWidth(usage[0]) < kSummaryColumn - 1)
+            first = usage.takeLast().leftJustified(kSummaryColumn);
+        lines += usage;
+        lines += Wrapped(Summary(command.name), first, kSummaryColumn).chopped(1).split(QLatin1Char('\n'));
+    }
+    return lines;
+}
+
+// The options every command that writes text takes, before its name or after it.
+QString SharedOptionsText() {
+    QStringList options;
+    for (const CommandOption& option : SharedOptions())
+        options << QStringLiteral("--") + option.name + (option.valueName.isEmpty() ? QString() : ' ' + option.valueName);
+    if (options.isEmpty()) return QString();
+    // "a", "a and b", "a, b and c".
+    const auto all = [](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    };
+    const QStringList others = CommandsWithoutSharedOptions();
+    return Wrapped(QStringLiteral("Every command%1 takes %2, before its name or after it (lunova %3 day); "
+                                  "'lunova COMMAND --help' tells what %4.")
+                       .arg(others.isEmpty() ? QString() : QStringLiteral(" but ") + all(others), all(options),
+                            options[0], options.size() == 1 ? QStringLiteral("it does") : QStringLiteral("each does")),
+                   QString(), 0);
+}
+
 }  // namespace
 
 QStringList OverviewHelp() {
-    return LinesWithRange(
-               "Usage:\n"
-               "  lunova                      open the almanac window, which needs a display\n"
-               "  lunova day [DATE] [--format FORMAT]\n"
-               "                              the day's whole entry and further facts (today\n"
-               "                              when DATE is left out)\n"
-               "  lunova month YEAR MONTH [--yi ACTIVITY | --ji ACTIVITY] [--format FORMAT]\n"
-               "                              the days of a month, or those on which ACTIVITY\n"
-               "                              is suitable (--yi, 宜) or to be avoided (--ji, 忌)\n"
-               "  lunova cal [[MONTH] YEAR] [--sunday] [--format FORMAT] [--output FILE]\n"
-               "                              the month, or the year, as calendars of weeks\n"
-               "                              with the lunar days, festivals, solar terms and\n"
-               "                              休 and 班 (this month when YEAR is left out)\n"
-               "  lunova export [--from DATE] [--to DATE] [--only KINDS] [--format FORMAT]\n"
-               "                              one row a day, tab-separated with a header; with\n"
-               "                              --only, a calendar of the solar terms, festivals\n"
-               "                              or public holidays for a calendar program\n"
-               "  lunova find [--from DATE] [--to DATE] --yi ACTIVITY [--avoid-clash ANIMAL]\n"
-               "      [--born DATE] [--huangdao] [--weekends] [--no-ji] [--format FORMAT]\n"
-               "                              the days on which every ACTIVITY is suitable (宜)\n"
-               "                              and that clash with no ANIMAL, from today for a\n"
-               "                              year unless --from and --to say otherwise\n"
-               "  lunova anniversary MONTH-DAY [--leap] [--from YEAR] [--to YEAR]\n"
-               "      [--name TEXT] [--format FORMAT]\n"
-               "                              the days on which a lunar date, such as a lunar\n"
-               "                              birthday, falls in each lunar year\n"
-               "  lunova dates add NAME WHEN [--solar] [--remind DAYS]\n"
-               "  lunova dates add NAME --born DATE [--solar] [--remind DAYS]\n"
-               "  lunova dates list [--format FORMAT]\n"
-               "  lunova dates remove NAME\n"
-               "                              keep a lunar birthday, a memorial day or any\n"
-               "                              yearly date under a name; list or forget them\n"
-               "  lunova upcoming [--days N] [--format FORMAT]\n"
-               "                              the coming days: your kept dates, festivals,\n"
-               "                              solar terms and holidays, with the days left\n"
-               "  lunova holidays [--notice FILE] [--year YEAR] [--add]\n"
-               "                              the days of the State Council's notice of a\n"
-               "                              year's holidays, for your holiday file\n"
-               "  lunova tray                 today's lunar date in the desktop's notification\n"
-               "                              area, and reminders of your kept dates\n"
+    return QStringList{QStringLiteral("Usage:"),
+                       QStringLiteral("  lunova                      open the almanac window, which needs a display")} +
+           CommandUsages() +
+           LinesWithRange(
                "  lunova COMMAND --help       what COMMAND prints, its options and exit statuses\n"
                "  lunova --help | --version\n"
                "DATE is written YYYY-MM-DD; the almanac covers %1 to %2.\n"
@@ -215,8 +244,11 @@ QStringList OverviewHelp() {
                "%3"
                "An option's value follows it as the next argument or after '=' (--yi=嫁娶);\n"
                "options may come before or after the other arguments, and '--' ends them.\n"
+               "An option may be shortened to a start of its name that no other option of\n"
+               "the command begins with (--form for --format).\n"
                "Output is UTF-8 on standard output; messages go to standard error.\n",
-               Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, %3 for cal and %4 for upcoming, "
+               SharedOptionsText() +
+                   Wrapped(QStringLiteral("FORMAT is %1 for month, export and find, %2 for day, %3 for cal and %4 for upcoming, "
                                       "the first being the default; 'lunova COMMAND --help' tells what each "
                                       "writes.")
                            .arg(FormatNames(FormatsWriting(present::DaysLayout::ExportTable)),
@@ -292,10 +324,10 @@ QStringList CalHelp() {
                "Without YEAR it is this month in the local time zone. YEAR and MONTH may\n"
                "come in either order: the year is the number above 12. The almanac covers\n"
                "%1 to %2.\n"
-               "Today stands in reverse video when standard output is a terminal and NO_COLOR\n"
-               "is unset or empty. A year has three months side by side from 150 columns,\n"
-               "two from 99, else one; the columns are COLUMNS, else the terminal's width,\n"
-               "else 80.\n"
+               "Today stands in reverse video when standard output is a terminal, TERM is\n"
+               "not dumb and NO_COLOR is unset or empty. A year has three months side by\n"
+               "side from 150 columns, two from 99, else one; the columns are COLUMNS, else\n"
+               "the terminal's width, else 80.\n"
                "\n"
                "Options:\n"
                "  --sunday          start the week on Sunday, not Monday\n"

@@ -110,6 +110,62 @@ void RefuseOtherDashes(const QList<QCommandLineOption>& options, const QStringLi
     }
 }
 
+// The long options as GNU's getopt_long reads them: one shortened to the start
+// of a single option's name stands for it, a name given whole always for
+// itself; one shortened to the start of more than one is refused, naming them.
+// Only what may be an option is read: not an option's value given as the next
+// argument, nor anything after "--" or, when later options are arguments,
+// after the first other argument.
+QStringList Unabbreviated(const QList<QCommandLineOption>& options, const QStringList& args, LaterOptions later) {
+    QStringList read;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        read << arg;
+        if (arg == QLatin1String("--")) {
+            read << args.mid(i + 1);
+            break;
+        }
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!arg.startsWith('-') || arg.size() == 1) {
+                if (later == LaterOptions::AreArguments) {
+                    read << args.mid(i + 1);
+                    break;
+                }
+                continue;
+            }
+            // Short options run together; the one that takes a value takes the rest, or the next argument.
+            for (qsizetype at = 1; at < arg.size(); ++at) {
+                const QCommandLineOption* option = Named(options, QString(arg[at]));
+                if (!option || !TakesValue(*option)) continue;
+                if (at + 1 == arg.size() && i + 1 < args.size()) read << args[++i];
+                break;
+            }
+            continue;
+        }
+        const qsizetype assign = arg.indexOf('=');
+        const QString typed = arg.mid(2, assign == -1 ? -1 : assign - 2);
+        // --h is no short -h: it begins --help and whatever else begins with h.
+        const QCommandLineOption* option = typed.size() < 2 ? nullptr : Named(options, typed);
+        if (!option && !typed.isEmpty()) {
+            QStringList begun;
+            for (const QCommandLineOption& candidate : options)
+                for (const QString& name : candidate.names())
+                    if (name.size() > 1 && name.startsWith(typed)) begun << name;
+            if (begun.size() > 1) {
+                begun.sort();
+                throw UsageError{QStringLiteral("option '--%1' is ambiguous; possibilities: '--%2'")
+                                     .arg(typed, begun.join(QLatin1String("' '--")))};
+            }
+            if (begun.size() == 1) {
+                option = Named(options, begun[0]);
+                read.last() = QStringLiteral("--") + begun[0] + (assign == -1 ? QString() : arg.mid(assign));
+            }
+        }
+        if (option && TakesValue(*option) && assign == -1 && i + 1 < args.size()) read << args[++i];
+    }
+    return read;
+}
+
 }  // namespace
 
 QCommandLineOption HelpOption() { return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()); }
@@ -127,9 +183,10 @@ QStringList ParseOptions(QCommandLineParser& parser, const QList<QCommandLineOpt
                                                       ? QCommandLineParser::ParseAsPositionalArguments
                                                       : QCommandLineParser::ParseAsOptions);
     parser.addOptions(options);
-    if (!parser.parse(QStringList{QStringLiteral("lunova")} + args)) throw UsageError{Refusal(options, args, later)};
+    const QStringList whole = Unabbreviated(options, args, later);
+    if (!parser.parse(QStringList{QStringLiteral("lunova")} + whole)) throw UsageError{Refusal(options, whole, later)};
     const QStringList positional = parser.positionalArguments();
-    RefuseOtherDashes(options, args, positional, later);
+    RefuseOtherDashes(options, whole, positional, later);
     return positional;
 }
 

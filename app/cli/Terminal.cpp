@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -37,7 +38,9 @@ int OutputColumns() {
 
 bool OutputTakesAttributes() {
     const char* noColor = std::getenv("NO_COLOR");
-    return OutputIsTerminal() && (!noColor || !*noColor);
+    // A dumb terminal prints an escape sequence as it comes.
+    const char* term = std::getenv("TERM");
+    return OutputIsTerminal() && (!noColor || !*noColor) && !(term && std::string_view(term) == "dumb");
 }
 
 }  // namespace lunova::cli

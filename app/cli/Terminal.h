@@ -11,8 +11,9 @@ bool OutputIsTerminal();
 // standard output is one; else 80.
 int OutputColumns();
 
-// Whether standard output is a terminal and the user has not asked for plain
-// text: NO_COLOR unset or empty (no-color.org).
+// Whether standard output is a terminal that draws attributes and the user has
+// not asked for plain text: TERM not dumb, NO_COLOR unset or empty
+// (no-color.org).
 bool OutputTakesAttributes();
 
 }  // namespace lunova::cli

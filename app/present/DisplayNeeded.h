@@ -15,9 +15,16 @@ inline constexpr int kNoWindowStatus = 3;
 // without any, Qt has nothing to open and aborts.
 bool DisplayNamed();
 
+// Whether the session offers Wayland alone (WAYLAND_DISPLAY set, DISPLAY not,
+// QT_QPA_PLATFORM unset or naming Wayland) and Qt lacks its Wayland platform
+// plugin, which it would then need. Asked before the application is made,
+// since it reads Qt's plugin folders.
+bool WaylandPluginMissing();
+
 // One line for standard error, "lunova: " before it and a newline after: the
 // window needs a display, what the environment names or that it names none,
-// and that the commands need none.
-std::string NoDisplayMessage();
+// with `waylandPluginMissing` that Qt's Wayland plugin is missing and the
+// package that holds it, and that the commands need none.
+std::string NoDisplayMessage(bool waylandPluginMissing = false);
 
 }  // namespace lunova::present

@@ -35,7 +35,10 @@ std::string MonthHeading(year_month month, HeadingDetail detail) {
     const auto a = calendar::FactsOf(first);
     const auto b = calendar::FactsOf(final);
     if (!a || !b) return heading;
-    const auto span = [](std::string from, std::string to) { return from == to ? from : from + "—" + to; };
+    // A terminal may draw the em dash, of ambiguous width, one column wide or
+    // two; the full-width tilde is two wide in every one.
+    const std::string between = detail == HeadingDetail::Brief ? "～" : "—";
+    const auto span = [&](std::string from, std::string to) { return from == to ? from : from + between + to; };
     heading += "　农历" + span(calendar::CustomaryMonthText(a->lunar), calendar::CustomaryMonthText(b->lunar));
     heading += "　" + span(StemBranchText(a->year) + "年", StemBranchText(b->year) + "年");
     if (detail == HeadingDetail::Full)

@@ -29,7 +29,8 @@ MonthCellText CellTextOf(const calendar::DayFacts& facts);
 
 // 2024年2月　农历腊月—正月　癸卯年—甲辰年　乙丑月—丙寅月: the month, and the lunar
 // months, years and solar months' stem-branches its days fall in. The brief
-// heading leaves out the solar months, to fit over a terminal's month.
+// heading leaves out the solar months, to fit over a terminal's month, and
+// spans with ～ (腊月～正月), which no terminal draws narrow or wide as it likes.
 enum class HeadingDetail { Full, Brief };
 std::string MonthHeading(std::chrono::year_month month, HeadingDetail detail = HeadingDetail::Full);
 

@@ -163,11 +163,19 @@ std::string_view ScriptName(Script script) {
     return kScripts[0].name;
 }
 
+std::span<const LocaleScript> LocaleScripts() {
+    static constexpr LocaleScript kLocaleScripts[] = {
+        {"zh_TW", Script::Taiwan},
+        {"zh_HK", Script::HongKong},
+        {"zh_MO", Script::HongKong},
+        {"zh_Hant", Script::Traditional},
+    };
+    return kLocaleScripts;
+}
+
 Script ScriptOfLocale(std::string_view locale) {
-    if (!locale.starts_with("zh")) return Script::Simplified;
-    if (locale.starts_with("zh_TW")) return Script::Taiwan;
-    if (locale.starts_with("zh_HK") || locale.starts_with("zh_MO")) return Script::HongKong;
-    if (locale.starts_with("zh_Hant")) return Script::Traditional;
+    for (const LocaleScript& named : LocaleScripts())
+        if (locale.starts_with(named.prefix)) return named.script;
     return Script::Simplified;
 }
 

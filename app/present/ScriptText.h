@@ -34,8 +34,16 @@ std::optional<Script> ScriptNamed(std::string_view name);
 // Its value of --script: hans, hant, hk or tw.
 std::string_view ScriptName(Script script);
 
-// The script of a locale's name, as LC_ALL or LANG give it: zh_TW is Taiwan's,
-// zh_HK and zh_MO Hong Kong's, zh_Hant Traditional; anything else Simplified.
+// The locales written in another script than Simplified, by how their names
+// begin: zh_TW Taiwan's, zh_HK and zh_MO Hong Kong's, zh_Hant Traditional.
+struct LocaleScript {
+    std::string_view prefix;
+    Script script;
+};
+std::span<const LocaleScript> LocaleScripts();
+
+// The script of a locale's name, as LC_ALL or LANG give it (LocaleScripts);
+// anything else Simplified.
 Script ScriptOfLocale(std::string_view locale);
 
 // OpenCC could not read its data.

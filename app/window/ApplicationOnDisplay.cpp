@@ -25,9 +25,12 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> held;
+// Whether Qt will find no Wayland plugin where the session offers nothing else,
+// known before the application is made.
+bool waylandPluginMissing = false;
 
 void WriteNoDisplay() {
-    const std::string message = present::NoDisplayMessage();
+    const std::string message = present::NoDisplayMessage(waylandPluginMissing);
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
@@ -48,6 +51,7 @@ std::unique_ptr<QApplication> ApplicationOnDisplay(int& argc, char* argv[]) {
         WriteNoDisplay();
         return nullptr;
     }
+    waylandPluginMissing = present::WaylandPluginMissing();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,7 +31,7 @@ using lunova::testing::TerminalColumns;
 
 // February 2024: 春节 on the 10th, its 休 days from the 10th to the 17th and
 // the Sundays worked, 4th and 18th; 小年, 立春, 除夕, 雨水 and 元宵节.
-const char kFebruary2024[] = R"(    2024年2月　农历腊月—正月　癸卯年—甲辰年
+const char kFebruary2024[] = R"(   2024年2月　农历腊月～正月　癸卯年～甲辰年
 一     二     三     四     五     六     日
                       1      2      3      4班
                      廿二   小年   廿四   立春
@@ -45,7 +46,7 @@ const char kFebruary2024[] = R"(    2024年2月　农历腊月—正月　癸卯
 )";
 
 // March 2023: 闰二月 opens on the 22nd, the day after 春分 ends 二月.
-const char kMarch2023[] = R"(       2023年3月　农历二月—闰二月　癸卯年
+const char kMarch2023[] = R"(      2023年3月　农历二月～闰二月　癸卯年
 一     二     三     四     五     六     日
                1      2      3      4      5
               初十   十一   十二   十三   十四
@@ -61,7 +62,7 @@ const char kMarch2023[] = R"(       2023年3月　农历二月—闰二月　癸
 
 // February 2015 opens on a Sunday: a row of its own from Monday, the first
 // row's first day from Sunday. 春节 falls on 雨水, and wins.
-const char kFebruary2015FromMonday[] = R"(    2015年2月　农历腊月—正月　甲午年—乙未年
+const char kFebruary2015FromMonday[] = R"(   2015年2月　农历腊月～正月　甲午年～乙未年
 一     二     三     四     五     六     日
                                            1
                                           十三
@@ -75,7 +76,7 @@ const char kFebruary2015FromMonday[] = R"(    2015年2月　农历腊月—正�
 初五   初六   初七   初八   初九   初十
 )";
 
-const char kFebruary2015FromSunday[] = R"(    2015年2月　农历腊月—正月　甲午年—乙未年
+const char kFebruary2015FromSunday[] = R"(   2015年2月　农历腊月～正月　甲午年～乙未年
 日     一     二     三     四     五     六
  1      2      3      4      5      6      7
 十三   十四   十五   立春   十七   十八   十九
@@ -89,7 +90,7 @@ const char kFebruary2015FromSunday[] = R"(    2015年2月　农历腊月—正�
 
 // The almanac's first and last months: the festivals of the lunar year 1899's
 // 腊月 are shown, and the last week stops at 2100-12-31.
-const char kJanuary1900[] = R"(    1900年1月　农历腊月—正月　己亥年—庚子年
+const char kJanuary1900[] = R"(   1900年1月　农历腊月～正月　己亥年～庚子年
 一     二     三     四     五     六     日
  1      2      3      4      5      6      7
 腊月   初二   初三   初四   初五   小寒   初七
@@ -103,7 +104,7 @@ const char kJanuary1900[] = R"(    1900年1月　农历腊月—正月　己亥�
 廿九   除夕   春节
 )";
 
-const char kDecember2100[] = R"(       2100年12月　农历冬月—腊月　庚申年
+const char kDecember2100[] = R"(       2100年12月　农历冬月～腊月　庚申年
 一     二     三     四     五     六     日
                1      2      3      4      5
               冬月   初二   初三   初四   初五
@@ -316,6 +317,24 @@ TEST_F(CommandLineCal, AYearStandsItsMonthsSideBySideAsTheColumnsHold) {
     }
 }
 
+// Every character but ASCII takes two columns by the C library's count, which
+// leaves out those of ambiguous width (the em dash): a terminal that draws
+// them wide, as many set up for Chinese do, would push the months beside
+// them out of line.
+TEST_F(CommandLineCal, EveryCharacterIsNarrowOrWideInEveryTerminal) {
+    env_.insert(QStringLiteral("COLUMNS"), QStringLiteral("150"));
+    for (const QStringList& args : {QStringList{"cal", "2024"}, QStringList{"cal", "1900"}, QStringList{"cal", "2100"},
+                                    QStringList{"cal", "2023", "--sunday"}, QStringList{"cal", "2", "2024"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
+        QSet<char32_t> ambiguous;
+        for (const char32_t c : r.out.toUcs4())
+            if (c > 0x7F && TerminalColumns(QString::fromUcs4(&c, 1)) != 2) ambiguous << c;
+        for (const char32_t c : ambiguous)
+            ADD_FAILURE() << Describe(args).toStdString() << " writes U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
 // Four whole years, one month under the other, every day's two lines read
 // back and held against the reference.
 TEST_F(CommandLineCal, EveryDayOfFourYearsAgreesWithTheReference) {
@@ -455,6 +474,7 @@ TEST_F(CommandLineCal, TodayStandsInReverseVideoOnlyOnATerminal) {
         QStringList args;
         int month;  // of 2024, the one shown
         bool marked;
+        const char* term = nullptr;  // nullptr: as the test's
     };
     const Case cases[] = {
         {"a terminal", Where::Terminal, nullptr, {"cal"}, 2, true},
@@ -463,10 +483,14 @@ TEST_F(CommandLineCal, TodayStandsInReverseVideoOnlyOnATerminal) {
         {"a terminal, NO_COLOR=1", Where::Terminal, "1", {"cal"}, 2, false},
         {"a terminal, another month", Where::Terminal, nullptr, {"cal", "2024", "3"}, 3, false},
         {"a pipe", Where::Pipe, nullptr, {"cal"}, 2, false},
+        // It shows the escape sequence as it comes.
+        {"a dumb terminal", Where::Terminal, nullptr, {"cal"}, 2, false, "dumb"},
+        {"a terminal of another name", Where::Terminal, nullptr, {"cal"}, 2, true, "xterm-256color"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment env = At("2024-02-09T20:00:00Z", "CST-8");  // 10 February, 04:00 in China
         if (c.noColor) env.insert(QStringLiteral("NO_COLOR"), QString::fromLatin1(c.noColor));
+        if (c.term) env.insert(QStringLiteral("TERM"), QString::fromLatin1(c.term));
         const Result r = c.where == Where::Terminal ? RunOnTerminal(c.args, env)
                                                     : lunova::testing::RunProgram(kLunova, c.args, env);
         EXPECT_EQ(r.status, 0) << c.name;
@@ -489,7 +513,7 @@ TEST_F(CommandLineCal, PdfIsNotWrittenToATerminal) {
         const Result r = RunOnTerminal(args, env_);
         EXPECT_EQ(r.status, 2) << Describe(args).toStdString();
         EXPECT_EQ(r.out, QStringLiteral("lunova: will not write PDF to a terminal; use --output FILE or a redirection\n"
-                                        "Try 'lunova --help'.\n"))
+                                        "Try 'lunova cal --help'.\n"))
             << Describe(args).toStdString();
     }
 }

@@ -796,7 +796,24 @@ TEST_F(CommandLineOptions, EquivalentSpellingsPrintTheSame) {
          {"find", "--from=2023年闰二月初一", "--to", "2023年闰二月廿九", "--yi=祭祀", "--born=农历1990-05-23"}},
         {{"find", "--from=2013-10-01", "--to=2013-10-12", "--yi=祭祀", "--born=2014-01-31"},
          {"find", "--from=２０１３-１０-０１", "--to=2013-10-12\u3000", "--yi=祭祀", "--born", "２０１４－０１－３１"}},
-        {{"--help"}, {"-h"}},
+        {{"--help"}, {"-h"}, {"--he"}, {"--h"}},
+        {{"--version"}, {"--vers"}, {"--v"}},
+        // A long option may be shortened to a start of its name that is no other's.
+        {{"day", "2013-01-05", "--format", "json"},
+         {"day", "2013-01-05", "--form", "json"},
+         {"day", "--for=json", "2013-01-05"},
+         {"day", "--f", "json", "2013-01-05"}},
+        {{"find", "--from=2013-10-01", "--to=2013-10-31", "--yi", "嫁娶", "--avoid-clash", "虎", "--weekends"},
+         {"find", "--fr=2013-10-01", "--t", "2013-10-31", "--y", "嫁娶", "--avoid", "虎", "--week"},
+         {"find", "--w", "--av=虎", "--yi=嫁娶", "--fro", "2013-10-01", "--to=2013-10-31"}},
+        {{"export", "--from", "2014-10-23", "--to", "2014-10-25", "--format", "json"},
+         {"export", "--fr", "2014-10-23", "--t=2014-10-25", "--fo", "json"}},
+        // An option every command that writes takes may come before the command's name.
+        {{"day", "2013-01-05", "--script", "tw"},
+         {"--script", "tw", "day", "2013-01-05"},
+         {"--script=tw", "day", "2013-01-05"},
+         {"--scr", "tw", "day", "2013-01-05"},
+         {"--script", "tw", "day", "--", "2013-01-05"}},
         // Help wins over whatever else the command is given.
         {{"day", "--help"}, {"day", "-h"}, {"day", "not-a-date", "--help"}},
         {{"month", "--help"}, {"month", "2101", "13", "-h", "--yi=嫁娶"}},
@@ -933,16 +950,27 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         {{"find", "--yi=嫁娶", "-hh=1"}, "-h takes no value"},
         {{"month", "2013", "10", "-y", "嫁娶"}, "unknown option: -y (did you mean --yi?)\n"},
         // An option is named as it was typed, with what it likely stands for.
-        {{"find", "--y", "嫁娶"}, "unknown option: --y (did you mean --yi?)\n"},
         {{"find", "-yi", "嫁娶"}, "unknown option: -yi (did you mean --yi?)\n"},
         {{"find", "-yi=嫁娶"}, "unknown option: -yi (did you mean --yi?)\n"},
         {{"month", "2013", "10", "--Yi", "嫁娶"}, "unknown option: --Yi (did you mean --yi?)\n"},
         {{"find", "---yi", "嫁娶"}, "unknown option: ---yi (did you mean --yi?)\n"},
         {{"find", "--yi", "嫁娶", "--days_off"}, "unknown option: --days_off (did you mean --days-off?)\n"},
-        {{"find", "--yi", "嫁娶", "--weekend"}, "unknown option: --weekend (did you mean --weekends?)\n"},
-        {{"export", "--f=2013-01-01"}, "unknown option: --f (did you mean --from or --format?)\n"},
+        {{"find", "--yi", "嫁娶", "--week-ends"}, "unknown option: --week-ends (did you mean --weekends?)\n"},
         {{"--hepl"}, "unknown option: --hepl\n"},
-        {{"--vers"}, "unknown option: --vers (did you mean --version?)\n"},
+        // A long option shortened to the start of more than one of the command's, as getopt_long words it.
+        {{"export", "--f=2013-01-01"}, "lunova: option '--f' is ambiguous; possibilities: '--format' '--from'\n"},
+        {{"dates", "list", "--s"}, "lunova: option '--s' is ambiguous; possibilities: '--script' '--solar'\n"},
+        {{"cal", "2024", "--s"}, "lunova: option '--s' is ambiguous; possibilities: '--script' '--sunday'\n"},
+        {{"find", "--yi=嫁娶", "--h"}, "lunova: option '--h' is ambiguous; possibilities: '--help' '--huangdao'\n"},
+        {{"--vers=1"}, "--version takes no value"},
+        {{"find", "--yi", "嫁娶", "--week=1"}, "--weekends takes no value"},
+        {{"export", "--t"}, "--to needs a value"},
+        {{"export", "--", "--fro"}, "unexpected argument: --fro\n"},
+        // The shared options may come before the command, as after it, and once.
+        {{"--script", "tw"}, "a command is needed"},
+        {{"--script=xx", "day"}, "not a script (hans, hant, hk or tw): xx"},
+        {{"--script", "tw", "day", "--script", "hk"}, "--script may be given only once"},
+        {{"--script", "tw", "tray"}, "unknown option: --script"},
         {{"find", "--yi", "嫁娶", "-wh"}, "unknown option: -w (in -wh)\n"},
         // Dashes that input methods and word processors type for the hyphen.
         {{"find", "—yi", "嫁娶"}, "unknown option: —yi (did you mean --yi?)\n"},
@@ -1053,6 +1081,33 @@ TEST_F(CommandLineRefusals, BadInputIsNamedAndRefused) {
         EXPECT_TRUE(lunova::testing::Refused(r, QString::fromUtf8(c.message))) << name;
     }
     EXPECT_EQ(FilesLeft(), QStringList());
+}
+
+// Bad input points to the help of the command that refused it, or to the
+// overview's while no command is known.
+TEST_F(CommandLineRefusals, ARefusalPointsToTheHelpOfItsCommand) {
+    const struct {
+        QStringList args;
+        const char* pointer;
+    } cases[] = {
+        {{"week"}, "Try 'lunova --help'."},
+        {{"--colour"}, "Try 'lunova --help'."},
+        {{"--script", "tw"}, "Try 'lunova --help'."},
+        {{"day", "--colour"}, "Try 'lunova day --help'."},
+        {{"day", "tomorrow"}, "Try 'lunova day --help'."},
+        {{"--script", "tw", "find", "--h"}, "Try 'lunova find --help'."},
+        {{"cal", "13", "13"}, "Try 'lunova cal --help'."},
+        {{"dates", "forget"}, "Try 'lunova dates --help'."},
+        {{"export", "--f=2013-01-01"}, "Try 'lunova export --help'."},
+        {{"tray", "now"}, "Try 'lunova tray --help'."},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << Describe(c.args).toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: "))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("\n%1\n").arg(QString::fromUtf8(c.pointer))))
+            << Describe(c.args).toStdString() << ": " << r.err.toStdString();
+    }
 }
 
 // Standard output that cannot take what is written.

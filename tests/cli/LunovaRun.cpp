@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,10 @@ int TerminalColumns(const QString& line) {
 ::testing::AssertionResult Refused(const Result& result, const QString& message) {
     if (result.status != 2) return ::testing::AssertionFailure() << "status " << result.status;
     if (!result.out.isEmpty()) return ::testing::AssertionFailure() << "output: " << result.out.toStdString();
+    // The help of the command refused, or the overview's before a command is known.
+    static const QRegularExpression pointer(QStringLiteral("\nTry 'lunova ([a-z]+ )?--help'\\.\n$"));
     if (!result.err.startsWith(QStringLiteral("lunova: ")) || !result.err.contains(message) ||
-        !result.err.endsWith(QStringLiteral("\nTry 'lunova --help'.\n")))
+        !pointer.match(result.err).hasMatch())
         return ::testing::AssertionFailure() << "message: " << result.err.toStdString();
     return ::testing::AssertionSuccess();
 }

@@ -77,7 +77,8 @@ int TerminalColumns(const QString& line);
 
 // Whether the run refused its input as lunova refuses bad input: status 2,
 // nothing on standard output, and on standard error the message, with
-// `lunova: ` before it and a pointer to the help after it.
+// `lunova: ` before it and a pointer to the help after it (the command's, or
+// the overview's).
 ::testing::AssertionResult Refused(const Result& result, const QString& message);
 
 // Reads lunova's json, jsonl or ics output with read_back.py in `format` and gives

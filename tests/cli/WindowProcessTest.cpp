@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -293,23 +294,51 @@ TEST(WindowProcess, AFifoForTheHolidayFileHoldsNothingUp) {
 // Without a display, or with one that cannot be opened, lunova and the
 // window's own executable say in one line that the window needs one and where
 // the commands are, and end with status 3, not by Qt's abort.
+// Where the session has Wayland alone, the line says too whether Qt's Wayland
+// platform plugin is missing, and names its package: Qt looks for it in its
+// own plugin folder and in QT_PLUGIN_PATH's, the one a plugin of that name is
+// put in below.
 TEST(WindowProcess, WithoutADisplayItSaysSoAndEnds) {
+    enum class Package { NotNamed, NamedWhereQtLacksIt };
     struct Case {
         const char* name;
         QStringList variables;  // NAME=VALUE set on an environment without any display
         const char* names;      // what the line says the environment names
+        Package package = Package::NotNamed;
     };
     const Case cases[] = {
         {"no display", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
         {"an X display that does not exist", {"DISPLAY=:99999"}, "(DISPLAY=:99999)"},
         {"a Wayland display that does not exist", {"WAYLAND_DISPLAY=lunova-nowhere"},
-         "(WAYLAND_DISPLAY=lunova-nowhere)"},
+         "(WAYLAND_DISPLAY=lunova-nowhere)", Package::NamedWhereQtLacksIt},
+        {"a Wayland display, and an empty folder of plugins", {"WAYLAND_DISPLAY=lunova-nowhere", "QT_PLUGIN_PATH=%empty"},
+         "(WAYLAND_DISPLAY=lunova-nowhere)", Package::NamedWhereQtLacksIt},
+        {"Wayland asked for", {"WAYLAND_DISPLAY=lunova-nowhere", "QT_QPA_PLATFORM=wayland", "QT_PLUGIN_PATH=%empty"},
+         "(WAYLAND_DISPLAY=lunova-nowhere QT_QPA_PLATFORM=wayland)", Package::NamedWhereQtLacksIt},
+        {"a Wayland display, and the plugin in QT_PLUGIN_PATH",
+         {"WAYLAND_DISPLAY=lunova-nowhere", "QT_PLUGIN_PATH=%plugins"}, "(WAYLAND_DISPLAY=lunova-nowhere)"},
+        {"both displays", {"WAYLAND_DISPLAY=lunova-nowhere", "DISPLAY=:99999", "QT_PLUGIN_PATH=%empty"},
+         "(DISPLAY=:99999 WAYLAND_DISPLAY=lunova-nowhere)"},
+        {"a Wayland display, and X asked for", {"WAYLAND_DISPLAY=lunova-nowhere", "QT_QPA_PLATFORM=xcb"},
+         "(WAYLAND_DISPLAY=lunova-nowhere QT_QPA_PLATFORM=xcb)"},
         {"a platform Qt does not have", {"QT_QPA_PLATFORM=lunova-nowhere"}, "(QT_QPA_PLATFORM=lunova-nowhere)"},
     };
-    QTemporaryDir cache;
+    const bool qtHasWayland =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+             .isEmpty();
+    QTemporaryDir cache, empty, plugins;
+    ASSERT_TRUE(QDir(plugins.path()).mkpath(QStringLiteral("platforms")));
+    QFile plugin(plugins.filePath(QStringLiteral("platforms/libqwayland-generic.so")));
+    ASSERT_TRUE(plugin.open(QIODevice::WriteOnly));
+    plugin.close();
     for (const Case& c : cases) {
         QProcessEnvironment env = lunova::testing::EnvironmentWithoutDisplay(cache.path());
-        for (const QString& variable : c.variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        for (const QString& variable : c.variables)
+            env.insert(variable.section('=', 0, 0), QString(variable.section('=', 1))
+                                                        .replace(QStringLiteral("%empty"), empty.path())
+                                                        .replace(QStringLiteral("%plugins"), plugins.path()));
+        const bool named = c.package == Package::NamedWhereQtLacksIt && !qtHasWayland;
         for (const QString& program : {kLunova, kLunovaWindow}) {
             const std::string name = std::string(c.name) + ", " + QFileInfo(program).fileName().toStdString();
             const lunova::testing::Result r = lunova::testing::RunProgram(program, {}, env);
@@ -318,6 +347,10 @@ TEST(WindowProcess, WithoutADisplayItSaysSoAndEnds) {
             EXPECT_TRUE(r.err.startsWith(QStringLiteral("lunova: the window needs a display, but "))) << name << ": "
                                                                                                       << r.err.toStdString();
             EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.names))) << name << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.contains(QStringLiteral(": the session has Wayland alone, and Qt's Wayland platform plugin "
+                                                    "is missing (install qt6-wayland);")),
+                      named)
+                << name << ": " << r.err.toStdString();
             EXPECT_TRUE(r.err.contains(QStringLiteral("'lunova --help'"))) << name;
             EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.toStdString();
             EXPECT_TRUE(r.err.endsWith('\n')) << name;

@@ -142,6 +142,20 @@ manual() {
       grep -qF -- "$option" <<<"$text" || fail "the page does not mention $option of 'lunova $command'"
     done
   done
+  # The synopsis breaks its lines between words alone, at any width: no option
+  # name is hyphenated or parted from its bracket, and each one it shows is
+  # one that lunova takes.
+  local known width synopsis broken
+  known=" $(for command in "" day month cal export find anniversary dates upcoming tray; do
+    help_options $command; echo "$options"; done | sort -u | paste -sd ' ' -) "
+  for width in 40 60 80 100; do
+    synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -l "$page" 2>/dev/null | sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p')
+    broken=$(grep -E -- '(-|‐|\[)$' <<<"$synopsis") && fail "at $width columns the synopsis breaks a word: $broken"
+    for option in $(grep -oE -- '--[a-z]+(-[a-z]+)*' <<<"$synopsis" | sort -u); do
+      [[ $known == *" $option "* ]] || fail "at $width columns the synopsis shows $option, which lunova does not take"
+    done
+  done
+
   local words word
   words=$(everyday_words)
   [[ -n $words ]] || fail "lunova find --help lists no everyday words"
@@ -150,15 +164,34 @@ manual() {
   done
 }
 
-# The completions bash offers as the user's line ends in the given words.
+# The completions bash offers as the user's line ends in the given words,
+# and "(no space after)" when it is told to add no blank after the word. The
+# words may begin with the locale's variables (LANG=zh_TW.UTF-8), which are
+# else unset; bash's warning of a locale the system lacks is not shown.
 complete_line() {
-  bash -c 'source "$1"; shift
+  env -u LC_ALL -u LC_MESSAGES -u LANG bash -c 'source "$1"; shift
+    while [[ $1 == [A-Z]*=* ]]; do export "$1" 2>/dev/null; shift; done
     function=$(complete -p lunova | sed -n "s/.*-F \([^ ]*\) lunova$/\1/p")
+    nospace=""
+    compopt() { [[ " $* " == *" nospace "* ]] && nospace=" (no space after)"; return 0; }
     COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
     COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
     "$function" lunova "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " " -' \
+    printf "%s%s\n" "$(printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " " -)" "$nospace"' \
     - "$root/share/bash-completion/completions/lunova" "$@"
+}
+
+# Whether find takes each of the words offered after the first argument, a
+# NAME=value for the environment or nothing.
+find_takes() {
+  local environment=$1 word status
+  shift
+  for word; do
+    status=0
+    env ${environment:+"$environment"} "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$word" \
+      >/dev/null 2>&1 || status=$?
+    ((status != 2)) || fail "find refuses the offered word $word${environment:+ under $environment}"
+  done
 }
 
 completion() {
@@ -168,7 +201,7 @@ completion() {
   local cases=(
     "lunova mo|month"
     "lunova |anniversary cal dates day export find holidays month tray upcoming"
-    "lunova -|--help --version -h"
+    "lunova -|--help --script --version -h"
     "lunova day -|--format --help --script -h"
     "lunova day --script |hans hant hk tw"
     "lunova anniversary -|--format --from --help --leap --name --script --to -h"
@@ -179,8 +212,33 @@ completion() {
     "lunova export --f|--format --from"
     "lunova export --from |"
     "lunova export --only |festivals holidays terms"
-    "lunova export --only terms,h|terms,holidays"
-    "lunova export --only = holidays,f|holidays,festivals"
+    "lunova export --only terms,h|terms,holidays (no space after)"
+    "lunova export --only = holidays,f|holidays,festivals (no space after)"
+    # After a comma, the kinds not given yet, and no blank, for another comma.
+    "lunova export --only terms,|terms,festivals terms,holidays (no space after)"
+    "lunova export --only terms,holidays,|terms,holidays,festivals (no space after)"
+    "lunova export --only h|holidays"
+    # An option shortened as lunova takes it.
+    "lunova day --form |ics json jsonl text"
+    "lunova find --av |兔 牛 狗 猪 猴 羊 虎 蛇 马 鸡 鼠 龙"
+    "lunova export --f |"
+    # The options every command that writes takes, before the command as after it.
+    "lunova --script |hans hant hk tw"
+    "lunova --script tw |anniversary cal dates day export find month upcoming"
+    "lunova --script = tw d|dates day"
+    "lunova --script=hk d|dates day"
+    "lunova --script tw day -|--format --help --script -h"
+    "lunova --script tw day 2013-01-05 --format |ics json jsonl text"
+    # Names in the script lunova writes: its --script, else the locale's.
+    "lunova --script tw find --avoid-clash |兔 牛 狗 猴 羊 虎 蛇 豬 雞 馬 鼠 龍"
+    "LANG=zh_TW.UTF-8 lunova find --avoid-clash |兔 牛 狗 猴 羊 虎 蛇 豬 雞 馬 鼠 龍"
+    "LANG=zh_TW.UTF-8 lunova find --yi 搬|搬家"
+    "LANG=zh_TW.UTF-8 lunova month 2013 10 --ji 開光 --yi 會|會親友"
+    "LC_ALL=zh_HK.UTF-8 LANG=zh_CN.UTF-8 lunova find --yi 結|結婚 結網"
+    "LC_MESSAGES=zh_TW.UTF-8 lunova find --yi 動|動土"
+    "LANG=zh_TW.UTF-8 lunova find --script hans --yi 动|动土"
+    "LANG=zh_TW.UTF-8 lunova find --yi 嫁 --script=hans --yi 纳|纳婿 纳畜 纳财 纳采"
+    "LANG=zh_CN.UTF-8 lunova find --yi 动|动土"
     "lunova month 2013 10 --yi 嫁|嫁娶"
     "lunova month 2013 10 --ji = 安|安床 安机械 安碓磑 安葬 安门 安香"
     "lunova month 2013 10 --yi 纳|纳婿 纳畜 纳财 纳采"
@@ -247,10 +305,20 @@ completion() {
   for activity in $offered_activities; do
     [[ $names == *" $activity "* || $everyday == *" $activity "* ]] ||
       fail "the offered activity $activity is not in the almanac"
-    status=0
-    "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$activity" >/dev/null 2>&1 || status=$?
-    ((status != 2)) || fail "find refuses the offered activity $activity"
   done
+  find_takes "" $offered_activities
+
+  # In the locale's script, every name lunova writes is offered, and find
+  # takes every one it offers.
+  local written offered_written
+  written=" $(LANG=zh_TW.UTF-8 "$root/bin/lunova" export --from 2013-01-01 --to 2016-12-31 | tail -n +2 | cut -f5,6 |
+    tr '\t' ' ' | tr ' ' '\n' | LC_ALL=C sort -u | paste -sd ' ' -) "
+  offered_written=" $(complete_line LANG=zh_TW.UTF-8 lunova find --yi "") "
+  for activity in $written; do
+    [[ $activity == 諸事不宜 || $activity == 餘事勿取 || $offered_written == *" $activity "* ]] ||
+      fail "'lunova find --yi' under zh_TW does not offer $activity, which lunova writes"
+  done
+  find_takes LANG=zh_TW.UTF-8 $offered_written
 
   # find offers every everyday word its help lists, and takes every word it offers.
   local offered_to_find word
@@ -258,11 +326,7 @@ completion() {
   for word in $(everyday_words); do
     [[ $offered_to_find == *" $word "* ]] || fail "'lunova find --yi' does not offer $word"
   done
-  for word in $offered_to_find; do
-    status=0
-    "$root/bin/lunova" find --from 2013-01-01 --to 2013-01-31 --yi "$word" >/dev/null 2>&1 || status=$?
-    ((status != 2)) || fail "find refuses the offered word $word"
-  done
+  find_takes "" $offered_to_find
 }
 
 version() {
@@ -279,8 +343,8 @@ version() {
 
 # The Debian package, made as the README makes it: it holds the installed
 # tree under /usr with the manual page gzipped, and the copyright file, the
-# changelog and lintian's overrides; lintian finds nothing to say of it,
-# pedantic hints included.
+# changelog and lintian's overrides; it recommends qt6-wayland; lintian finds
+# nothing to say of it, pedantic hints included.
 # Without lintian that last check is skipped (status 77).
 package() {
   local build=$1 folder=$2 deb made
@@ -297,6 +361,9 @@ package() {
             sed 's|^|usr/|' | LC_ALL=C sort) \
     <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "the package's files differ from expected_files.txt under /usr"
+  # A session with Wayland alone needs Qt's Wayland plugin, which Qt's other platform plugins leave out.
+  [[ ", $(dpkg-deb -f "$deb" Recommends), " == *", qt6-wayland, "* ]] ||
+    fail "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   if ! command -v lintian >/dev/null; then
     echo "lintian is not installed (tools/setup.sh installs it): the package is not linted"
     skipped=1

@@ -63,6 +63,16 @@ TEST(MonthCalendar, TheHeadingNamesTheLunarMonthsAndStemBranches) {
     EXPECT_EQ(lunova::present::MonthHeading(year{2023} / March), "2023年3月　农历二月—闰二月　癸卯年　甲寅月—乙卯月");
 }
 
+// The brief heading, which cal writes to terminals, spans with a character that
+// every terminal draws two columns wide.
+TEST(MonthCalendar, TheBriefHeadingSpansWithAFullWidthTilde) {
+    using lunova::present::HeadingDetail;
+    EXPECT_EQ(lunova::present::MonthHeading(year{2024} / February, HeadingDetail::Brief),
+              "2024年2月　农历腊月～正月　癸卯年～甲辰年");
+    EXPECT_EQ(lunova::present::MonthHeading(year{2023} / March, HeadingDetail::Brief), "2023年3月　农历二月～闰二月　癸卯年");
+    EXPECT_EQ(lunova::present::MonthHeading(year{2023} / June, HeadingDetail::Brief), "2023年6月　农历四月～五月　癸卯年");
+}
+
 TEST(MonthCalendar, ACellReadsAsASentence) {
     const struct {
         sys_days day;

@@ -1,6 +1,7 @@
 // Writes, at build time, what is made of lunova's own lists: the bash
 // completion (its commands and options, the formats, the kinds of a calendar
-// feed, every activity the almanac knows, the everyday words, the animals) and
+// feed, every activity the almanac knows, the everyday words and the animals,
+// each in every script, as lunova writes them) and
 // the manual page's lists of formats and of the kinds. Each is a template
 // with a marker or more in its place.
 //   lunova_lists completion TEMPLATE OUTPUT
@@ -52,64 +53,136 @@ std::vector<std::string> ScriptWords() {
     return names;
 }
 
-// The completion's lists, the values of each command's options, and each
-// command's words: its options, and the actions of one that takes them.
+// The words in the script, as lunova writes them.
+std::vector<std::string> InScript(const std::vector<std::string>& words, const present::ScriptConverter& converter) {
+    std::vector<std::string> converted;
+    for (const std::string& word : words) converted.push_back(converter.Convert(word));
+    return converted;
+}
+
+std::string OptionWord(const cli::CommandOption& option) { return "--" + Utf8(option.name); }
+
+// The option whose values are the scripts, which the completion reads to
+// offer names as lunova would write them.
+std::string ScriptOptionWord() {
+    for (const cli::Command& command : cli::Commands())
+        for (const cli::CommandOption& option : command.options)
+            if (option.values == cli::OptionValues::Script) return OptionWord(option);
+    return {};
+}
+
+// The case of the completion that offers the option's values, the option
+// given to `command` (empty before the command).
+void OptionValuesCase(std::ostringstream& out, const std::string& command, const cli::CommandOption& option,
+                      const std::vector<cli::FormatChoice>& formats) {
+    std::string values;
+    bool files = false;
+    bool commaList = false;
+    switch (option.values) {
+        case cli::OptionValues::None: return;
+        case cli::OptionValues::Date:
+        case cli::OptionValues::Text: break;
+        case cli::OptionValues::Activity: values = "$activities"; break;
+        case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
+        case cli::OptionValues::Animal: values = "$animals"; break;
+        case cli::OptionValues::Format: values = Join(FormatWords(formats)); break;
+        case cli::OptionValues::File: files = true; break;
+        case cli::OptionValues::Script: values = Join(ScriptWords()); break;
+        case cli::OptionValues::FeedKinds:
+            values = Join(FeedKindWords());
+            commaList = true;
+            break;
+    }
+    out << "        \"" << command << ' ' << OptionWord(option) << "\")\n";
+    if (files) out << "            compopt -o filenames 2>/dev/null\n"
+                      "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
+    // The word after the last comma, from the kinds not given before it; no
+    // blank after it, so that another comma may follow.
+    else if (commaList) out << "            local given=\"\" kind left=\"\"\n"
+                               "            [[ $cur == *,* ]] && given=${cur%,*},\n"
+                               "            for kind in " << values << "; do\n"
+                               "                [[ ,$given == *,\"$kind\",* ]] || left+=\" $kind\"\n"
+                               "            done\n"
+                               "            mapfile -t COMPREPLY < <(compgen -P \"$given\" -W \"$left\" -- \"${cur##*,}\")\n"
+                               "            [[ -n $given ]] && compopt -o nospace 2>/dev/null\n";
+    else if (values.empty()) out << "            COMPREPLY=()\n";
+    else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
+    out << "            return ;;\n";
+}
+
+// What the completion knows before it finds the command: the shared options
+// that take a value, whose value is no command (lunova --script tw day).
+std::string CompletionShared() {
+    std::vector<std::string> valued;
+    for (const cli::CommandOption& option : cli::SharedOptions())
+        if (!option.valueName.isEmpty()) valued.push_back(OptionWord(option));
+    return "    local shared_valued=\"" + Join(valued) + "\"";
+}
+
+// The completion's lists, in the script lunova writes (its --script, else the
+// locale's, as lunova chooses it), each command's words (its options, and the
+// actions of one that takes them), and the values of each command's options.
 std::string CompletionLists() {
-    std::vector<std::string> activities, everyday, animals, commands;
+    std::vector<std::string> activities, everyday, animals, commands, sharing;
     for (const std::string_view name : calendar::KnownActivities()) activities.emplace_back(name);
     for (const calendar::EverydayWord& word : calendar::EverydayWords()) everyday.emplace_back(word.word);
     for (int branch = 0; branch < 12; ++branch) animals.emplace_back(calendar::ZodiacAnimal(branch));
-    for (const cli::Command& command : cli::Commands()) commands.push_back(Utf8(command.name));
+    const QStringList without = cli::CommandsWithoutSharedOptions();
+    for (const cli::Command& command : cli::Commands()) {
+        commands.push_back(Utf8(command.name));
+        if (!without.contains(command.name)) sharing.push_back(Utf8(command.name));
+    }
+    const std::string scriptOption = ScriptOptionWord();
 
     std::ostringstream out;
-    out << "    # Every activity the almanac knows but its stock phrases (诸事不宜, 馀事勿取),\n"
+    out << "    # The script lunova writes in: its " << scriptOption << ", else the first of LC_ALL,\n"
+           "    # LC_MESSAGES and LANG that is set, as the C library reads them.\n"
+           "    local script=\"\" j\n"
+           "    for ((j = 1; j < COMP_CWORD; j++)); do\n"
+           "        case ${COMP_WORDS[j]} in\n"
+           "            --) break ;;\n"
+           "            " << scriptOption << "=*) script=${COMP_WORDS[j]#*=} ;;\n"
+           "            " << scriptOption << ")\n"
+           "                ((j + 1 < COMP_CWORD)) && script=${COMP_WORDS[j + 1]}\n"
+           "                [[ $script == = ]] && ((j + 2 < COMP_CWORD)) && script=${COMP_WORDS[j + 2]} ;;\n"
+           "        esac\n"
+           "    done\n"
+           "    if [[ -z $script || $script == = ]]; then\n"
+           "        case ${LC_ALL:-${LC_MESSAGES:-$LANG}} in\n";
+    for (const present::LocaleScript& locale : present::LocaleScripts())
+        out << "            " << locale.prefix << "*) script=" << present::ScriptName(locale.script) << " ;;\n";
+    out << "        esac\n"
+           "    fi\n\n"
+           "    # Every activity the almanac knows but its stock phrases (诸事不宜, 馀事勿取),\n"
            "    # which name nothing a person does; the everyday words find takes for them\n"
            "    # (搬家: 移徙 and 入宅); the animals.\n"
-        << "    local activities=\"" << Join(activities) << "\"\n"
-        << "    local everyday=\"" << Join(everyday) << "\"\n"
-        << "    local animals=\"" << Join(animals) << "\"\n"
-        << "    case \"$command $prev\" in\n";
-    for (const cli::Command& command : cli::Commands()) {
-        for (const cli::CommandOption& option : command.options) {
-            std::string values;
-            bool files = false;
-            bool commaList = false;
-            switch (option.values) {
-                case cli::OptionValues::None: continue;
-                case cli::OptionValues::Date:
-                case cli::OptionValues::Text: break;
-                case cli::OptionValues::Activity: values = "$activities"; break;
-                case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
-                case cli::OptionValues::Animal: values = "$animals"; break;
-                case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
-                case cli::OptionValues::File: files = true; break;
-                case cli::OptionValues::Script: values = Join(ScriptWords()); break;
-                case cli::OptionValues::FeedKinds:
-                    values = Join(FeedKindWords());
-                    commaList = true;
-                    break;
-            }
-            out << "        \"" << Utf8(command.name) << " --" << Utf8(option.name) << "\")\n";
-            if (files) out << "            compopt -o filenames 2>/dev/null\n"
-                              "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
-            // The word after the last comma, the kinds before it kept.
-            else if (commaList) out << "            local given=\"\"\n"
-                                       "            [[ $cur == *,* ]] && given=${cur%,*},\n"
-                                       "            mapfile -t COMPREPLY < <(compgen -P \"$given\" -W \"" << values
-                                    << "\" -- \"${cur##*,}\")\n";
-            else if (values.empty()) out << "            COMPREPLY=()\n";
-            else out << "            mapfile -t COMPREPLY < <(compgen -W \"" << values << "\" -- \"$cur\")\n";
-            out << "            return ;;\n";
-        }
+           "    local activities everyday animals\n"
+           "    case $script in\n";
+    for (const present::ScriptChoice& choice : present::Scripts()) {
+        if (choice.script == present::Script::Simplified) continue;
+        const present::ScriptConverter converter(choice.script);
+        out << "        " << choice.name << ")\n"
+            << "            activities=\"" << Join(InScript(activities, converter)) << "\"\n"
+            << "            everyday=\"" << Join(InScript(everyday, converter)) << "\"\n"
+            << "            animals=\"" << Join(InScript(animals, converter)) << "\" ;;\n";
     }
-    out << "    esac\n\n"
-        << "    local words actions=\"\"\n"
+    out << "        *)\n"
+        << "            activities=\"" << Join(activities) << "\"\n"
+        << "            everyday=\"" << Join(everyday) << "\"\n"
+        << "            animals=\"" << Join(animals) << "\" ;;\n"
+        << "    esac\n\n";
+
+    std::vector<std::string> overview{"--help", "-h", "--version"};
+    for (const cli::CommandOption& option : cli::SharedOptions()) overview.push_back(OptionWord(option));
+    out << "    local words actions=\"\"\n"
         << "    case $command in\n"
-        << "        \"\") if [[ $cur == -* ]]; then words=\"--help -h --version\"; else words=\"" << Join(commands)
-        << "\"; fi ;;\n";
+        << "        \"\")\n"
+        << "            if [[ $cur == -* ]]; then words=\"" << Join(overview) << "\"\n"
+        << "            elif [[ -n $shared_given ]]; then words=\"" << Join(sharing) << "\"\n"
+        << "            else words=\"" << Join(commands) << "\"; fi ;;\n";
     for (const cli::Command& command : cli::Commands()) {
         std::vector<std::string> words;
-        for (const cli::CommandOption& option : command.options) words.push_back("--" + Utf8(option.name));
+        for (const cli::CommandOption& option : command.options) words.push_back(OptionWord(option));
         words.insert(words.end(), {"--help", "-h"});
         std::vector<std::string> actions;
         for (const QString& action : command.actions) actions.push_back(Utf8(action));
@@ -118,7 +191,22 @@ std::string CompletionLists() {
         out << " ;;\n";
     }
     out << "        *) COMPREPLY=(); return ;;\n"
-        << "    esac";
+        << "    esac\n\n"
+        << "    # An option shortened to the start of one of the command's alone\n"
+           "    # stands for it, as lunova reads it (--form for --format).\n"
+           "    if [[ $prev == --?* && \" $words \" != *\" $prev \"* ]]; then\n"
+           "        local option matches=()\n"
+           "        for option in $words; do\n"
+           "            [[ $option == \"$prev\"?* ]] && matches+=(\"$option\")\n"
+           "        done\n"
+           "        ((${#matches[@]} == 1)) && prev=${matches[0]}\n"
+           "    fi\n\n"
+        << "    case \"$command $prev\" in\n";
+    for (const cli::CommandOption& option : cli::SharedOptions()) OptionValuesCase(out, "", option, {});
+    for (const cli::Command& command : cli::Commands())
+        for (const cli::CommandOption& option : command.options)
+            OptionValuesCase(out, Utf8(command.name), option, command.formats);
+    out << "    esac";
     return out.str();
 }
 
@@ -192,7 +280,8 @@ int main(int argc, char* argv[]) {
     }
     bool replaced = true;
     if (what == "completion") {
-        replaced = Replace(text, "%LUNOVA_LISTS%", CompletionLists());
+        replaced = Replace(text, "%LUNOVA_SHARED%", CompletionShared()) &&
+                   Replace(text, "%LUNOVA_LISTS%", CompletionLists());
     } else if (what == "manual") {
         // Each command that takes --format has its list where the page describes that option.
         for (const cli::Command& command : cli::Commands()) {
