@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace lunova::app {
 
@@ -106,10 +105,11 @@ public:
         for (const present::ChosenDayColumn& column : present::ChosenDayColumns()) titles << Shown(column.title);
         titles << Shown(QStringLiteral("宜")) << Shown(QStringLiteral("忌"));
         for (const QString& title : titles) {
-            titles_.push_back(std::make_unique<QTextLayout>(title, bold_, &device_));
-            titles_.back()->beginLayout();
-            titles_.back()->createLine();
-            titles_.back()->endLayout();
+            QTextLayout layout(title, bold_, &device_);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            titles_.push_back(layout.glyphRuns());
         }
     }
 
@@ -231,7 +231,7 @@ private:
         painter_.drawLine(QPointF(page_.left(), top_), QPointF(page_.right(), top_));
         painter_.setPen(Qt::black);
         for (std::size_t column = 0; column < titles_.size(); ++column)
-            titles_[column]->draw(&painter_, QPointF(lefts_[column] + pad_, top_ + pad_));
+            for (const QGlyphRun& run : titles_[column]) Keep(run, QPointF(lefts_[column] + pad_, top_ + pad_));
         rowsTop_ = y_ = top_ + height;
         painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
         painter_.drawLine(QPointF(page_.left(), y_), QPointF(page_.right(), y_));
@@ -269,7 +269,7 @@ private:
     const qreal line_;
     const qreal pad_;
     QHash<QString, QList<QGlyphRun>> glyphs_;
-    std::vector<std::unique_ptr<QTextLayout>> titles_;  // set once, atop every page
+    std::vector<QList<QGlyphRun>> titles_;  // set once, atop every page with its rows' text
     struct PageText {
         QRawFont font;
         QList<quint32> glyphs;
