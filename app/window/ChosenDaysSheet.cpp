@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace lunova::app {
 
@@ -26,6 +27,7 @@ namespace {
 constexpr qreal kColumnShares[] = {0.085, 0.055, 0.085, 0.09, 0.095, 0.11, 0.24, 0.24};
 constexpr qsizetype kMostWidthsKept = 4096;
 constexpr qsizetype kMostLinesKept = 20000;  // the words measured once: the activities' names, mostly
+constexpr std::size_t kMostCellsKept = 4096;  // a column's texts laid out once: all but the dates come again and again
 
 // A cell's text as lines within its width: whole words, as many as fit a
 // line; a word wider than the cell is broken where it must be.
@@ -109,8 +111,11 @@ public:
             layout.beginLayout();
             layout.createLine();
             layout.endLayout();
-            titles_.push_back(layout.glyphRuns());
+            Add(titles_.emplace_back(), layout.glyphRuns(), 0);
         }
+        cells_.resize(titles_.size());
+        spare_.resize(titles_.size());
+        row_.resize(titles_.size());
     }
 
     void Heading(const QStringList& heading) {
@@ -128,11 +133,10 @@ public:
 
     // False when the device takes no further page.
     bool Row(const std::vector<QString>& cells) {
-        std::vector<QStringList> lines;
         qsizetype most = 1;
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            lines.push_back(wrapper_.Lines(cells[column], CellWidth(column)));
-            most = std::max(most, lines.back().size());
+            row_[column] = &CellOf(column, cells[column]);
+            most = std::max(most, row_[column]->lines);
         }
         const qreal height = most * line_ + 2 * pad_;
         if (!titled_) Titles();
@@ -142,9 +146,9 @@ public:
             if (!NextPage()) return false;
             Titles();
         }
-        KeepLines(lines, y_);
+        for (std::size_t column = 0; column < cells.size(); ++column) Keep(*row_[column], QPointF(lefts_[column] + pad_, y_ + pad_));
         y_ += height;
-        painter_.drawLine(QPointF(page_.left(), y_), QPointF(page_.right(), y_));
+        rules_ << QLineF(page_.left(), y_, page_.right(), y_);
         return true;
     }
 
@@ -158,28 +162,57 @@ private:
 
     qreal CellWidth(std::size_t column) const { return lefts_[column + 1] - lefts_[column] - 2 * pad_; }
 
-    // A row's lines join the page's glyphs, drawn at the page's end: the PDF
-    // writer's cost is mostly per drawing call, so a page's text goes as one
-    // run a font.
-    void KeepLines(const std::vector<QStringList>& lines, qreal top) {
-        for (std::size_t column = 0; column < lines.size(); ++column) {
-            QPointF at(lefts_[column] + pad_, top + pad_);
-            for (const QString& line : lines[column]) {
-                for (const QGlyphRun& run : Glyphs(line)) Keep(run, at);
-                at.ry() += line_;
-            }
+    // A cell's text as printed: how many lines, and their glyphs from the
+    // cell's corner, a font each.
+    struct Cell {
+        struct Run {
+            std::size_t text;  // of pageText_
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+        };
+        qsizetype lines = 0;
+        std::vector<Run> runs;
+    };
+
+    void Add(Cell& cell, const QList<QGlyphRun>& runs, qreal down) {
+        for (const QGlyphRun& run : runs) {
+            Cell::Run& laid = cell.runs.emplace_back(Cell::Run{TextOf(run.rawFont()), run.glyphIndexes(), {}});
+            laid.positions.reserve(run.positions().size());
+            for (const QPointF& position : run.positions()) laid.positions << QPointF(position.x(), position.y() + down);
         }
     }
 
-    void Keep(const QGlyphRun& run, QPointF at) {
-        const QRawFont font = run.rawFont();
-        auto kept = std::find_if(pageText_.begin(), pageText_.end(), [&](const PageText& text) { return text.font == font; });
-        if (kept == pageText_.end()) kept = pageText_.insert(pageText_.end(), PageText{font, {}, {}});
-        kept->glyphs += run.glyphIndexes();
-        // Whole device units, a fraction of a hair at print resolutions, keep
-        // the page's text short to write and to compress.
-        for (const QPointF& position : run.positions())
-            kept->positions << QPointF(std::round(position.x() + at.x()), std::round(position.y() + at.y()));
+    std::size_t TextOf(const QRawFont& font) {
+        const auto kept = std::find_if(pageText_.cbegin(), pageText_.cend(), [&](const PageText& text) { return text.font == font; });
+        if (kept != pageText_.cend()) return kept - pageText_.cbegin();
+        pageText_.push_back(PageText{font, {}, {}});
+        return pageText_.size() - 1;
+    }
+
+    // A column's text wrapped and its glyphs looked up once: the same
+    // weekdays, lunar days, gods, hours and lists of 宜 and 忌 come day
+    // after day.
+    const Cell& CellOf(std::size_t column, const QString& text) {
+        std::unordered_map<QString, Cell>& kept = cells_[column];
+        if (const auto known = kept.find(text); known != kept.end()) return known->second;
+        Cell cell;
+        for (const QString& line : wrapper_.Lines(text, CellWidth(column))) Add(cell, Glyphs(line), cell.lines++ * line_);
+        if (kept.size() < kMostCellsKept) return kept.emplace(text, std::move(cell)).first->second;
+        return spare_[column] = std::move(cell);
+    }
+
+    // A cell's glyphs join the page's, drawn at the page's end: the PDF
+    // writer's cost is mostly per drawing call, so a page's text goes as one
+    // run a font.
+    void Keep(const Cell& cell, QPointF at) {
+        for (const Cell::Run& run : cell.runs) {
+            PageText& text = pageText_[run.text];
+            text.glyphs += run.glyphs;
+            // Whole device units, a fraction of a hair at print resolutions,
+            // keep the page's text short to write and to compress.
+            for (const QPointF& position : run.positions)
+                text.positions << QPointF(std::round(position.x() + at.x()), std::round(position.y() + at.y()));
+        }
     }
 
     void DrawKeptLines() {
@@ -230,8 +263,7 @@ private:
         painter_.fillRect(QRectF(page_.left(), top_, page_.width(), height), QColor(0xee, 0xee, 0xee));
         painter_.drawLine(QPointF(page_.left(), top_), QPointF(page_.right(), top_));
         painter_.setPen(Qt::black);
-        for (std::size_t column = 0; column < titles_.size(); ++column)
-            for (const QGlyphRun& run : titles_[column]) Keep(run, QPointF(lefts_[column] + pad_, top_ + pad_));
+        for (std::size_t column = 0; column < titles_.size(); ++column) Keep(titles_[column], QPointF(lefts_[column] + pad_, top_ + pad_));
         rowsTop_ = y_ = top_ + height;
         painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
         painter_.drawLine(QPointF(page_.left(), y_), QPointF(page_.right(), y_));
@@ -239,11 +271,16 @@ private:
         titled_ = true;
     }
 
-    // The columns' rules down the page's rows, and its number.
+    // The rules under the page's rows and down its columns, each kind in one
+    // call, the page's text, and its number.
     void EndPage() {
         if (!titled_) Titles();
+        painter_.drawLines(rules_);
+        rules_.clear();
+        QList<QLineF> columns;
+        for (const qreal left : lefts_) columns << QLineF(left, top_, left, y_);
         painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
-        for (const qreal left : lefts_) painter_.drawLine(QPointF(left, top_), QPointF(left, y_));
+        painter_.drawLines(columns);
         painter_.setPen(Qt::black);
         DrawKeptLines();
         painter_.setFont(font_);
@@ -269,7 +306,11 @@ private:
     const qreal line_;
     const qreal pad_;
     QHash<QString, QList<QGlyphRun>> glyphs_;
-    std::vector<QList<QGlyphRun>> titles_;  // set once, atop every page with its rows' text
+    std::vector<Cell> titles_;  // set once, atop every page with its rows' text
+    std::vector<std::unordered_map<QString, Cell>> cells_;  // a column's each
+    std::vector<Cell> spare_;  // a column's cell when it keeps no more
+    std::vector<const Cell*> row_;  // the row's cells, a column each
+    QList<QLineF> rules_;  // under the page's rows
     struct PageText {
         QRawFont font;
         QList<quint32> glyphs;
