@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace lunova::app {
 
@@ -27,7 +26,7 @@ namespace {
 constexpr qreal kColumnShares[] = {0.085, 0.055, 0.085, 0.09, 0.095, 0.11, 0.24, 0.24};
 constexpr qsizetype kMostWidthsKept = 4096;
 constexpr qsizetype kMostLinesKept = 20000;  // the words measured once: the activities' names, mostly
-constexpr std::size_t kMostCellsKept = 4096;  // a column's texts laid out once: all but the dates come again and again
+constexpr qsizetype kMostCellsKept = 4096;  // a column's texts laid out once: all but the dates come again and again
 
 // A cell's text as lines within its width: whole words, as many as fit a
 // line; a word wider than the cell is broken where it must be.
@@ -193,11 +192,12 @@ private:
     // weekdays, lunar days, gods, hours and lists of 宜 and 忌 come day
     // after day.
     const Cell& CellOf(std::size_t column, const QString& text) {
-        std::unordered_map<QString, Cell>& kept = cells_[column];
-        if (const auto known = kept.find(text); known != kept.end()) return known->second;
+        // What a column's table holds stays put until the table takes a cell.
+        QHash<QString, Cell>& kept = cells_[column];
+        if (const auto known = kept.constFind(text); known != kept.cend()) return *known;
         Cell cell;
         for (const QString& line : wrapper_.Lines(text, CellWidth(column))) Add(cell, Glyphs(line), cell.lines++ * line_);
-        if (kept.size() < kMostCellsKept) return kept.emplace(text, std::move(cell)).first->second;
+        if (kept.size() < kMostCellsKept) return *kept.insert(text, std::move(cell));
         return spare_[column] = std::move(cell);
     }
 
@@ -307,7 +307,7 @@ private:
     const qreal pad_;
     QHash<QString, QList<QGlyphRun>> glyphs_;
     std::vector<Cell> titles_;  // set once, atop every page with its rows' text
-    std::vector<std::unordered_map<QString, Cell>> cells_;  // a column's each
+    std::vector<QHash<QString, Cell>> cells_;  // a column's each
     std::vector<Cell> spare_;  // a column's cell when it keeps no more
     std::vector<const Cell*> row_;  // the row's cells, a column each
     QList<QLineF> rules_;  // under the page's rows
