@@ -218,11 +218,13 @@ private:
     void DrawKeptLines() {
         for (PageText& text : pageText_) {
             if (text.glyphs.isEmpty()) continue;
-            QGlyphRun run;
-            run.setRawFont(text.font);
-            run.setGlyphIndexes(text.glyphs);
-            run.setPositions(text.positions);
-            painter_.drawGlyphRun(QPointF(0, 0), run);
+            {
+                QGlyphRun run;
+                run.setRawFont(text.font);
+                run.setGlyphIndexes(text.glyphs);
+                run.setPositions(text.positions);
+                painter_.drawGlyphRun(QPointF(0, 0), run);
+            }  // the run gone, the lists keep their room for the next page
             text.glyphs.clear();
             text.positions.clear();
         }
