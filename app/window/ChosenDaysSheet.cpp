@@ -230,9 +230,9 @@ private:
         }
     }
 
-    // A line of the rows' font set once: the weekdays, lunar days, gods,
-    // hours and runs of activities come again and again. Spaces leave no
-    // mark, so their glyphs go.
+    // A line of the rows' font set once: runs of activities and the dates'
+    // broken halves come again in cells of their own. Spaces leave no mark,
+    // so their glyphs go.
     const QList<QGlyphRun>& Glyphs(const QString& line) {
         if (const auto known = glyphs_.constFind(line); known != glyphs_.cend()) return *known;
         QTextLayout layout(line, font_, &device_);
@@ -318,7 +318,7 @@ private:
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
-    std::vector<PageText> pageText_;  // the page's rows' glyphs, a font each
+    std::vector<PageText> pageText_;  // the page's titles' and rows' glyphs, a font each
     std::vector<qreal> lefts_;  // each column's left edge, then the table's right
     qreal bottom_;
     qreal top_ = 0;      // of the page's table
