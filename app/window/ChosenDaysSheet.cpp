@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace lunova::app {
 
@@ -27,6 +26,7 @@ namespace {
 constexpr qreal kColumnShares[] = {0.085, 0.055, 0.085, 0.09, 0.095, 0.11, 0.24, 0.24};
 constexpr qsizetype kMostWidthsKept = 4096;
 constexpr qsizetype kMostLinesKept = 20000;  // the words measured once: the activities' names, mostly
+constexpr qsizetype kMostCellsKept = 4096;  // a column's texts laid out once: all but the dates come again and again
 
 // A cell's text as lines within its width: whole words, as many as fit a
 // line; a word wider than the cell is broken where it must be.
@@ -106,11 +106,15 @@ public:
         for (const present::ChosenDayColumn& column : present::ChosenDayColumns()) titles << Shown(column.title);
         titles << Shown(QStringLiteral("宜")) << Shown(QStringLiteral("忌"));
         for (const QString& title : titles) {
-            titles_.push_back(std::make_unique<QTextLayout>(title, bold_, &device_));
-            titles_.back()->beginLayout();
-            titles_.back()->createLine();
-            titles_.back()->endLayout();
+            QTextLayout layout(title, bold_, &device_);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            Add(titles_.emplace_back(), layout.glyphRuns(), 0);
         }
+        cells_.resize(titles_.size());
+        spare_.resize(titles_.size());
+        row_.resize(titles_.size());
     }
 
     void Heading(const QStringList& heading) {
@@ -128,11 +132,10 @@ public:
 
     // False when the device takes no further page.
     bool Row(const std::vector<QString>& cells) {
-        std::vector<QStringList> lines;
         qsizetype most = 1;
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            lines.push_back(wrapper_.Lines(cells[column], CellWidth(column)));
-            most = std::max(most, lines.back().size());
+            row_[column] = &CellOf(column, cells[column]);
+            most = std::max(most, row_[column]->lines);
         }
         const qreal height = most * line_ + 2 * pad_;
         if (!titled_) Titles();
@@ -142,9 +145,9 @@ public:
             if (!NextPage()) return false;
             Titles();
         }
-        KeepLines(lines, y_);
+        for (std::size_t column = 0; column < cells.size(); ++column) Keep(*row_[column], QPointF(lefts_[column] + pad_, y_ + pad_));
         y_ += height;
-        painter_.drawLine(QPointF(page_.left(), y_), QPointF(page_.right(), y_));
+        rules_ << QLineF(page_.left(), y_, page_.right(), y_);
         return true;
     }
 
@@ -158,46 +161,78 @@ private:
 
     qreal CellWidth(std::size_t column) const { return lefts_[column + 1] - lefts_[column] - 2 * pad_; }
 
-    // A row's lines join the page's glyphs, drawn at the page's end: the PDF
-    // writer's cost is mostly per drawing call, so a page's text goes as one
-    // run a font.
-    void KeepLines(const std::vector<QStringList>& lines, qreal top) {
-        for (std::size_t column = 0; column < lines.size(); ++column) {
-            QPointF at(lefts_[column] + pad_, top + pad_);
-            for (const QString& line : lines[column]) {
-                for (const QGlyphRun& run : Glyphs(line)) Keep(run, at);
-                at.ry() += line_;
-            }
+    // A cell's text as printed: how many lines, and their glyphs from the
+    // cell's corner, a font each.
+    struct Cell {
+        struct Run {
+            std::size_t text;  // of pageText_
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+        };
+        qsizetype lines = 0;
+        std::vector<Run> runs;
+    };
+
+    void Add(Cell& cell, const QList<QGlyphRun>& runs, qreal down) {
+        for (const QGlyphRun& run : runs) {
+            Cell::Run& laid = cell.runs.emplace_back(Cell::Run{TextOf(run.rawFont()), run.glyphIndexes(), {}});
+            laid.positions.reserve(run.positions().size());
+            for (const QPointF& position : run.positions()) laid.positions << QPointF(position.x(), position.y() + down);
         }
     }
 
-    void Keep(const QGlyphRun& run, QPointF at) {
-        const QRawFont font = run.rawFont();
-        auto kept = std::find_if(pageText_.begin(), pageText_.end(), [&](const PageText& text) { return text.font == font; });
-        if (kept == pageText_.end()) kept = pageText_.insert(pageText_.end(), PageText{font, {}, {}});
-        kept->glyphs += run.glyphIndexes();
-        // Whole device units, a fraction of a hair at print resolutions, keep
-        // the page's text short to write and to compress.
-        for (const QPointF& position : run.positions())
-            kept->positions << QPointF(std::round(position.x() + at.x()), std::round(position.y() + at.y()));
+    std::size_t TextOf(const QRawFont& font) {
+        const auto kept = std::find_if(pageText_.cbegin(), pageText_.cend(), [&](const PageText& text) { return text.font == font; });
+        if (kept != pageText_.cend()) return kept - pageText_.cbegin();
+        pageText_.push_back(PageText{font, {}, {}});
+        return pageText_.size() - 1;
+    }
+
+    // A column's text wrapped and its glyphs looked up once: the same
+    // weekdays, lunar days, gods, hours and lists of 宜 and 忌 come day
+    // after day.
+    const Cell& CellOf(std::size_t column, const QString& text) {
+        // What a column's table holds stays put until the table takes a cell.
+        QHash<QString, Cell>& kept = cells_[column];
+        if (const auto known = kept.constFind(text); known != kept.cend()) return *known;
+        Cell cell;
+        for (const QString& line : wrapper_.Lines(text, CellWidth(column))) Add(cell, Glyphs(line), cell.lines++ * line_);
+        if (kept.size() < kMostCellsKept) return *kept.insert(text, std::move(cell));
+        return spare_[column] = std::move(cell);
+    }
+
+    // A cell's glyphs join the page's, drawn at the page's end: the PDF
+    // writer's cost is mostly per drawing call, so a page's text goes as one
+    // run a font.
+    void Keep(const Cell& cell, QPointF at) {
+        for (const Cell::Run& run : cell.runs) {
+            PageText& text = pageText_[run.text];
+            text.glyphs += run.glyphs;
+            // Whole device units, a fraction of a hair at print resolutions,
+            // keep the page's text short to write and to compress.
+            for (const QPointF& position : run.positions)
+                text.positions << QPointF(std::round(position.x() + at.x()), std::round(position.y() + at.y()));
+        }
     }
 
     void DrawKeptLines() {
         for (PageText& text : pageText_) {
             if (text.glyphs.isEmpty()) continue;
-            QGlyphRun run;
-            run.setRawFont(text.font);
-            run.setGlyphIndexes(text.glyphs);
-            run.setPositions(text.positions);
-            painter_.drawGlyphRun(QPointF(0, 0), run);
+            {
+                QGlyphRun run;
+                run.setRawFont(text.font);
+                run.setGlyphIndexes(text.glyphs);
+                run.setPositions(text.positions);
+                painter_.drawGlyphRun(QPointF(0, 0), run);
+            }  // the run gone, the lists keep their room for the next page
             text.glyphs.clear();
             text.positions.clear();
         }
     }
 
-    // A line of the rows' font set once: the weekdays, lunar days, gods,
-    // hours and runs of activities come again and again. Spaces leave no
-    // mark, so their glyphs go.
+    // A line of the rows' font set once: runs of activities and the dates'
+    // broken halves come again in cells of their own. Spaces leave no mark,
+    // so their glyphs go.
     const QList<QGlyphRun>& Glyphs(const QString& line) {
         if (const auto known = glyphs_.constFind(line); known != glyphs_.cend()) return *known;
         QTextLayout layout(line, font_, &device_);
@@ -230,8 +265,7 @@ private:
         painter_.fillRect(QRectF(page_.left(), top_, page_.width(), height), QColor(0xee, 0xee, 0xee));
         painter_.drawLine(QPointF(page_.left(), top_), QPointF(page_.right(), top_));
         painter_.setPen(Qt::black);
-        for (std::size_t column = 0; column < titles_.size(); ++column)
-            titles_[column]->draw(&painter_, QPointF(lefts_[column] + pad_, top_ + pad_));
+        for (std::size_t column = 0; column < titles_.size(); ++column) Keep(titles_[column], QPointF(lefts_[column] + pad_, top_ + pad_));
         rowsTop_ = y_ = top_ + height;
         painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
         painter_.drawLine(QPointF(page_.left(), y_), QPointF(page_.right(), y_));
@@ -239,11 +273,16 @@ private:
         titled_ = true;
     }
 
-    // The columns' rules down the page's rows, and its number.
+    // The rules under the page's rows and down its columns, each kind in one
+    // call, the page's text, and its number.
     void EndPage() {
         if (!titled_) Titles();
+        painter_.drawLines(rules_);
+        rules_.clear();
+        QList<QLineF> columns;
+        for (const qreal left : lefts_) columns << QLineF(left, top_, left, y_);
         painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
-        for (const qreal left : lefts_) painter_.drawLine(QPointF(left, top_), QPointF(left, y_));
+        painter_.drawLines(columns);
         painter_.setPen(Qt::black);
         DrawKeptLines();
         painter_.setFont(font_);
@@ -269,13 +308,17 @@ private:
     const qreal line_;
     const qreal pad_;
     QHash<QString, QList<QGlyphRun>> glyphs_;
-    std::vector<std::unique_ptr<QTextLayout>> titles_;  // set once, atop every page
+    std::vector<Cell> titles_;  // set once, atop every page with its rows' text
+    std::vector<QHash<QString, Cell>> cells_;  // a column's each
+    std::vector<Cell> spare_;  // a column's cell when it keeps no more
+    std::vector<const Cell*> row_;  // the row's cells, a column each
+    QList<QLineF> rules_;  // under the page's rows
     struct PageText {
         QRawFont font;
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
-    std::vector<PageText> pageText_;  // the page's rows' glyphs, a font each
+    std::vector<PageText> pageText_;  // the page's titles' and rows' glyphs, a font each
     std::vector<qreal> lefts_;  // each column's left edge, then the table's right
     qreal bottom_;
     qreal top_ = 0;      // of the page's table
