@@ -10,6 +10,7 @@
 #include "CalendarFeed.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
+#include "HolidayRegion.h"
 #include "IcsFeed.h"
 #include "KeptDates.h"
 #include "ScriptText.h"
@@ -63,8 +64,20 @@ QString ScriptHelp(int indent) {
                    option + QString(indent - option.size(), QLatin1Char(' ')), indent);
 }
 
+// The --region option, which every command that writes takes: whose holidays the days show.
+QString RegionHelp(int indent) {
+    QStringList regions;
+    for (const calendar::RegionChoice& region : calendar::Regions())
+        regions << FromUtf8(region.name) + QStringLiteral(": ") + FromUtf8(region.label);
+    const QString option = QStringLiteral("  --region REGION");
+    return Wrapped(QStringLiteral("whose public holidays the days show (休, 班): ") + regions.join(QStringLiteral("; ")) +
+                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, "
+                                      "zh_MO: hk), else cn; --script chooses none."),
+                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
+}
+
 // The --format option of a command: its formats, the first its default, each
-// with what it writes; then --script, which every command that writes takes.
+// with what it writes; then --script and --region, which every command that writes takes.
 QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
     bool first = true;
@@ -76,7 +89,7 @@ QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     const QString option = QStringLiteral("  --format FORMAT");
     return Wrapped(formats.join(QStringLiteral("; ")), option + QString(indent - option.size(), QLatin1Char(' ')),
                    indent) +
-           ScriptHelp(indent);
+           ScriptHelp(indent) + RegionHelp(indent);
 }
 
 // export's --only: the kinds of events, each with what it holds, and how they are written.

@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "KnownActivities.h"
 #include "EverydayWords.h"
+#include "HolidayRegion.h"
 #include "ScriptText.h"
 #include "Sexagenary.h"
 
@@ -52,6 +53,12 @@ std::vector<std::string> ScriptWords() {
     return names;
 }
 
+std::vector<std::string> RegionWords() {
+    std::vector<std::string> names;
+    for (const lunova::calendar::RegionChoice& region : lunova::calendar::Regions()) names.emplace_back(region.name);
+    return names;
+}
+
 // The completion's lists, the values of each command's options, and each
 // command's words: its options, and the actions of one that takes them.
 std::string CompletionLists() {
@@ -84,6 +91,7 @@ std::string CompletionLists() {
                 case cli::OptionValues::Format: values = Join(FormatWords(command.formats)); break;
                 case cli::OptionValues::File: files = true; break;
                 case cli::OptionValues::Script: values = Join(ScriptWords()); break;
+                case cli::OptionValues::Region: values = Join(RegionWords()); break;
                 case cli::OptionValues::FeedKinds:
                     values = Join(FeedKindWords());
                     commaList = true;
