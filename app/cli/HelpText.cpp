@@ -52,28 +52,32 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
     return out + QLatin1Char('\n');
 }
 
+// An option that takes one of a list of names, each with what it means: the
+// text, the names after it, then what decides without the option. Both
+// --script and --region follow the locale when they are not given.
+template <class Choices, class Meaning>
+QString NamesHelp(const QString& option, const QString& text, const Choices& choices, Meaning meaning,
+                  const QString& otherwise, int indent) {
+    QStringList names;
+    for (const auto& choice : choices) names << FromUtf8(choice.name) + QStringLiteral(": ") + FromUtf8(meaning(choice));
+    return Wrapped(text + names.join(QStringLiteral("; ")) +
+                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, zh_MO: hk), ") +
+                       otherwise,
+                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
+}
+
 // The --script option, which every command takes: the scripts, the first the default.
 QString ScriptHelp(int indent) {
-    QStringList scripts;
-    for (const present::ScriptChoice& script : present::Scripts())
-        scripts << FromUtf8(script.name) + QStringLiteral(": ") + FromUtf8(script.help);
-    const QString option = QStringLiteral("  --script SCRIPT");
-    return Wrapped(QStringLiteral("the characters of what is written: ") + scripts.join(QStringLiteral("; ")) +
-                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, "
-                                      "zh_MO: hk), else hans. ACTIVITY and ANIMAL may be typed in either script."),
-                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
+    return NamesHelp(QStringLiteral("  --script SCRIPT"), QStringLiteral("the characters of what is written: "),
+                     present::Scripts(), [](const present::ScriptChoice& script) { return script.help; },
+                     QStringLiteral("else hans. ACTIVITY and ANIMAL may be typed in either script."), indent);
 }
 
 // The --region option, which every command that writes takes: whose holidays the days show.
 QString RegionHelp(int indent) {
-    QStringList regions;
-    for (const calendar::RegionChoice& region : calendar::Regions())
-        regions << FromUtf8(region.name) + QStringLiteral(": ") + FromUtf8(region.label);
-    const QString option = QStringLiteral("  --region REGION");
-    return Wrapped(QStringLiteral("whose public holidays the days show (休, 班): ") + regions.join(QStringLiteral("; ")) +
-                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, "
-                                      "zh_MO: hk), else cn; --script chooses none."),
-                   option + QString(indent - option.size(), QLatin1Char(' ')), indent);
+    return NamesHelp(QStringLiteral("  --region REGION"), QStringLiteral("whose public holidays the days show (休, 班): "),
+                     calendar::Regions(), [](const calendar::RegionChoice& region) { return region.label; },
+                     QStringLiteral("else cn; --script chooses none."), indent);
 }
 
 // The --format option of a command: its formats, the first its default, each
