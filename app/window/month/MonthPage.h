@@ -47,6 +47,8 @@ public:
 
     void RestoreChoices(const QSettings& settings);
     void SaveChoices(QSettings& settings) const;
+    // The month again, its holidays those of the region now in use.
+    void ShowHolidaysAnew();
 
     QPushButton* Button_PrevMonth;
     QSpinBox* SpinBox_Year;
