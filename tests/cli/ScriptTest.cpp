@@ -218,6 +218,22 @@ TEST_F(CommandLineScripts, APdfCalendarIsPrintedInTheScript) {
     }
 }
 
+// The PDF, drawn by the window's executable, shows the region asked for.
+TEST_F(CommandLineScripts, APdfCalendarShowsTheRegionsHolidays) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const QString file = cache_.filePath(QStringLiteral("2024-10.pdf"));
+    const auto printed = [&](const QStringList& extra) {
+        const Result r = Run(QStringList{"cal", "--format=pdf", "2024", "10", "--output", file} + extra);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished());
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    EXPECT_TRUE(printed({"--region=tw"}).contains(QStringLiteral("国庆日")));
+    EXPECT_FALSE(printed({}).contains(QStringLiteral("国庆日")));
+}
+
 // OpenCC's data comes from where it was installed, never from the folder
 // lunova runs in: neither a forged configuration, nor garbage, nor a FIFO
 // that would hang the reading.
