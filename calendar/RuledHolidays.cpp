@@ -29,7 +29,7 @@ constexpr int kTaiwanAddedNextYear = 2026;
 struct Listed {
     sys_days day;
     std::string name;
-    bool newYearRun = false;  // Taiwan: a day of 除夕 and 春节, made up after the run
+    bool newYearRun = false;  // a day of the Lunar New Year's run, whose making up has a rule of its own
 };
 
 sys_days Gregorian(int y, unsigned m, unsigned d) { return sys_days{year{y} / month{m} / day{d}}; }
@@ -90,10 +90,11 @@ void AddHongKongYear(int y, std::vector<HolidayDay>& out) {
     YearHolidays holidays;
     holidays.Add(Gregorian(y, 1, 1), "一月一日");
     if (newYear) {
-        holidays.Add(*newYear, "农历年初一");
-        holidays.Add(*newYear + days{1}, "农历年初二");
-        holidays.Add(*newYear + days{2}, "农历年初三");
+        holidays.Add(*newYear, "农历年初一", true);
+        holidays.Add(*newYear + days{1}, "农历年初二", true);
+        holidays.Add(*newYear + days{2}, "农历年初三", true);
     }
+    // Easter before 清明, which of the two on one day is the one moved (清明节翌日).
     holidays.Add(easter - days{2}, "耶稣受难节");
     holidays.Add(easter - days{1}, "耶稣受难节翌日");
     holidays.Add(easter + days{1}, "复活节星期一");
@@ -115,12 +116,12 @@ void AddHongKongYear(int y, std::vector<HolidayDay>& out) {
         if (onSunday && amended) holidays.Substitute(holidays.Next(*newYear + days{2}, 1, weekday), "农历年初四");
         else if (onSunday) holidays.Substitute(*newYear - days{1}, "农历年初一的前一日");
     }
-    // Listed in the Ordinance's order, so that of two on one day the later one moves.
+    // Of two on one day, the one listed later moves.
     std::set<sys_days> seen;
     const std::vector<Listed> listed = holidays.ListedDays();
     for (const Listed& holiday : listed) {
         const bool shared = !seen.insert(holiday.day).second;
-        if (holiday.name.starts_with("农历年初")) continue;
+        if (holiday.newYearRun) continue;
         if (!shared && !IsSunday(holiday.day)) continue;
         if (afterMidAutumn && holiday.day == *afterMidAutumn && !shared) {
             if (amended) holidays.Substitute(holidays.Next(holiday.day, 1, weekday), "中秋节后第二日");
