@@ -43,6 +43,7 @@ std::optional<DayFacts> FactsOf(sys_days day, const HolidaySchedule& holidays) {
     const HolidaySchedule::Entry holiday = holidays.Of(day);
     facts.holiday = holiday.holiday;
     facts.shift = holiday.shift;
+    facts.holidayRegion = holidays.ForRegion();
     const OfficerGod god = OfficerGodOn(month->branch, facts.dayCycle.Branch());
     facts.dayGod = god.name;
     facts.huangdao = god.huangdao;

@@ -46,6 +46,7 @@ struct DayFacts {
     std::optional<ComingFestival> nextFestival;  // the first day after this one with festivals
     std::string_view holiday;              // the public holiday the day belongs to; empty for none
     Shift shift = Shift::None;             // 休, 班, or neither
+    Region holidayRegion = Region::Mainland;  // whose schedule the holiday and shift are read from
     std::string_view dayGod;               // 值神, one of the twelve
     bool huangdao = false;                 // 黄道 (true) or 黑道
     std::string_view mansion;              // 星宿, e.g. 角木蛟

@@ -1,7 +1,9 @@
 #include "Holidays.h"
 
-#include "Utf8.h"
+#include "AlmanacRange.h"
+#include "RuledHolidays.h"
 #include "ShortDate.h"
+#include "Utf8.h"
 
 #include <algorithm>
 
@@ -41,7 +43,9 @@ std::string Quoted(std::string_view field, std::string_view otherwise) {
 // A day's line, or why it is none.
 std::string ReadLine(std::string_view line, HolidayDay& day) {
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != 3) return "expected three columns parted by tabs: 公历, 休班, 假日";
+    if (fields.size() != 3 && fields.size() != 4)
+        return "expected three columns parted by tabs: 公历, 休班, 假日, and a fourth, 地区 (cn, hk or tw), "
+               "for a line not the mainland's";
     const auto date = ParseIsoDate(fields[0]);
     if (!date) return Quoted(fields[0], "the first column") + " is not a date as YYYY-MM-DD";
     if (fields[1] == "休") day.shift = Shift::Off;
@@ -49,6 +53,11 @@ std::string ReadLine(std::string_view line, HolidayDay& day) {
     else return "the second column is " + Quoted(fields[1], "something else") + ", not 休 or 班";
     if (fields[2].empty()) return "the holiday's name is missing";
     if (!IsPrintableUtf8(fields[2])) return "the holiday's name holds a control character or is not UTF-8";
+    if (fields.size() == 4 && !fields[3].empty()) {
+        const auto region = RegionNamed(fields[3]);
+        if (!region) return "the fourth column is " + Quoted(fields[3], "something else") + ", not cn, hk or tw";
+        day.region = *region;
+    }
     day.day = sys_days{*date};
     day.holiday = fields[2];
     return {};
@@ -100,15 +109,32 @@ HolidayLines ReadHolidayLines(std::string_view text) {
 }
 
 std::string HolidayLineText(const HolidayDay& day) {
-    return IsoDateText(year_month_day{day.day}) + '\t' + std::string(ShiftName(day.shift)) + '\t' + day.holiday + '\n';
+    std::string line = IsoDateText(year_month_day{day.day}) + '\t' + std::string(ShiftName(day.shift)) + '\t' + day.holiday;
+    // The mainland's lines keep the three columns that every file has had.
+    if (day.region != Region::Mainland) line += '\t' + std::string(RegionName(day.region));
+    return line + '\n';
 }
 
-const HolidaySchedule& HolidaySchedule::BuiltIn() {
+const HolidaySchedule& HolidaySchedule::BuiltIn(Region region) {
+    const auto ruled = [region] {
+        return HolidaySchedule(RuledHolidays(region, kFirstAlmanacYear, kLastAlmanacYear), region);
+    };
+    switch (region) {
+        case Region::HongKong: {
+            static const HolidaySchedule hongKong = ruled();
+            return hongKong;
+        }
+        case Region::Taiwan: {
+            static const HolidaySchedule taiwan = ruled();
+            return taiwan;
+        }
+        case Region::Mainland: break;
+    }
     static const HolidaySchedule carried{ReadHolidayLines(kBuiltInHolidayText).days};
     return carried;
 }
 
-HolidaySchedule::HolidaySchedule(std::vector<HolidayDay> days) : days_(std::move(days)) {
+HolidaySchedule::HolidaySchedule(std::vector<HolidayDay> days, Region region) : days_(std::move(days)), region_(region) {
     SortAndKeepLast(days_);
     for (const HolidayDay& day : days_) years_.insert(static_cast<int>(year_month_day{day.day}.year()));
 }
@@ -116,7 +142,7 @@ HolidaySchedule::HolidaySchedule(std::vector<HolidayDay> days) : days_(std::move
 HolidaySchedule HolidaySchedule::OverriddenBy(std::vector<HolidayDay> days) const {
     std::vector<HolidayDay> all = days_;
     all.insert(all.end(), std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()));
-    return HolidaySchedule(std::move(all));
+    return HolidaySchedule(std::move(all), region_);
 }
 
 HolidaySchedule::Entry HolidaySchedule::Of(sys_days day) const {

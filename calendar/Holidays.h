@@ -2,8 +2,12 @@
 // days instead (调休), as the State Council announces them, a year at a time,
 // late in the year before. The program carries the years announced when it was
 // built; a later year, or a correction, comes as lines of the same three
-// columns that override the carried ones day by day.
+// columns that override the carried ones day by day. Hong Kong's and Taiwan's
+// holidays follow from their rules (RuledHolidays.h); a line with a fourth
+// column, hk or tw, corrects theirs.
 #pragma once
+
+#include "HolidayRegion.h"
 
 #include <chrono>
 #include <set>
@@ -27,6 +31,7 @@ struct HolidayDay {
     std::chrono::sys_days day;
     Shift shift = Shift::None;
     std::string holiday;  // 春节, 国庆节, …
+    Region region = Region::Mainland;  // whose holiday it is
 };
 
 // A line of a holiday file that was not taken, and why.
@@ -46,21 +51,27 @@ struct HolidayLines {
 };
 
 // Reads the tab-separated lines 公历 (YYYY-MM-DD), 休班 (休 or 班) and 假日 (a
-// name). A byte order mark opening the text, blank lines, lines opening with
+// name), and, for a line that is not the mainland's, 地区 (hk or tw; cn or
+// nothing is the mainland). A byte order mark opening the text, blank lines, lines opening with
 // '#' and the header line are passed by; any other line that does not read,
 // or whose name is not printable UTF-8, is an error, and the rest are kept.
 HolidayLines ReadHolidayLines(std::string_view text);
 
-// The day's line as ReadHolidayLines reads it, with its line break: "2027-02-06\t休\t春节\n".
+// The day's line as ReadHolidayLines reads it, with its line break:
+// "2027-02-06\t休\t春节\n", and the region after another tab for Hong Kong's or Taiwan's.
 std::string HolidayLineText(const HolidayDay& day);
 
 class HolidaySchedule {
 public:
-    // The carried years.
-    static const HolidaySchedule& BuiltIn();
+    // The carried years: the mainland's as announced, Hong Kong's and
+    // Taiwan's as their rules give them from FirstRuledYear to the almanac's end.
+    static const HolidaySchedule& BuiltIn(Region region = Region::Mainland);
 
     HolidaySchedule() = default;
-    explicit HolidaySchedule(std::vector<HolidayDay> days);
+    explicit HolidaySchedule(std::vector<HolidayDay> days, Region region = Region::Mainland);
+
+    // Whose holidays it holds.
+    Region ForRegion() const { return region_; }
 
     // A copy in which each of `days` replaces whatever this schedule said of its day.
     HolidaySchedule OverriddenBy(std::vector<HolidayDay> days) const;
@@ -84,6 +95,7 @@ public:
 private:
     std::vector<HolidayDay> days_;  // in date order, one a day
     std::set<int> years_;
+    Region region_ = Region::Mainland;
 };
 
 }  // namespace lunova::calendar

@@ -7,6 +7,7 @@
 #include "WindowExecutable.h"
 
 #include "Today.h"
+#include "UserHolidays.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,7 @@ std::vector<year_month> MonthsOf(const CalRequest& request) {
     return months;
 }
 
-// lunova-window --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME], MONTH 0 for the whole year.
+// lunova-window --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME] [--region NAME], MONTH 0 for the whole year.
 [[noreturn]] void DrawPdf(const CalRequest& request) {
     const QString output = request.output.isEmpty() ? kStandardOutput : request.output;
     if (output == kStandardOutput && OutputIsTerminal())
@@ -38,6 +39,8 @@ std::vector<year_month> MonthsOf(const CalRequest& request) {
     if (request.start == present::WeekStart::Sunday) args << QStringLiteral("--sunday");
     if (const present::Script script = ScriptInUse(); script != present::Script::Simplified)
         args << QStringLiteral("--script") << QString::fromUtf8(present::ScriptName(script));
+    if (const calendar::Region region = present::RegionInUse(); region != calendar::Region::Mainland)
+        args << QStringLiteral("--region") << QString::fromUtf8(calendar::RegionName(region));
     std::vector<QByteArray> bytes;
     for (const QString& arg : args) bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;

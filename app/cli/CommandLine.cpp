@@ -482,8 +482,15 @@ bool Takes(const Command& command, const CommandOption& option) {
 
 bool WritesText(const Command& command) { return Takes(command, ScriptOption()); }
 
-// --script, or else the locale's: LC_ALL, LC_MESSAGES and LANG in that order,
-// as the C library reads them.
+// The locale's name: LC_ALL, LC_MESSAGES and LANG in that order, as the C
+// library reads them; empty for none.
+std::string LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QByteArray locale = qgetenv(variable); !locale.isEmpty()) return locale.toStdString();
+    return {};
+}
+
+// --script, or else the locale's.
 present::Script ChosenScript(const QCommandLineParser& parser) {
     const QString named = SingleValue(parser, QStringLiteral("script"));
     if (parser.isSet(QStringLiteral("script"))) {
@@ -492,10 +499,17 @@ present::Script ChosenScript(const QCommandLineParser& parser) {
         for (const present::ScriptChoice& choice : present::Scripts()) names << QString::fromUtf8(choice.name);
         throw UsageError{QStringLiteral("not a script (%1): %2").arg(OneOf(names), named)};
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const QByteArray locale = qgetenv(variable); !locale.isEmpty())
-            return present::ScriptOfLocale(locale.toStdString());
-    return present::Script::Simplified;
+    return present::ScriptOfLocale(LocaleName());
+}
+
+// --region, or else the locale's: a script chosen is no region.
+calendar::Region ChosenRegion(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("region"))) return present::RegionOfLocale(LocaleName());
+    const QString named = SingleValue(parser, QStringLiteral("region"));
+    if (const auto region = calendar::RegionNamed(named.toStdString())) return *region;
+    QStringList names;
+    for (const calendar::RegionChoice& choice : calendar::Regions()) names << QString::fromUtf8(choice.name);
+    throw UsageError{QStringLiteral("not a region (%1): %2").arg(OneOf(names), named)};
 }
 
 const Command* CommandNamed(const QString& name) {
@@ -567,7 +581,11 @@ Outcome RunCommand(const QStringList& args, QString& commandName) {
         return {};
     }
     // The tray writes nothing here: the window's executable tells the day.
-    if (WritesText(*command)) UseScript(ChosenScript(commandParser));
+    // The region first: the script's converter passes by the names of the user's own holidays of it.
+    if (WritesText(*command)) {
+        present::UseRegion(ChosenRegion(commandParser));
+        UseScript(ChosenScript(commandParser));
+    }
     TellSkippedHolidayLines();
     const std::size_t found = command->run(commandParser, positional);
     if (found == 0) {
@@ -620,13 +638,15 @@ std::span<const Command> Commands() {
     const CommandOption from{QStringLiteral("from"), QStringLiteral("DATE"), Date};
     const CommandOption to{QStringLiteral("to"), QStringLiteral("DATE"), Date};
     const CommandOption script = ScriptOption();
+    const CommandOption region{QStringLiteral("region"), QStringLiteral("REGION"), Region};
     static const Command commands[] = {
-        {QStringLiteral("day"), {format, script}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
+        {QStringLiteral("day"), {format, script, region}, FormatsWriting(present::DaysLayout::OneDay), DayHelp, Day},
         {QStringLiteral("month"),
          {{QStringLiteral("yi"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           {QStringLiteral("ji"), QStringLiteral("ACTIVITY"), ActivityOrWord},
           format,
-          script},
+          script,
+          region},
          FormatsWriting(present::DaysLayout::ExportTable),
          MonthHelp,
          Month},
@@ -634,12 +654,14 @@ std::span<const Command> Commands() {
          {{QStringLiteral("sunday"), QString(), None},
           format,
           {QStringLiteral("output"), QStringLiteral("FILE"), File},
-          script},
+          script,
+          region},
          CalFormats(),
          CalHelp,
          Cal},
         {QStringLiteral("export"),
-         {from, to, {QStringLiteral("only"), QStringLiteral("KINDS"), FeedKinds}, format, script},
+         {from, to, {QStringLiteral("only"), QStringLiteral("KINDS"), FeedKinds}, format, script,
+          region},
          FormatsWriting(present::DaysLayout::ExportTable),
          ExportHelp,
          Export},
@@ -648,7 +670,7 @@ std::span<const Command> Commands() {
           {QStringLiteral("avoid-clash"), QStringLiteral("ANIMAL"), Animal},
           {QStringLiteral("born"), QStringLiteral("DATE"), Date}, {QStringLiteral("huangdao"), QString(), None},
           {QStringLiteral("weekends"), QString(), None}, {QStringLiteral("days-off"), QString(), None},
-          {QStringLiteral("no-ji"), QString(), None}, format, script},
+          {QStringLiteral("no-ji"), QString(), None}, format, script, region},
          FormatsWriting(present::DaysLayout::ChosenDays),
          FindHelp,
          Find,
@@ -656,20 +678,20 @@ std::span<const Command> Commands() {
         {QStringLiteral("anniversary"),
          {{QStringLiteral("leap"), QString(), None}, {QStringLiteral("from"), QStringLiteral("YEAR"), Text},
           {QStringLiteral("to"), QStringLiteral("YEAR"), Text}, {QStringLiteral("name"), QStringLiteral("TEXT"), Text},
-          format, script},
+          format, script, region},
          FormatsWriting(present::DaysLayout::ChosenDays),
          AnniversaryHelp,
          Anniversary},
         {QStringLiteral("dates"),
          {{QStringLiteral("solar"), QString(), None}, {QStringLiteral("born"), QStringLiteral("DATE"), Date},
-          {QStringLiteral("remind"), QStringLiteral("DAYS"), Text}, format, script},
+          {QStringLiteral("remind"), QStringLiteral("DAYS"), Text}, format, script, region},
          DatesFormats(),
          DatesHelp,
          Dates,
          false,
          DatesActions()},
         {QStringLiteral("upcoming"),
-         {{QStringLiteral("days"), QStringLiteral("N"), Text}, format, script},
+         {{QStringLiteral("days"), QStringLiteral("N"), Text}, format, script, region},
          UpcomingFormatChoices(),
          UpcomingHelp,
          Upcoming},

@@ -26,6 +26,7 @@ enum class OptionValues {
     Format,          // the command's formats
     File,            // a file's path
     Script,          // the scripts of the text written
+    Region,          // the regions whose holidays are shown
     Text,            // a year or a name: nothing to offer
     FeedKinds,       // the kinds of a calendar feed's events, parted by commas
 };

@@ -10,6 +10,7 @@
 #include "CalendarFeed.h"
 #include "DayStream.h"
 #include "EverydayWords.h"
+#include "HolidayRegion.h"
 #include "IcsFeed.h"
 #include "KeptDates.h"
 #include "ScriptText.h"
@@ -51,20 +52,36 @@ QString Wrapped(const QString& text, const QString& first, int indent) {
     return out + QLatin1Char('\n');
 }
 
-// The --script option, which every command takes: the scripts, the first the default.
-QString ScriptHelp(int indent) {
-    QStringList scripts;
-    for (const present::ScriptChoice& script : present::Scripts())
-        scripts << FromUtf8(script.name) + QStringLiteral(": ") + FromUtf8(script.help);
-    const QString option = QStringLiteral("  --script SCRIPT");
-    return Wrapped(QStringLiteral("the characters of what is written: ") + scripts.join(QStringLiteral("; ")) +
-                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, "
-                                      "zh_MO: hk), else hans. ACTIVITY and ANIMAL may be typed in either script."),
+// An option that takes one of a list of names, each with what it means: the
+// text, the names after it, then what decides without the option. Both
+// --script and --region follow the locale when they are not given.
+template <class Choices, class Meaning>
+QString NamesHelp(const QString& option, const QString& text, const Choices& choices, Meaning meaning,
+                  const QString& otherwise, int indent) {
+    QStringList names;
+    for (const auto& choice : choices) names << FromUtf8(choice.name) + QStringLiteral(": ") + FromUtf8(meaning(choice));
+    return Wrapped(text + names.join(QStringLiteral("; ")) +
+                       QStringLiteral(". Without it, as LC_ALL, LC_MESSAGES or LANG say (zh_TW: tw; zh_HK, zh_MO: hk), ") +
+                       otherwise,
                    option + QString(indent - option.size(), QLatin1Char(' ')), indent);
 }
 
+// The --script option, which every command takes: the scripts, the first the default.
+QString ScriptHelp(int indent) {
+    return NamesHelp(QStringLiteral("  --script SCRIPT"), QStringLiteral("the characters of what is written: "),
+                     present::Scripts(), [](const present::ScriptChoice& script) { return script.help; },
+                     QStringLiteral("else hans. ACTIVITY and ANIMAL may be typed in either script."), indent);
+}
+
+// The --region option, which every command that writes takes: whose holidays the days show.
+QString RegionHelp(int indent) {
+    return NamesHelp(QStringLiteral("  --region REGION"), QStringLiteral("whose public holidays the days show (休, 班): "),
+                     calendar::Regions(), [](const calendar::RegionChoice& region) { return region.label; },
+                     QStringLiteral("else cn; --script chooses none."), indent);
+}
+
 // The --format option of a command: its formats, the first its default, each
-// with what it writes; then --script, which every command that writes takes.
+// with what it writes; then --script and --region, which every command that writes takes.
 QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     QStringList formats;
     bool first = true;
@@ -76,7 +93,7 @@ QString FormatHelp(const std::vector<FormatChoice>& choices, int indent) {
     const QString option = QStringLiteral("  --format FORMAT");
     return Wrapped(formats.join(QStringLiteral("; ")), option + QString(indent - option.size(), QLatin1Char(' ')),
                    indent) +
-           ScriptHelp(indent);
+           ScriptHelp(indent) + RegionHelp(indent);
 }
 
 // export's --only: the kinds of events, each with what it holds, and how they are written.
@@ -262,7 +279,8 @@ QStringList OverviewHelp() {
                          "     that find does not know or a stock phrase such as 诸事不宜 given to\n"
                          "     it as one, a kind of event that export --only does not know, a YEAR\n"
                          "     and MONTH that cal cannot tell apart, PDF to a terminal, a --days of\n"
-                         "     upcoming outside 1 to 3660, an argument with a line break",
+                         "     upcoming outside 1 to 3660, a notice that holidays cannot read\n"
+                         "     wholly, an argument with a line break",
                          "  3  the almanac, or OpenCC's data for Traditional characters, could not\n"
                          "     be read; the file of your kept dates could not be read or is damaged;\n"
                          "     the window found no display to open on (no DISPLAY or WAYLAND_DISPLAY,\n"

@@ -54,11 +54,18 @@ void JsonNames(std::string& out, std::span<const std::string_view> names) {
 }
 
 // 春节 休, 春节 班: the holiday and what it makes of the day; empty for neither.
+// Hong Kong's or Taiwan's says whose it is: 国庆日 休（台湾）.
 void AppendHoliday(std::string& out, const DayFacts& facts) {
+    const std::size_t start = out.size();
     out += facts.holiday;
-    if (facts.shift == calendar::Shift::None) return;
-    if (!facts.holiday.empty()) out += ' ';
-    out += calendar::ShiftName(facts.shift);
+    if (facts.shift != calendar::Shift::None) {
+        if (!facts.holiday.empty()) out += ' ';
+        out += calendar::ShiftName(facts.shift);
+    }
+    if (out.size() == start || facts.holidayRegion == calendar::Region::Mainland) return;
+    out += "（";
+    out += calendar::RegionLabel(facts.holidayRegion);
+    out += "）";
 }
 
 void AppendDayGodAndKind(std::string& out, const DayFacts& facts) {
@@ -229,7 +236,9 @@ const DayFact kFacts[] = {
      {{{"festivals", [](std::string& out, const DayFacts& f) { JsonNames(out, f.festivals); }}}}},
     {"假日", true, AppendHoliday, FactPlace::SameLine, "Holiday",
      {{{"holiday", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.holiday); }},
-       {"shift", [](std::string& out, const DayFacts& f) { AppendJsonString(out, calendar::ShiftName(f.shift)); }}}}},
+       {"shift", [](std::string& out, const DayFacts& f) { AppendJsonString(out, calendar::ShiftName(f.shift)); }},
+       {"holiday_region",
+        [](std::string& out, const DayFacts& f) { AppendJsonString(out, calendar::RegionName(f.holidayRegion)); }}}}},
     {"值神", true, AppendDayGodAndKind, FactPlace::NewLine, "DayGod",
      {{{"day_god", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.dayGod); }},
        {"day_god_kind", [](std::string& out, const DayFacts& f) { AppendJsonString(out, f.huangdao ? "黄道" : "黑道"); }}}}},

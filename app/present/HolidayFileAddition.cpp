@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <utility>
 #include <stdexcept>
 
 namespace lunova::present {
@@ -38,12 +39,13 @@ HolidayFileAddition AddToHolidayFile(const std::vector<calendar::HolidayDay>& da
         addition.why = "cannot read: " + failure.toStdString();
         return addition;
     }
-    // What the file tells of each day; of two lines for one day the later counts, as when it is read.
-    std::map<sys_days, calendar::HolidayDay> told;
-    for (calendar::HolidayDay& day : calendar::ReadHolidayLines(text).days) told[day.day] = std::move(day);
+    // What the file tells of each day of each region; of two lines for one
+    // day the later counts, as when it is read.
+    std::map<std::pair<calendar::Region, sys_days>, calendar::HolidayDay> told;
+    for (calendar::HolidayDay& day : calendar::ReadHolidayLines(text).days) told[{day.region, day.day}] = std::move(day);
     std::vector<calendar::HolidayDay> fresh;
     for (const calendar::HolidayDay& day : days) {
-        const auto found = told.find(day.day);
+        const auto found = told.find({day.region, day.day});
         if (found == told.end()) {
             fresh.push_back(day);
         } else if (found->second.shift != day.shift || found->second.holiday != day.holiday) {

@@ -2,6 +2,7 @@
 
 #include "DateCn.h"
 #include "FactsText.h"
+#include "Festivals.h"
 #include "SolarTerms.h"
 
 namespace lunova::present {
@@ -19,8 +20,27 @@ int WeeksOf(year_month month, WeekStart start) {
     return static_cast<int>((final - FirstDayShown(month, start)).count()) / 7 + 1;
 }
 
+namespace {
+
+bool IsGregorianFestival(std::string_view name) {
+    for (const calendar::Festival& festival : calendar::kFestivals)
+        if (festival.name == name) return festival.rule == calendar::FestivalRule::Gregorian;
+    return false;
+}
+
+}  // namespace
+
 MonthCellText CellTextOf(const calendar::DayFacts& facts) {
     using Kind = MonthCellText::Kind;
+    // Hong Kong's and Taiwan's holidays (国庆日 on 10 October) are none of the almanac's festivals,
+    // whose Gregorian ones are the mainland's (建党节 on 1 July): on their day off the region's
+    // holiday names the day before those, the lunar festivals (春节, 中秋节) still first.
+    if (facts.holidayRegion != calendar::Region::Mainland && facts.shift == calendar::Shift::Off &&
+        !facts.holiday.empty()) {
+        for (const std::string_view festival : facts.festivals)
+            if (!IsGregorianFestival(festival)) return {std::string(festival), Kind::Festival};
+        return {std::string(facts.holiday), Kind::Festival};
+    }
     if (!facts.festivals.empty()) return {std::string(facts.festivals.front()), Kind::Festival};
     if (facts.term) return {std::string(calendar::SolarTermName(facts.term->index)), Kind::Term};
     if (facts.lunar.day == 1) return {calendar::CustomaryMonthText(facts.lunar), Kind::LunarMonth};

@@ -18,9 +18,9 @@ namespace lunova::present {
 
 namespace {
 
-std::vector<std::string> OwnNames(const std::vector<calendar::HolidayDay>& days) {
+std::vector<std::string> OwnNames(const std::vector<calendar::HolidayDay>& days, calendar::Region region) {
     std::set<std::string_view> carried;
-    for (const calendar::HolidayDay& day : calendar::HolidaySchedule::BuiltIn().Days()) carried.insert(day.holiday);
+    for (const calendar::HolidayDay& day : calendar::HolidaySchedule::BuiltIn(region).Days()) carried.insert(day.holiday);
     std::vector<std::string> own;
     for (const calendar::HolidayDay& day : days)
         if (!day.holiday.empty() && !carried.contains(day.holiday) &&
@@ -97,34 +97,84 @@ QString HolidayFilePath() {
 
 namespace {
 
-UserHolidays Read() {
-    UserHolidays read{calendar::HolidaySchedule::BuiltIn(), {}, {}, 0, {}, {}};
+// The user's file as read, for every region alike.
+struct HolidayFile {
+    QString path;
+    QString failure;
+    calendar::HolidayLines lines;
+};
+
+HolidayFile ReadUsersFile() {
+    HolidayFile read;
     read.path = HolidayFilePath();
     if (read.path.isEmpty()) return read;
     const std::string text = ReadHolidayFile(read.path, read.failure);
-    if (!read.failure.isEmpty()) return read;
-    calendar::HolidayLines lines = calendar::ReadHolidayLines(text);
-    read.ownNames = OwnNames(lines.days);
-    read.schedule = read.schedule.OverriddenBy(std::move(lines.days));
-    read.errors = std::move(lines.errors);
-    read.linesNotTaken = lines.linesNotTaken;
+    if (read.failure.isEmpty()) read.lines = calendar::ReadHolidayLines(text);
     return read;
 }
+
+HolidayFile& UsersFile() {
+    static HolidayFile file = ReadUsersFile();
+    return file;
+}
+
+UserHolidays Read(calendar::Region region) {
+    const HolidayFile& file = UsersFile();
+    UserHolidays read{calendar::HolidaySchedule::BuiltIn(region), file.path, file.lines.errors,
+                      file.lines.linesNotTaken, file.failure, {}};
+    std::vector<calendar::HolidayDay> own;
+    for (const calendar::HolidayDay& day : file.lines.days)
+        if (day.region == region) own.push_back(day);
+    read.ownNames = OwnNames(own, region);
+    read.schedule = read.schedule.OverriddenBy(std::move(own));
+    return read;
+}
+
+calendar::Region regionInUse = calendar::Region::Mainland;
 
 }  // namespace
 
 namespace {
 
-UserHolidays& Held() {
-    static UserHolidays holidays = Read();
-    return holidays;
+UserHolidays& Held(calendar::Region region) {
+    switch (region) {
+        case calendar::Region::HongKong: {
+            static UserHolidays hongKong = Read(region);
+            return hongKong;
+        }
+        case calendar::Region::Taiwan: {
+            static UserHolidays taiwan = Read(region);
+            return taiwan;
+        }
+        case calendar::Region::Mainland: break;
+    }
+    static UserHolidays mainland = Read(calendar::Region::Mainland);
+    return mainland;
 }
 
 }  // namespace
 
-const UserHolidays& Holidays() { return Held(); }
+const UserHolidays& HolidaysOf(calendar::Region region) { return Held(region); }
 
-void ReadHolidaysAgain() { Held() = Read(); }
+// Each region's holidays are made anew in their places, so that what was
+// handed out before tells the file as it is now.
+void ReadHolidaysAgain() {
+    UsersFile() = ReadUsersFile();
+    for (const calendar::Region region : {calendar::Region::Mainland, calendar::Region::HongKong, calendar::Region::Taiwan})
+        Held(region) = Read(region);
+}
+
+const UserHolidays& Holidays() { return HolidaysOf(regionInUse); }
+
+void UseRegion(calendar::Region region) { regionInUse = region; }
+
+calendar::Region RegionInUse() { return regionInUse; }
+
+calendar::Region RegionOfLocale(std::string_view locale) {
+    if (locale.starts_with("zh_TW")) return calendar::Region::Taiwan;
+    if (locale.starts_with("zh_HK") || locale.starts_with("zh_MO")) return calendar::Region::HongKong;
+    return calendar::Region::Mainland;
+}
 
 std::vector<std::string> HolidayFileMessages(const UserHolidays& holidays) {
     std::vector<std::string> messages;

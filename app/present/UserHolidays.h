@@ -1,15 +1,19 @@
 // The holiday schedule every view reads: the carried years, overridden day by
 // day by the user's own file, <data home>/lunova/holidays.tsv, in the same
-// three columns. The file is read once, when first needed, and written only
-// when the user adds a notice's days (HolidayFileAddition.h); one that is not
-// a regular file, or far larger than a schedule, is not read.
+// three columns, and a fourth for a line of Hong Kong's or Taiwan's. The file
+// is read once, when first needed, and written only when the user adds a
+// notice's days (HolidayFileAddition.h); one that is not a regular file, or
+// far larger than a schedule, is not read. The views present the holidays of
+// one region, the one in use.
 #pragma once
 
+#include "HolidayRegion.h"
 #include "Holidays.h"
 
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lunova::present {
@@ -25,10 +29,20 @@ struct UserHolidays {
     std::vector<std::string> ownNames;
 };
 
+// The region in use's holidays, and a region's.
 const UserHolidays& Holidays();
+const UserHolidays& HolidaysOf(calendar::Region region);
 
-// Reads the file again, after the window added to it; what Holidays() gave
-// stays where it was, now telling the file as it is.
+// The region whose holidays the views present: the mainland's until another is chosen.
+void UseRegion(calendar::Region region);
+calendar::Region RegionInUse();
+
+// The region of a locale's name, as LC_ALL or LANG give it: zh_TW is Taiwan,
+// zh_HK and zh_MO Hong Kong, anything else the mainland.
+calendar::Region RegionOfLocale(std::string_view locale);
+
+// Reads the file again, after the window added to it; what Holidays() and
+// HolidaysOf() gave stays where it was, now telling the file as it is.
 void ReadHolidaysAgain();
 
 // <data home>/lunova/holidays.tsv; empty without a data folder.

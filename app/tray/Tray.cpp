@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -57,6 +58,18 @@ RemindAlso RemindAlsoChosen() {
     return {chosen("remind_festivals"), chosen("remind_terms"), chosen("remind_holidays")};
 }
 
+// Whose holidays the tip and the reminders tell: the region the window was
+// left showing, in the same file; else the locale's. Read at every wake, as
+// the reminders' choices are.
+calendar::Region RegionChosen() {
+    const QString config = store::ConfigHome();
+    const QString system = QLocale::system().name();
+    if (config.isEmpty()) return present::RegionOfLocale(system.toStdString());
+    const QSettings settings(QDir(config).filePath(QStringLiteral("lunova/lunova.conf")), QSettings::IniFormat);
+    const auto region = calendar::RegionNamed(settings.value(QStringLiteral("window/region")).toString().toStdString());
+    return region.value_or(present::RegionOfLocale(system.toStdString()));
+}
+
 // The window open in the session brought forward, on `page` when named; with
 // none, one started apart from the tray.
 void OpenWindow(const QString& page = QString()) {
@@ -90,6 +103,7 @@ private:
     void Update() {
         const sys_days today{present::Today()};
         const auto kept = KeptDatesRead(toldUnreadable_);
+        present::UseRegion(RegionChosen());
         if (notifications_) Remind(today, kept);
         if (item_) {
             item_->setIcon(DayIcon(LunarDayOn(today)));

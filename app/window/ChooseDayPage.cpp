@@ -554,6 +554,10 @@ void ChooseDayPage::CurrentRowChanged(const QModelIndex& current) {
     if (current.isValid()) ShowDay(current.row());
 }
 
+void ChooseDayPage::ShowHolidaysAnew() {
+    if (const QModelIndex current = Grid_Days->currentIndex(); current.isValid()) ShowDay(current.row());
+}
+
 // The day's record comes from the calendar's engine: its entry and its facts
 // are worked out now, for the one day shown.
 void ChooseDayPage::ShowDay(int row) {

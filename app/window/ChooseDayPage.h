@@ -57,6 +57,8 @@ public:
     // opens on today.
     void RestoreChoices(const QSettings& settings);
     void SaveChoices(QSettings& settings) const;
+    // The day shown again, its holiday that of the region now in use.
+    void ShowHolidaysAnew();
 
     QWidget* Panel_Choice;  // the band of the choice's boxes
     // The range.

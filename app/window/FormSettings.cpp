@@ -1,6 +1,6 @@
 // What the window remembers between runs: its size and place, the last 宜/忌
 // and activity of the query boxes, the 择日 and 月历 pages' choices, the page
-// last used and the script. The year and month boxes are not among them: the
+// last used, the script and whose holidays are shown. The year and month boxes are not among them: the
 // window opens on today's month, and they name the month its list shows. On
 // a first run there is nothing to restore and the window opens as designed.
 #include "ChooseDayPage.h"
@@ -8,6 +8,7 @@
 #include "MonthPage.h"
 #include "Unit1.h"
 #include "UserFolders.h"
+#include "UserHolidays.h"
 #include "WindowScript.h"
 
 #include <QComboBox>
@@ -33,6 +34,7 @@ const QString kYiJiKey = QStringLiteral("query/yiji");
 const QString kActivityKey = QStringLiteral("query/activity");
 const QString kPageKey = QStringLiteral("window/page");
 const QString kScriptKey = QStringLiteral("window/script");  // hans, hant, hk or tw, as --script names them
+const QString kRegionKey = QStringLiteral("window/region");  // cn, hk or tw, as --region names them; the tray reads it too
 
 // Like every setting from code, this raises no change event and runs no query.
 void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) {
@@ -78,10 +80,12 @@ void TForm1::RestoreSettings() {
     settingsRestored_ = true;
     if (!CanKeepSettings()) {
         RestoreScript(nullptr);
+        RestoreRegion(nullptr);
         return;
     }
     const QSettings settings = UserSettings();
     RestoreScript(&settings);
+    RestoreRegion(&settings);
     if (settings.contains(kGeometryKey)) geometryRestored_ = restoreGeometry(settings.value(kGeometryKey).toByteArray());
     RestoreText(ComboBox_YIjI, settings, kYiJiKey);
     RestoreText(ComboBoxYJ, settings, kActivityKey);
@@ -109,6 +113,14 @@ void TForm1::RestoreScript(const QSettings* settings) {
     ChooseScript(script.value_or(ScriptOfLocale(outlets_.systemLocale())));
 }
 
+// The region chosen last; on a first run, or for a name no longer known, the locale's.
+void TForm1::RestoreRegion(const QSettings* settings) {
+    std::optional<calendar::Region> region;
+    if (settings && settings->contains(kRegionKey))
+        region = calendar::RegionNamed(settings->value(kRegionKey).toString().toStdString());
+    ChooseRegion(region.value_or(present::RegionOfLocale(outlets_.systemLocale().name().toStdString())));
+}
+
 void TForm1::SaveSettings() const {
     // Until they are restored, what the window shows is not what the user chose.
     if (!settingsRestored_ || !CanKeepSettings()) return;
@@ -126,6 +138,8 @@ void TForm1::SaveSettings() const {
     settings.setValue(kPageKey, PageControl1->currentWidget()->objectName());
     const auto script = static_cast<present::Script>(ComboBox_Script->currentData().toInt());
     settings.setValue(kScriptKey, QString::fromUtf8(present::ScriptName(script)));
+    const auto region = static_cast<calendar::Region>(ComboBox_Region->currentData().toInt());
+    settings.setValue(kRegionKey, QString::fromUtf8(calendar::RegionName(region)));
     settings.sync();
 }
 

@@ -3,6 +3,7 @@
 #include "AlmanacQueries.h"
 #include "AlmanacResultModel.h"
 #include "AlmanacSchema.h"
+#include "ChooseDayPage.h"
 #include "CarriedAlmanac.h"
 #include "DayDetail.h"
 #include "EntryMemo.h"
@@ -10,6 +11,7 @@
 #include "Identity.h"
 #include "KeptDatesPage.h"
 #include "KeptDatesWatch.h"
+#include "MonthPage.h"
 #include "NearestActivities.h"
 #include "NumberText.h"
 #include "QtDates.h"
@@ -286,6 +288,25 @@ void TForm1::ChooseScript(present::Script script) {
     }
     setLocale(LocaleOfScript(shown.Current()));
     ShowTreeInScript(this);
+}
+
+// ---- The region -------------------------------------------------------------
+
+void TForm1::ComboBox_RegionChange() {
+    ChooseRegion(static_cast<calendar::Region>(ComboBox_Region->currentData().toInt()));
+}
+
+// Every page that shows a day's holiday shows it anew; a later query, and the
+// 择日 page's days off, read the region in use as they run.
+void TForm1::ChooseRegion(calendar::Region region) {
+    present::UseRegion(region);
+    {
+        const QSignalBlocker fromCode(ComboBox_Region);
+        ComboBox_Region->setCurrentIndex(ComboBox_Region->findData(static_cast<int>(region)));
+    }
+    if (const QModelIndex current = DBGrid1->currentIndex(); current.isValid()) ShowDayDetail(current.row(), false);
+    if (TabSheet4) TabSheet4->ShowHolidaysAnew();
+    if (TabSheet5) TabSheet5->ShowHolidaysAnew();
 }
 
 // ---- Queries ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "AlmanacQueries.h"
 #include "DayDetail.h"
+#include "HolidayRegion.h"
 #include "ScriptText.h"
 #include "StartPage.h"
 #include "UserOutlets.h"
@@ -79,6 +80,8 @@ public:
 
     // The script the window shows its texts in.
     void ComboBox_ScriptChange();
+    // Whose holidays its days show.
+    void ComboBox_RegionChange();
 
     // Grid and day detail.
     void Button_PaiLieClick();
@@ -104,6 +107,8 @@ public:
     QPushButton* Button_Close;
     QLabel* Label_Script;
     QComboBox* ComboBox_Script;  // 简体 or one of the Traditional scripts
+    QLabel* Label_Region;
+    QComboBox* ComboBox_Region;  // 假日: 中国大陆, 香港 or 台湾
     QCheckBox* CheckBox_Tray;    // 登录时启动提醒: the companion's autostart entry
     QStatusBar* StatusBar1;
     QPushButton* Button_PaiLie;
@@ -190,11 +195,14 @@ private:
     // FormSettings.cpp: what the window remembers between runs.
     void RestoreSettings();
     void RestoreScript(const QSettings* settings);
+    void RestoreRegion(const QSettings* settings);
     void RestoreLaterPages();
     void SaveSettings() const;
 
     // Shows every text in the script, remembering the choice in the box.
     void ChooseScript(present::Script script);
+    // Shows the region's holidays on every page, remembering the choice in the box.
+    void ChooseRegion(calendar::Region region);
 
     UserOutlets outlets_;
     store::WorkingDatabase database_;  // the working file and connection (ADOConnection1)

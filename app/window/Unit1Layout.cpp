@@ -441,6 +441,15 @@ QWidget* TForm1::BuildBottomRow() {
     ComboBox_Script->setToolTip(QStringLiteral("窗口里的文字用简体还是繁体"));
     Label_Script->setBuddy(ComboBox_Script);
 
+    // Beside it whose holidays the days show: a region is not a script.
+    Label_Region = Named(new QLabel(QStringLiteral("假日"), Panel2), "Label_Region");
+    ComboBox_Region = Named(new QComboBox(Panel2), "ComboBox_Region");
+    for (const calendar::RegionChoice& choice : calendar::Regions())
+        ComboBox_Region->addItem(QString::fromUtf8(choice.label), static_cast<int>(choice.region));
+    ComboBox_Region->setFocusPolicy(Qt::StrongFocus);
+    ComboBox_Region->setToolTip(QStringLiteral("日子标出哪里的公众假期（休、班）"));
+    Label_Region->setBuddy(ComboBox_Region);
+
     // Beside the script, the other setting of the window's own.
     CheckBox_Tray = Named(new AutostartBox([this](const QString& failure) { outlets_.showMessage(MessageKind::Error, failure); }, Panel2),
                           "CheckBox_Tray");
@@ -467,7 +476,8 @@ void TForm1::FitToFont() {
     setFont(WindowFont());
     // Under a style sheet a font set on the form does not reach every control.
     for (QWidget* control : QList<QWidget*>{PageControl1->tabBar(), DBGrid1->horizontalHeader(), Label7, Button_Web,
-                                           Button_Updata, Button_Close, Label_Script, ComboBox_Script, CheckBox_Tray})
+                                           Button_Updata, Button_Close, Label_Script, ComboBox_Script, Label_Region,
+                                           ComboBox_Region, CheckBox_Tray})
         control->setFont(WindowFont());
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->property(kDesignPlace).isValid()) PlaceForFont(widget);
@@ -489,7 +499,11 @@ void TForm1::FitToFont() {
     Label_Script->setGeometry(FontScaled(12), rowTop, Label_Script->sizeHint().width(), rowHeight);
     ComboBox_Script->setGeometry(Label_Script->geometry().right() + FontScaled(7), rowTop,
                                  ComboBox_Script->sizeHint().width(), rowHeight);
-    CheckBox_Tray->setGeometry(ComboBox_Script->geometry().right() + FontScaled(17), rowTop,
+    Label_Region->setGeometry(ComboBox_Script->geometry().right() + FontScaled(17), rowTop,
+                              Label_Region->sizeHint().width(), rowHeight);
+    ComboBox_Region->setGeometry(Label_Region->geometry().right() + FontScaled(7), rowTop,
+                                 ComboBox_Region->sizeHint().width(), rowHeight);
+    CheckBox_Tray->setGeometry(ComboBox_Region->geometry().right() + FontScaled(17), rowTop,
                                CheckBox_Tray->sizeHint().width(), rowHeight);
     // Narrower, the buttons at the right would stand over the settings at the left.
     Panel2->setMinimumWidth(CheckBox_Tray->geometry().right() + 1 + FontScaled(17) +
@@ -569,7 +583,7 @@ void TForm1::SetTabOrder() {
                                    Button1,    DateTimePicker1, DBGrid1,   Memo_Info};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     // Then, after whichever page is shown, the bottom row from left to right, as it reads.
-    const QList<QWidget*> row = {LastOnPages(PageControl1), ComboBox_Script, CheckBox_Tray, Button_Web, Button_Updata,
+    const QList<QWidget*> row = {LastOnPages(PageControl1), ComboBox_Script, ComboBox_Region, CheckBox_Tray, Button_Web, Button_Updata,
                                  Button_Close};
     for (int i = 1; i < row.size(); ++i) setTabOrder(row[i - 1], row[i]);
 }
@@ -589,6 +603,7 @@ void TForm1::NameForScreenReaders() {
         {DBGrid1, QStringLiteral("查询结果")},
         {Memo_Info, QStringLiteral("当日详情")},
         {ComboBox_Script, QStringLiteral("文字：简体或繁体")},
+        {ComboBox_Region, QStringLiteral("假日：中国大陆、香港或台湾")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
     // Combo boxes would be read by their values alone.
@@ -613,7 +628,8 @@ void TForm1::ConnectKeyboard() {
     connect(ComboBox_Y->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBox_M->lineEdit(), &QLineEdit::returnPressed, Button_Search, &QPushButton::click);
     connect(ComboBoxYJ->lineEdit(), &QLineEdit::returnPressed, Button1, &QPushButton::click);
-    for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ, ComboBox_Script})
+    for (QWidget* input : QList<QWidget*>{DateTimePicker1, ComboBox_Y, ComboBox_M, ComboBox_YIjI, ComboBoxYJ, ComboBox_Script,
+                                              ComboBox_Region})
         WheelGuard::Guard(input);
 }
 
@@ -636,6 +652,7 @@ void TForm1::ConnectHandlers() {
     connect(ComboBox_Y, &QComboBox::editTextChanged, this, &TForm1::ComboBox_YChange);
     connect(ComboBox_M, &QComboBox::editTextChanged, this, &TForm1::ComboBox_MChange);
     connect(ComboBox_Script, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox_ScriptChange);
+    connect(ComboBox_Region, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox_RegionChange);
     ShowKeysOfPages(StatusBar1, PageControl1);
     connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::kept, StatusBar1, [this](const QString& what) {
         StatusBar1->setToolTip(QString());

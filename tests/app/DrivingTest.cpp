@@ -268,7 +268,8 @@ private slots:
         for (QWidget* stop : TabStops(&h.form()))
             QVERIFY2(forth.contains(stop), qPrintable(stop->objectName() + QLatin1Char(' ') + stop->metaObject()->className() +
                                                       QStringLiteral(" not among ") + names.join(QLatin1Char(' '))));
-        const QList<QWidget*> row = {h->ComboBox_Script, h->CheckBox_Tray, h->Button_Web, h->Button_Updata, h->Button_Close};
+        const QList<QWidget*> row = {h->ComboBox_Script, h->ComboBox_Region, h->CheckBox_Tray, h->Button_Web, h->Button_Updata,
+                                     h->Button_Close};
         QCOMPARE(forth.mid(forth.size() - row.size()), row);
         QList<QWidget*> back = TabWalk(tabs, Qt::Key_Backtab);
         std::reverse(back.begin(), back.end());

@@ -9,11 +9,13 @@
 #include "EnvironmentSetting.h"
 #include "FactsPanel.h"
 #include "KeptDates.h"
+#include "MonthGridModel.h"
 #include "MonthPage.h"
 #include "ReferenceTable.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -224,6 +226,57 @@ private slots:
         const auto* model = h->ResultSet();
         QCOMPARE(model->data(model->index(day.day() - 1, 9)).toString(), lunar);
         QCOMPARE(model->data(model->index(day.day() - 1, 10)).toString(), season);
+    }
+
+    // The 假日 choice beside the script: the facts, the 月历 badges and the
+    // card show that region's holidays, and the next run remembers it. A first
+    // run takes the locale's region.
+    void holidaysFollowTheRegionChosen() {
+        using lunova::calendar::Region;
+        QTemporaryDir settings;
+        const QDate tenth(2024, 10, 10);
+        const auto shown = [&](FormHarness& h) {
+            SelectDay(h, tenth);
+            return h->FactsPanel1->FactLabel(u"Holiday")->text();
+        };
+        const auto monthCell = [](FormHarness& h, int role) {
+            auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+            page->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 10 / 10});
+            return page->Grid_Month->currentIndex().data(role).toString();
+        };
+        {
+            FormHarness h(QString(), settings.path());
+            QVERIFY(h.Show());
+            QCOMPARE(h->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Mainland));
+            QCOMPARE(shown(h), QStringLiteral("假日:"));
+            QCOMPARE(monthCell(h, lunova::app::MonthGridModel::ShiftRole), QString());
+            h->ComboBox_Region->setCurrentIndex(h->ComboBox_Region->findData(static_cast<int>(Region::Taiwan)));
+            // The day shown takes the region at once, without a new query.
+            QCOMPARE(h->FactsPanel1->FactLabel(u"Holiday")->text(), QStringLiteral("假日:国庆日 休（台湾）"));
+            QCOMPARE(monthCell(h, lunova::app::MonthGridModel::ShiftRole), QStringLiteral("休"));
+            QCOMPARE(monthCell(h, lunova::app::MonthGridModel::CellTextRole), QStringLiteral("国庆日"));
+            auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+            QVERIFY2(page->Card_Day->toPlainText().contains(QStringLiteral("国庆日 休（台湾）")),
+                     qPrintable(page->Card_Day->toPlainText()));
+        }
+        {
+            FormHarness h(QString(), settings.path());
+            QVERIFY(h.Show());
+            QCOMPARE(h->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Taiwan));
+            QCOMPARE(shown(h), QStringLiteral("假日:国庆日 休（台湾）"));
+            h->ComboBox_Region->setCurrentIndex(h->ComboBox_Region->findData(static_cast<int>(Region::Mainland)));
+            QCOMPARE(h->FactsPanel1->FactLabel(u"Holiday")->text(), QStringLiteral("假日:"));
+        }
+        FormHarness hongKong(QString(), QString(), QLocale(QStringLiteral("zh_HK")));
+        QCOMPARE(hongKong->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::HongKong));
+        // A region is not a script: Taiwan's characters chosen keep the mainland's days.
+        FormHarness mainland;
+        QVERIFY(mainland.Show());
+        using lunova::present::Script;
+        mainland->ComboBox_Script->setCurrentIndex(mainland->ComboBox_Script->findData(static_cast<int>(Script::Taiwan)));
+        QCOMPARE(mainland->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Mainland));
+        QCOMPARE(shown(mainland), QStringLiteral("假日:"));
+        mainland->ComboBox_Script->setCurrentIndex(mainland->ComboBox_Script->findData(static_cast<int>(Script::Simplified)));
     }
 };
 

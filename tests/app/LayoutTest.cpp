@@ -247,20 +247,27 @@ private slots:
         }
     }
 
-    // The window's own settings at the bottom row's left, the script and
-    // 登录时启动提醒, stand whole and clear of the buttons at the design size.
+    // The window's own settings at the bottom row's left, the script, whose
+    // holidays (假日) and 登录时启动提醒, stand whole and clear of the buttons at the design size.
     void bottomRowSettings() {
         FormHarness h;
         QVERIFY(h.Show());
         const QRect script = h->ComboBox_Script->geometry();
+        const QRect region = h->ComboBox_Region->geometry();
         const QRect tray = h->CheckBox_Tray->geometry();
         QCOMPARE(h->CheckBox_Tray->parentWidget(), h->Panel2);
         QCOMPARE(tray.y(), script.y());
-        QVERIFY2(tray.left() > script.right(), qPrintable(QStringLiteral("%1 %2").arg(tray.left()).arg(script.right())));
+        QCOMPARE(region.y(), script.y());
+        QVERIFY2(h->Label_Region->geometry().left() > script.right(), qPrintable(QString::number(script.right())));
+        QVERIFY2(region.left() > h->Label_Region->geometry().right(), qPrintable(QString::number(region.left())));
+        QVERIFY(region.width() >= h->ComboBox_Region->sizeHint().width());
+        QVERIFY2(tray.left() > region.right(), qPrintable(QStringLiteral("%1 %2").arg(tray.left()).arg(region.right())));
         QVERIFY2(tray.right() < h->Button_Web->x(), qPrintable(QString::number(tray.right())));
         QVERIFY(tray.width() >= h->CheckBox_Tray->sizeHint().width());
         QVERIFY(Qt::TabFocus & h->CheckBox_Tray->focusPolicy());
         h->ComboBox_Script->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->ComboBox_Region);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), h->CheckBox_Tray);
     }
@@ -556,7 +563,7 @@ private slots:
         }
         // The bottom row from left to right, as it reads.
         h->Memo_Info->setFocus();
-        for (QWidget* next : QList<QWidget*>{h->ComboBox_Script, h->CheckBox_Tray, h->Button_Web, h->Button_Updata,
+        for (QWidget* next : QList<QWidget*>{h->ComboBox_Script, h->ComboBox_Region, h->CheckBox_Tray, h->Button_Web, h->Button_Updata,
                                              h->Button_Close}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -79,8 +79,11 @@ TEST(Glossary, ExplainsTheOfficersAndTheDayGods) {
 TEST(Glossary, ExplainsTheCommonGodsAndStars) {
     for (const char* column : {"吉神宜趋", "凶神宜忌"}) {
         const std::map<std::string, int> names = DaysOfNames(column);
-        for (const auto& [name, days] : names)
-            if (days * 100 >= 1461) EXPECT_FALSE(MeaningOf(name).empty()) << column << " " << name << " on " << days << " days";
+        for (const auto& [name, days] : names) {
+            if (days * 100 >= 1461) {
+                EXPECT_FALSE(MeaningOf(name).empty()) << column << " " << name << " on " << days << " days";
+            }
+        }
     }
 }
 

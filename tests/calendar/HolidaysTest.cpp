@@ -11,6 +11,7 @@ using namespace std::chrono;
 using lunova::calendar::HolidayDay;
 using lunova::calendar::HolidaySchedule;
 using lunova::calendar::ReadHolidayLines;
+using lunova::calendar::Region;
 using lunova::calendar::Shift;
 
 sys_days D(int y, unsigned m, unsigned d) { return sys_days{year{y} / month{m} / day{d}}; }
@@ -153,6 +154,25 @@ TEST(Holidays, TheUsersLinesOverrideTheCarriedDays) {
     EXPECT_EQ(schedule.Of(D(2024, 2, 10)).holiday, "春节");  // the rest stays
     EXPECT_EQ(schedule.Of(D(2027, 2, 6)).shift, Shift::Work);
     EXPECT_TRUE(schedule.Announced(year{2027}));
+}
+
+// A fourth column says whose holiday a line is; without it, or with cn, the
+// mainland's, as every file written before holds.
+TEST(Holidays, AFourthColumnNamesTheRegion) {
+    const auto read = ReadHolidayLines(
+        "公历\t休班\t假日\t地区\n"
+        "2027-02-06\t休\t春节\n"
+        "2027-02-07\t休\t春节\tcn\n"
+        "2027-02-08\t休\t农历年初二\thk\n"
+        "2027-02-09\t班\t春节\ttw\n"
+        "2027-02-10\t休\t春节\t\n"
+        "2027-02-11\t休\t春节\tmo\n");
+    ASSERT_EQ(read.days.size(), 5u);
+    const Region regions[] = {Region::Mainland, Region::Mainland, Region::HongKong, Region::Taiwan, Region::Mainland};
+    for (std::size_t i = 0; i < read.days.size(); ++i) EXPECT_EQ(read.days[i].region, regions[i]) << i;
+    ASSERT_EQ(read.errors.size(), 1u);
+    EXPECT_EQ(read.errors[0].line, 7);
+    EXPECT_NE(read.errors[0].why.find("“mo”, not cn, hk or tw"), std::string::npos) << read.errors[0].why;
 }
 
 }  // namespace

@@ -581,7 +581,9 @@ TEST_F(CommandLineEntries, MonthTakesTheEverydayWords) {
         const Result r = Run({"month", "2013", "10", c.option, c.word});
         EXPECT_EQ(r.status, 0) << c.word << ": " << r.err.toStdString();
         const QStringList found = r.out.trimmed().split('\n').mid(1);
-        if (c.days != 0) EXPECT_EQ(found.size(), c.days) << c.word;
+        if (c.days != 0) {
+            EXPECT_EQ(found.size(), c.days) << c.word;
+        }
         EXPECT_FALSE(found.isEmpty()) << c.word;
         for (const QString& line : found)
             for (const QString& name : c.names)
@@ -628,7 +630,7 @@ TEST_F(CommandLineEntries, TheUsersHolidayFileAddsAndOverridesDays) {
         const Result r = Run({QStringLiteral("day"), QString::fromLatin1(c.day)});
         EXPECT_EQ(r.status, 0) << c.day;
         EXPECT_TRUE(r.out.contains(QStringLiteral("假日:%1\n").arg(QString::fromUtf8(c.holiday)))) << c.day << r.out.toStdString();
-        EXPECT_EQ(r.err, QStringLiteral("lunova: %1:2: expected three columns parted by tabs: 公历, 休班, 假日; the line is skipped\n")
+        EXPECT_EQ(r.err, QStringLiteral("lunova: %1:2: expected three columns parted by tabs: 公历, 休班, 假日, and a fourth, 地区 (cn, hk or tw), for a line not the mainland's; the line is skipped\n")
                              .arg(path));
     }
     QFile written(path);
@@ -647,7 +649,7 @@ TEST_F(CommandLineEntries, AHolidayFileThatIsNoScheduleIsRefusedAtOnce) {
         for (int i = 0; i < 1000; ++i) text += QStringLiteral("no day\n");
         return text;
     }();
-    const QString threeColumns = QStringLiteral("expected three columns parted by tabs: 公历, 休班, 假日; the line is skipped\n");
+    const QString threeColumns = QStringLiteral("expected three columns parted by tabs: 公历, 休班, 假日, and a fourth, 地区 (cn, hk or tw), for a line not the mainland's; the line is skipped\n");
     struct Case {
         const char* name;
         std::function<bool(const QString& path)> make;

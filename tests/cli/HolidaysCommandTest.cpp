@@ -68,12 +68,6 @@ protected:
     QString notice_;
 };
 
-QString Expected2027() {
-    QString lines = QString::fromUtf8(k2027Lines);
-    lines += QStringLiteral("2027-02-05\t休\t春节\n2027-02-06\t休\t春节\n2027-02-07\t班\t春节\n");
-    return lines;
-}
-
 // The notice's days, in date order, as the holiday file holds them: from a
 // file, from standard input with and without -, with --year when the title is
 // cut off; a past notice gives the lines Lunova carries.

@@ -218,6 +218,22 @@ TEST_F(CommandLineScripts, APdfCalendarIsPrintedInTheScript) {
     }
 }
 
+// The PDF, drawn by the window's executable, shows the region asked for.
+TEST_F(CommandLineScripts, APdfCalendarShowsTheRegionsHolidays) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const QString file = cache_.filePath(QStringLiteral("2024-10.pdf"));
+    const auto printed = [&](const QStringList& extra) {
+        const Result r = Run(QStringList{"cal", "--format=pdf", "2024", "10", "--output", file} + extra);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished());
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    EXPECT_TRUE(printed({"--region=tw"}).contains(QStringLiteral("国庆日")));
+    EXPECT_FALSE(printed({}).contains(QStringLiteral("国庆日")));
+}
+
 // OpenCC's data comes from where it was installed, never from the folder
 // lunova runs in: neither a forged configuration, nor garbage, nor a FIFO
 // that would hang the reading.
@@ -284,6 +300,121 @@ TEST_F(CommandLineScripts, TheUsersWordsAreNotMendedAsTheAlmanacsAre) {
 TEST_F(CommandLineScripts, AnUnknownScriptIsRefused) {
     EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--script=big5"}), QStringLiteral("not a script (hans, hant, hk or tw): big5")));
     EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--script=tw", "--script=hk"}), QStringLiteral("--script may be given only once")));
+}
+
+// Whose holidays the days show: --region, or else the locale, never the
+// script alone. 2024-07-01 is Hong Kong's day off, 2024-10-10 Taiwan's, and
+// neither is the mainland's.
+TEST_F(CommandLineScripts, TheRegionFollowsTheOptionOrTheLocale) {
+    struct Case {
+        std::initializer_list<std::pair<const char*, const char*>> locale;
+        QStringList extra;
+        const char* region;
+        const char* julyFirst;  // the holiday, in Simplified
+        const char* octoberTenth;
+    };
+    const Case cases[] = {
+        {{}, {}, "cn", "", ""},
+        {{{"LANG", "zh_TW.UTF-8"}}, {}, "tw", "", "国庆日"},
+        {{{"LANG", "zh_HK.UTF-8"}}, {}, "hk", "香港特别行政区成立纪念日", ""},
+        {{{"LANG", "zh_MO.UTF-8"}}, {}, "hk", "香港特别行政区成立纪念日", ""},
+        {{{"LANG", "zh_Hant.UTF-8"}}, {}, "cn", "", ""},
+        {{{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", "zh_TW.UTF-8"}}, {}, "tw", "", "国庆日"},
+        {{{"LANG", "zh_TW.UTF-8"}, {"LC_ALL", "C"}}, {}, "cn", "", ""},
+        {{}, {"--script=tw"}, "cn", "", ""},  // a script is no region
+        {{}, {"--script=hk"}, "cn", "", ""},
+        {{{"LANG", "zh_TW.UTF-8"}}, {"--region=cn"}, "cn", "", ""},
+        {{}, {"--region", "hk"}, "hk", "香港特别行政区成立纪念日", ""},
+        {{}, {"--region=tw"}, "tw", "", "国庆日"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [date, holiday] : {std::pair{"2024-07-01", c.julyFirst}, std::pair{"2024-10-10", c.octoberTenth}}) {
+            // In Simplified whatever the locale's script, to compare the names as the core holds them
+            // (a case with a script of its own has no holiday to compare).
+            QStringList args = QStringList{"day", date, "--format=json"} + c.extra;
+            if (!c.extra.join(' ').contains(QStringLiteral("--script"))) args << QStringLiteral("--script=hans");
+            const Result r = RunIn(c.locale, args);
+            ASSERT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
+            const QJsonObject day = QJsonDocument::fromJson(r.out.toUtf8()).object();
+            EXPECT_EQ(day.value("holiday").toString(), QString::fromUtf8(holiday)) << Describe(args).toStdString();
+            EXPECT_EQ(day.value("shift").toString(), *holiday ? QStringLiteral("休") : QString()) << Describe(args).toStdString();
+            EXPECT_EQ(day.value("holiday_region").toString(), QLatin1String(c.region)) << Describe(args).toStdString();
+        }
+    }
+}
+
+// The text says whose a holiday is, in the script asked for; the mainland's
+// reads as it always has.
+TEST_F(CommandLineScripts, TheTextSaysWhoseHolidayADayIs) {
+    struct Case {
+        QStringList args;
+        QString line;  // the 节日 line
+    };
+    const Case cases[] = {
+        {{"day", "2024-10-10", "--region=tw"}, QStringLiteral("节日: 假日:国庆日 休（台湾）")},
+        {{"day", "2024-10-10", "--region=tw", "--script=tw"}, QStringLiteral("節日: 假日:國慶日 休（臺灣）")},
+        {{"day", "2024-07-01", "--region=hk", "--script=hk"}, QStringLiteral("節日:建黨節 假日:香港特別行政區成立紀念日 休（香港）")},
+        {{"day", "2024-10-01"}, QStringLiteral("节日:国庆节 假日:国庆节 休")},
+        {{"day", "2024-10-01", "--script=tw"}, QStringLiteral("節日:國慶節 假日:國慶節 休")},
+        {{"day", "2024-10-10", "--script=tw"}, QStringLiteral("節日: 假日:")},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args);
+        ASSERT_EQ(r.status, 0) << Describe(c.args).toStdString();
+        EXPECT_TRUE(r.out.split('\n').contains(c.line)) << Describe(c.args).toStdString() << "\n" << r.out.toStdString();
+    }
+    // cal names Taiwan's holiday on its day, which the almanac's festivals do not.
+    const Result cal = Run({"cal", "10", "2024", "--region", "tw", "--script", "tw"});
+    EXPECT_TRUE(cal.out.contains(QStringLiteral("10休"))) << cal.out.toStdString();
+    EXPECT_TRUE(cal.out.contains(QStringLiteral("國慶日"))) << cal.out.toStdString();
+    EXPECT_FALSE(Run({"cal", "10", "2024", "--script", "tw"}).out.contains(QStringLiteral("10休")));
+}
+
+// find --days-off keeps the region's days off: Taiwan's 10 October, not the
+// mainland's week of 1 October and its Saturday worked.
+TEST_F(CommandLineScripts, DaysOffAreTheRegions) {
+    const QStringList find{"find", "--from", "2024-10-01", "--to", "2024-10-13", "--yi", "祭祀", "--days-off", "--format", "json"};
+    const auto dates = [this](const QStringList& args) {
+        QStringList found;
+        for (const QJsonValue& day : QJsonDocument::fromJson(Run(args).out.toUtf8()).array())
+            found << day.toObject().value("date").toString();
+        return found;
+    };
+    EXPECT_EQ(dates(find + QStringList{"--region", "tw"}), (QStringList{"2024-10-10", "2024-10-12", "2024-10-13"}));
+    EXPECT_EQ(dates(find), (QStringList{"2024-10-01", "2024-10-03", "2024-10-07", "2024-10-13"}));
+}
+
+// A line of the holiday file with a fourth column is that region's alone; a
+// line without one stays the mainland's, as every file written before holds.
+TEST_F(CommandLineScripts, TheHolidayFilesLinesSayWhoseTheyAre) {
+    WriteHolidays("2024-02-08\t休\t春节\ttw\n"
+                  "2024-02-17\t班\t春节\ttw\n"
+                  "2024-10-10\t休\t双十\n");
+    struct Case {
+        const char* date;
+        const char* region;
+        const char* holiday;
+        const char* shift;
+    };
+    const Case cases[] = {
+        {"2024-02-08", "tw", "春节", "休"}, {"2024-02-08", "cn", "", ""},
+        {"2024-02-17", "tw", "春节", "班"}, {"2024-02-17", "cn", "春节", "休"},
+        {"2024-10-10", "cn", "双十", "休"}, {"2024-10-10", "tw", "国庆日", "休"},
+    };
+    for (const Case& c : cases) {
+        const QStringList args{"day", c.date, "--format=json", "--region", c.region};
+        const Result r = Run(args);
+        ASSERT_EQ(r.status, 0) << Describe(args).toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QJsonObject day = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        EXPECT_EQ(day.value("holiday").toString(), QString::fromUtf8(c.holiday)) << Describe(args).toStdString();
+        EXPECT_EQ(day.value("shift").toString(), QString::fromUtf8(c.shift)) << Describe(args).toStdString();
+    }
+}
+
+TEST_F(CommandLineScripts, AnUnknownRegionIsRefused) {
+    EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--region=mo"}), QStringLiteral("not a region (cn, hk or tw): mo")));
+    EXPECT_TRUE(Refused(Run({"day", "2013-01-18", "--region=tw", "--region=hk"}), QStringLiteral("--region may be given only once")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "KnownActivities.h"
 #include "EverydayWords.h"
+#include "HolidayRegion.h"
 #include "ScriptText.h"
 #include "Sexagenary.h"
 
@@ -53,6 +54,12 @@ std::vector<std::string> ScriptWords() {
     return names;
 }
 
+std::vector<std::string> RegionWords() {
+    std::vector<std::string> names;
+    for (const lunova::calendar::RegionChoice& region : lunova::calendar::Regions()) names.emplace_back(region.name);
+    return names;
+}
+
 // The words in the script, as lunova writes them.
 std::vector<std::string> InScript(const std::vector<std::string>& words, const present::ScriptConverter& converter) {
     std::vector<std::string> converted;
@@ -88,6 +95,7 @@ void OptionValuesCase(std::ostringstream& out, const std::string& command, const
         case cli::OptionValues::Format: values = Join(FormatWords(formats)); break;
         case cli::OptionValues::File: files = true; break;
         case cli::OptionValues::Script: values = Join(ScriptWords()); break;
+        case cli::OptionValues::Region: values = Join(RegionWords()); break;
         case cli::OptionValues::FeedKinds:
             values = Join(FeedKindWords());
             commaList = true;

@@ -3,6 +3,7 @@
 #include "Almanac.h"
 #include "MonthSheet.h"
 #include "WholeFile.h"
+#include "UserHolidays.h"
 #include "WindowScript.h"
 
 #include <QBuffer>
@@ -25,7 +26,7 @@ bool AsksForCalendarPdf(int argc, char* argv[]) { return argc >= 2 && std::strcm
 
 int WriteCalendarPdf(int argc, char* argv[]) {
     const auto usage = [] {
-        std::fprintf(stderr, "lunova: usage: --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME]\n");
+        std::fprintf(stderr, "lunova: usage: --calendar-pdf OUTPUT YEAR MONTH [--sunday] [--script NAME] [--region NAME]\n");
         return 2;
     };
     if (argc < 5) return usage();
@@ -36,6 +37,8 @@ int WriteCalendarPdf(int argc, char* argv[]) {
             start = present::WeekStart::Sunday;
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && present::ScriptNamed(argv[i + 1])) {
             script = *present::ScriptNamed(argv[++i]);
+        } else if (std::strcmp(argv[i], "--region") == 0 && i + 1 < argc && calendar::RegionNamed(argv[i + 1])) {
+            present::UseRegion(*calendar::RegionNamed(argv[++i]));
         } else {
             return usage();
         }

@@ -293,6 +293,8 @@ void MonthPage::ShowMonth(year_month month) {
     SelectDay(selected_);
 }
 
+void MonthPage::ShowHolidaysAnew() { ShowMonth(ShownMonth()); }
+
 void MonthPage::ShowPickedMonth() {
     ShowMonth(year{SpinBox_Year->value()} / month{static_cast<unsigned>(ComboBox_Month->currentIndex() + 1)});
 }

@@ -50,6 +50,8 @@ public:
     // The card's and the grid's least sizes anew for the window's font, as
     // when the desktop's has changed.
     void FitToFont();
+    // The month again, its holidays those of the region now in use.
+    void ShowHolidaysAnew();
 
     QPushButton* Button_PrevMonth;
     QSpinBox* SpinBox_Year;
