@@ -299,11 +299,14 @@ void TForm1::ComboBox_RegionChange() {
 // Every page that shows a day's holiday shows it anew; a later query, and the
 // 择日 page's days off, read the region in use as they run.
 void TForm1::ChooseRegion(calendar::Region region) {
+    // The days shown are the region's already, as at start-up with the mainland's.
+    const bool anew = region != present::RegionInUse();
     present::UseRegion(region);
     {
         const QSignalBlocker fromCode(ComboBox_Region);
         ComboBox_Region->setCurrentIndex(ComboBox_Region->findData(static_cast<int>(region)));
     }
+    if (!anew) return;
     if (const QModelIndex current = DBGrid1->currentIndex(); current.isValid()) ShowDayDetail(current.row(), false);
     if (TabSheet4) TabSheet4->ShowHolidaysAnew();
     if (TabSheet5) TabSheet5->ShowHolidaysAnew();
