@@ -224,6 +224,7 @@ private slots:
             {h->ComboBox_YIjI, QStringLiteral("按宜忌查询：宜或忌"), QStringLiteral("宜"), QStringLiteral("按宜忌查询：宜或忌")},
             {h->ComboBoxYJ, QStringLiteral("按宜忌查询：事项"), QStringLiteral("嫁娶"), QStringLiteral("按宜忌查询：事项")},
             {h->ComboBox_Script, QStringLiteral("文字：简体或繁体"), QStringLiteral("简体"), QStringLiteral("文字")},
+            {h->ComboBox_Region, QStringLiteral("假日：中国大陆、香港或台湾"), QStringLiteral("中国大陆"), QStringLiteral("假日")},
         };
         for (const auto& b : boxes) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.box);
