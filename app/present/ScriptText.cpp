@@ -2,6 +2,8 @@
 
 #include "EverydayWords.h"
 #include "KnownActivities.h"
+#include "ScriptConfigs.h"
+#include "TabledScript.h"
 
 #include <opencc/Config.hpp>
 #include <opencc/Converter.hpp>
@@ -13,6 +15,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,15 +31,46 @@ const ScriptChoice kScripts[] = {
     {"tw", Script::Taiwan, "Traditional characters as written in Taiwan"},
 };
 
-const char* ConfigOf(Script script) {
-    switch (script) {
-        case Script::Traditional: return "s2t.json";
-        case Script::HongKong: return "s2hk.json";
-        case Script::Taiwan: return "s2tw.json";
-        case Script::Simplified: break;
+// How a byte stands to the stretches of text that convert apart: the ASCII
+// characters that no dictionary key holds part them.
+enum class Byte : unsigned char { Parts, Ascii, Wide };
+
+struct ByteKinds {
+    Byte kinds[256];
+    // Eight bytes at once: the keys' ASCII characters lie between first and last.
+    std::uint64_t fromFirst = 0;  // adds to a byte its distance below 0x80 from first
+    std::uint64_t pastLast = 0;   // ... from one past last
+    ByteKinds() {
+        for (int c = 0; c < 256; ++c) kinds[c] = c >= 0x80 ? Byte::Wide : Byte::Parts;
+        unsigned first = 0x80, last = 0;
+        for (const char c : AsciiInKeys()) {
+            kinds[static_cast<unsigned char>(c)] = Byte::Ascii;
+            first = std::min<unsigned>(first, static_cast<unsigned char>(c));
+            last = std::max<unsigned>(last, static_cast<unsigned char>(c));
+        }
+        if (first > last) first = last = 0x7F;  // no byte below 0x80 comes to 0x80
+        fromFirst = kOnes * (0x80 - first);
+        pastLast = kOnes * (0x7F - last);
     }
-    return nullptr;
-}
+    Byte operator()(char c) const { return kinds[static_cast<unsigned char>(c)]; }
+    // The bytes of the character a byte starts.
+    static std::size_t Step(char c) {
+        const unsigned char lead = static_cast<unsigned char>(c);
+        return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    // Eight bytes that all part text: ASCII, none between first and last.
+    bool AllPart(const char* bytes) const {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        if (word & kHigh) return false;
+        // Below 0x80 each sum stays within its byte.
+        const std::uint64_t atOrPastFirst = (word + fromFirst) & kHigh;
+        const std::uint64_t pastTheLast = (word + pastLast) & kHigh;
+        return (atOrPastFirst & ~pastTheLast) == 0;
+    }
+    static constexpr std::uint64_t kOnes = 0x0101010101010101;
+    static constexpr std::uint64_t kHigh = 0x8080808080808080;
+};
 
 // Where a general converter chooses otherwise than almanacs print: the clash
 // is 沖 (沖馬, 沖煞), not 衝; the branch 丑 and the 凶 of 吉凶 stand alone in
@@ -59,7 +94,7 @@ void Mend(std::string& text, const std::pair<std::string_view, std::string_view>
             text.replace(at, wrong.size(), right);
 }
 
-std::string Run(const opencc::Converter& opencc, std::string_view text) {
+std::string RunOpenCC(const opencc::Converter& opencc, std::string_view text) {
     if (text.empty()) return {};
     try {
         return opencc.Convert(std::string(text));
@@ -91,11 +126,15 @@ QJsonValue Placed(const QJsonValue& value) {
     return object;
 }
 
+ScriptUnavailable Unavailable(const QString& path, const QString& why) {
+    return ScriptUnavailable{"cannot read OpenCC's " + path.toStdString() + ": " + why.toStdString()};
+}
+
+QString ConfigPath(const char* config) { return kOpenCCData + '/' + QLatin1String(config); }
+
 std::shared_ptr<const opencc::Converter> Open(const char* config) {
-    const QString path = kOpenCCData + '/' + QLatin1String(config);
-    const auto unavailable = [&](const QString& why) {
-        return ScriptUnavailable{"cannot read OpenCC's " + path.toStdString() + ": " + why.toStdString()};
-    };
+    const QString path = ConfigPath(config);
+    const auto unavailable = [&](const QString& why) { return Unavailable(path, why); };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw unavailable(file.errorString());
     QJsonParseError error;
@@ -172,26 +211,74 @@ Script ScriptOfLocale(std::string_view locale) {
 }
 
 ScriptConverter::ScriptConverter(Script script) : script_(script) {
-    if (const char* config = ConfigOf(script)) opencc_ = Open(config);
+    const char* config = OpenCCConfigOf(script);
+    if (!config) return;
+    // The dictionaries wait for a text beyond the tables; a missing OpenCC is told now.
+    QFile file(ConfigPath(config));
+    if (!file.open(QIODevice::ReadOnly)) throw Unavailable(file.fileName(), file.errorString());
+    table_ = TableOf(config);
 }
 
 ScriptConverter::~ScriptConverter() = default;
 
 std::string ScriptConverter::Convert(std::string_view simplified, std::span<const std::string> userTexts) const {
-    if (!opencc_) return std::string(simplified);
-    const auto almanacText = [this](std::string_view piece) {
-        std::string text = Run(*opencc_, piece);
-        Mend(text, kAlmanacWords);
-        return text;
-    };
+    if (script_ == Script::Simplified) return std::string(simplified);
     std::string text;
+    text.reserve(simplified.size() + simplified.size() / 4);
     std::size_t done = 0;
     for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
-        text += almanacText(simplified.substr(done, start - done));
-        text += Run(*opencc_, simplified.substr(start, end - start));
+        Append(text, simplified.substr(done, start - done), true);
+        Append(text, simplified.substr(start, end - start), false);
         done = end;
     }
-    return text + almanacText(simplified.substr(done));
+    Append(text, simplified.substr(done), true);
+    return text;
+}
+
+// OpenCC passes ASCII as it is, and neither a dictionary key nor a mend holds
+// the ASCII characters that part a text: the stretches between them convert
+// apart, each once.
+void ScriptConverter::Append(std::string& text, std::string_view piece, bool mended) const {
+    static const ByteKinds kind;
+    KeptTexts& kept = mended ? mended_ : unmended_;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    const char* copied = at;  // what lies before is in `text`; most stretches stay as they are
+    while (at < end) {
+        while (end - at >= 8 && kind.AllPart(at)) at += 8;
+        while (at < end && kind(*at) == Byte::Parts) ++at;
+        if (at == end) break;
+        const char* start = at;
+        bool wide = false;
+        // A character's trailing bytes are Wide too: the step skips them.
+        for (Byte k; at < end && (k = kind(*at)) != Byte::Parts;) {
+            wide |= k == Byte::Wide;
+            at += kind.Step(*at);
+        }
+        if (at > end) at = end;  // a last character cut short
+        // A stretch of ASCII alone matches no key.
+        if (!wide) continue;
+        const std::string_view run(start, static_cast<std::size_t>(at - start));
+        const KeptTexts::Kept* found = kept.Find(run);
+        if (!found) found = &kept.Keep(run, Run(run, mended));
+        if (found->same) continue;
+        text.append(copied, start);
+        text += found->converted;
+        copied = at;
+    }
+    text.append(copied, end);
+}
+
+std::string ScriptConverter::Run(std::string_view run, bool mended) const {
+    std::string text;
+    if (table_ && TablesCover(run)) {
+        text = TabledConversion(*table_, run);
+    } else {
+        if (!opencc_) opencc_ = Open(OpenCCConfigOf(script_));
+        text = RunOpenCC(*opencc_, run);
+    }
+    if (mended) Mend(text, kAlmanacWords);
+    return text;
 }
 
 std::string SimplifiedOf(std::string_view typed) {
@@ -206,7 +293,7 @@ std::string SimplifiedOf(std::string_view typed) {
         }
     }();
     if (!toSimplified) return std::string(typed);
-    std::string text = Run(*toSimplified, typed);
+    std::string text = RunOpenCC(*toSimplified, typed);
     Mend(text, kAlmanacSpellings);
     return text;
 }
