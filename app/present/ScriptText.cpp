@@ -186,6 +186,22 @@ std::vector<std::pair<std::size_t, std::size_t>> UserSpans(std::string_view text
     return spans;
 }
 
+// The text with the user's texts in it converted apart: the almanac's pieces
+// are mended, the user's are not.
+template <typename AppendPiece>
+std::string InPieces(std::string_view simplified, std::span<const std::string> userTexts, AppendPiece append) {
+    std::string text;
+    text.reserve(simplified.size() + simplified.size() / 4);
+    std::size_t done = 0;
+    for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
+        append(text, simplified.substr(done, start - done), true);
+        append(text, simplified.substr(start, end - start), false);
+        done = end;
+    }
+    append(text, simplified.substr(done), true);
+    return text;
+}
+
 }  // namespace
 
 std::span<const ScriptChoice> Scripts() { return kScripts; }
@@ -223,16 +239,24 @@ ScriptConverter::~ScriptConverter() = default;
 
 std::string ScriptConverter::Convert(std::string_view simplified, std::span<const std::string> userTexts) const {
     if (script_ == Script::Simplified) return std::string(simplified);
-    std::string text;
-    text.reserve(simplified.size() + simplified.size() / 4);
-    std::size_t done = 0;
-    for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
-        Append(text, simplified.substr(done, start - done), true);
-        Append(text, simplified.substr(start, end - start), false);
-        done = end;
-    }
-    Append(text, simplified.substr(done), true);
-    return text;
+    return InPieces(simplified, userTexts, [this](std::string& text, std::string_view piece, bool mended) {
+        Append(text, piece, mended);
+    });
+}
+
+std::string ScriptConverter::ConvertThroughOpenCC(std::string_view simplified, std::span<const std::string> userTexts) const {
+    if (script_ == Script::Simplified) return std::string(simplified);
+    const opencc::Converter& opencc = OpenCC();
+    return InPieces(simplified, userTexts, [&opencc](std::string& text, std::string_view piece, bool mended) {
+        std::string converted = RunOpenCC(opencc, piece);
+        if (mended) Mend(converted, kAlmanacWords);
+        text += converted;
+    });
+}
+
+const opencc::Converter& ScriptConverter::OpenCC() const {
+    if (!opencc_) opencc_ = Open(OpenCCConfigOf(script_));
+    return *opencc_;
 }
 
 // OpenCC passes ASCII as it is, and neither a dictionary key nor a mend holds
@@ -274,8 +298,7 @@ std::string ScriptConverter::Run(std::string_view run, bool mended) const {
     if (table_ && TablesCover(run)) {
         text = TabledConversion(*table_, run);
     } else {
-        if (!opencc_) opencc_ = Open(OpenCCConfigOf(script_));
-        text = RunOpenCC(*opencc_, run);
+        text = RunOpenCC(OpenCC(), run);
     }
     if (mended) Mend(text, kAlmanacWords);
     return text;

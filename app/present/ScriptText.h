@@ -67,13 +67,17 @@ public:
     // the almanac's 衝 becomes 沖. Throws ScriptUnavailable when a text
     // beyond the tables needs OpenCC and its dictionaries cannot be read.
     std::string Convert(std::string_view simplified, std::span<const std::string> userTexts = {}) const;
-    // OpenCC's dictionaries have been opened for a text beyond the tables.
+    // The same through OpenCC's dictionaries alone, opening them: what the
+    // tables must always agree with.
+    std::string ConvertThroughOpenCC(std::string_view simplified, std::span<const std::string> userTexts = {}) const;
+    // OpenCC's dictionaries have been opened, for a text beyond the tables.
     bool OpenedOpenCC() const { return opencc_ != nullptr; }
 
 private:
     // A piece of text in the target script, mended when it is the almanac's.
     void Append(std::string& text, std::string_view piece, bool mended) const;
     std::string Run(std::string_view run, bool mended) const;
+    const opencc::Converter& OpenCC() const;
 
     Script script_;
     const ScriptTable* table_ = nullptr;
