@@ -37,20 +37,9 @@ enum class Byte : unsigned char { Parts, Ascii, Wide };
 
 struct ByteKinds {
     Byte kinds[256];
-    // Eight bytes at once: the keys' ASCII characters lie between first and last.
-    std::uint64_t fromFirst = 0;  // adds to a byte its distance below 0x80 from first
-    std::uint64_t pastLast = 0;   // ... from one past last
     ByteKinds() {
         for (int c = 0; c < 256; ++c) kinds[c] = c >= 0x80 ? Byte::Wide : Byte::Parts;
-        unsigned first = 0x80, last = 0;
-        for (const char c : AsciiInKeys()) {
-            kinds[static_cast<unsigned char>(c)] = Byte::Ascii;
-            first = std::min<unsigned>(first, static_cast<unsigned char>(c));
-            last = std::max<unsigned>(last, static_cast<unsigned char>(c));
-        }
-        if (first > last) first = last = 0x7F;  // no byte below 0x80 comes to 0x80
-        fromFirst = kOnes * (0x80 - first);
-        pastLast = kOnes * (0x7F - last);
+        for (const char c : AsciiInKeys()) kinds[static_cast<unsigned char>(c)] = Byte::Ascii;
     }
     Byte operator()(char c) const { return kinds[static_cast<unsigned char>(c)]; }
     // The bytes of the character a byte starts.
@@ -58,19 +47,18 @@ struct ByteKinds {
         const unsigned char lead = static_cast<unsigned char>(c);
         return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     }
-    // Eight bytes that all part text: ASCII, none between first and last.
-    bool AllPart(const char* bytes) const {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        if (word & kHigh) return false;
-        // Below 0x80 each sum stays within its byte.
-        const std::uint64_t atOrPastFirst = (word + fromFirst) & kHigh;
-        const std::uint64_t pastTheLast = (word + pastLast) & kHigh;
-        return (atOrPastFirst & ~pastTheLast) == 0;
-    }
-    static constexpr std::uint64_t kOnes = 0x0101010101010101;
-    static constexpr std::uint64_t kHigh = 0x8080808080808080;
 };
+
+// The first byte from `at` that is not ASCII, eight at a time.
+const char* NextWide(const char* at, const char* end) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    for (std::uint64_t word; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, sizeof word);
+        if (word & kHigh) break;
+    }
+    while (at < end && !(static_cast<unsigned char>(*at) & 0x80)) ++at;
+    return at;
+}
 
 // Where a general converter chooses otherwise than almanacs print: the clash
 // is 沖 (沖馬, 沖煞), not 衝; the branch 丑 and the 凶 of 吉凶 stand alone in
@@ -268,20 +256,16 @@ void ScriptConverter::Append(std::string& text, std::string_view piece, bool men
     const char* at = piece.data();
     const char* const end = at + piece.size();
     const char* copied = at;  // what lies before is in `text`; most stretches stay as they are
-    while (at < end) {
-        while (end - at >= 8 && kind.AllPart(at)) at += 8;
-        while (at < end && kind(*at) == Byte::Parts) ++at;
-        if (at == end) break;
+    const char* passed = at;  // the end of the last stretch converted
+    // A stretch of ASCII alone matches no key: each stretch that converts holds
+    // a character beyond ASCII, and reaches out over the keys' ASCII beside it.
+    while ((at = NextWide(at, end)) < end) {
         const char* start = at;
-        bool wide = false;
+        while (start > passed && kind(start[-1]) == Byte::Ascii) --start;
         // A character's trailing bytes are Wide too: the step skips them.
-        for (Byte k; at < end && (k = kind(*at)) != Byte::Parts;) {
-            wide |= k == Byte::Wide;
-            at += kind.Step(*at);
-        }
+        while (at < end && kind(*at) != Byte::Parts) at += kind.Step(*at);
         if (at > end) at = end;  // a last character cut short
-        // A stretch of ASCII alone matches no key.
-        if (!wide) continue;
+        passed = at;
         const std::string_view run(start, static_cast<std::size_t>(at - start));
         const KeptTexts::Kept* found = kept.Find(run);
         if (!found) found = &kept.Keep(run, Run(run, mended));
