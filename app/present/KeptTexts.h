@@ -14,16 +14,15 @@ namespace lunova::present {
 
 class KeptTexts {
 public:
-    struct Kept {
-        std::string text;
-        std::string converted;
-        bool same;  // converted as it was
+    struct Found {
+        const std::string* converted;  // none when the text was not kept
+        bool same;                     // converted as it was
     };
 
-    // What `text` was kept as; none when it was not.
-    const Kept* Find(std::string_view text) const;
+    // What `text` was kept as.
+    Found Find(std::string_view text) const;
     // Keeps `text` as `converted`, dropping all that was kept when full.
-    const Kept& Keep(std::string_view text, std::string converted);
+    Found Keep(std::string_view text, std::string converted);
 
 private:
     // A text's first and last eight bytes, which for sixteen bytes or fewer
@@ -37,15 +36,16 @@ private:
     struct Slot {
         Ends ends;
         std::uint32_t text = 0;  // one past its place in texts_; 0 when free
+        bool same = false;       // here, as most texts are: no look further
     };
-    static constexpr std::size_t kSlots = std::size_t{1} << 13;
+    static constexpr std::size_t kSlots = std::size_t{1} << 12;
 
     static Ends EndsOf(std::string_view text);
     static std::size_t SlotOf(const Ends& ends);
     bool Holds(const Slot& slot, const Ends& ends, std::string_view text) const;
 
     std::vector<Slot> slots_;
-    std::vector<Kept> texts_;
+    std::vector<std::pair<std::string, std::string>> texts_;  // each text and what it came to
 };
 
 inline KeptTexts::Ends KeptTexts::EndsOf(std::string_view text) {
@@ -76,16 +76,16 @@ inline std::size_t KeptTexts::SlotOf(const Ends& ends) {
 }
 
 inline bool KeptTexts::Holds(const Slot& slot, const Ends& ends, std::string_view text) const {
-    return slot.ends == ends && (text.size() <= 16 || texts_[slot.text - 1].text == text);
+    return slot.ends == ends && (text.size() <= 16 || texts_[slot.text - 1].first == text);
 }
 
-inline const KeptTexts::Kept* KeptTexts::Find(std::string_view text) const {
-    if (slots_.empty()) return nullptr;
+inline KeptTexts::Found KeptTexts::Find(std::string_view text) const {
+    if (slots_.empty()) return {nullptr, false};
     const Ends ends = EndsOf(text);
     for (std::size_t at = SlotOf(ends);; at = (at + 1) & (kSlots - 1)) {
         const Slot& slot = slots_[at];
-        if (slot.text == 0) return nullptr;
-        if (Holds(slot, ends, text)) return &texts_[slot.text - 1];
+        if (slot.text == 0) return {nullptr, false};
+        if (Holds(slot, ends, text)) return {&texts_[slot.text - 1].second, slot.same};
     }
 }
 

@@ -267,11 +267,11 @@ void ScriptConverter::Append(std::string& text, std::string_view piece, bool men
         if (at > end) at = end;  // a last character cut short
         passed = at;
         const std::string_view run(start, static_cast<std::size_t>(at - start));
-        const KeptTexts::Kept* found = kept.Find(run);
-        if (!found) found = &kept.Keep(run, Run(run, mended));
-        if (found->same) continue;
+        KeptTexts::Found found = kept.Find(run);
+        if (!found.converted) found = kept.Keep(run, Run(run, mended));
+        if (found.same) continue;
         text.append(copied, start);
-        text += found->converted;
+        text += *found.converted;
         copied = at;
     }
     text.append(copied, end);
