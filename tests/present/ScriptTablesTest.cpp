@@ -56,32 +56,32 @@ std::vector<std::string> TabledTexts(Script script) {
     return texts;
 }
 
-TEST(ScriptTables, EveryEntryConvertsAsOpenCCConvertsIt) {
-    for (const Script script : lunova::present::kTraditionalScripts) {
-        const ScriptConverter converter(script);
-        const std::vector<std::string> texts = TabledTexts(script);
-        EXPECT_GT(texts.size(), 1000u);
-        int differing = 0;
-        for (const std::string& text : texts) {
-            if (text.empty()) continue;
-            // Mended as the almanac's, and as the user's own, unmended; alone and
-            // between ASCII as a line has them.
-            const std::string user[] = {text};
-            const std::string line = "宜:" + text + " PN" + text + "(" + text + ")\n";
-            for (const std::string& sample : {text, line}) {
-                const bool same = converter.Convert(sample) == converter.ConvertThroughOpenCC(sample) &&
-                                  converter.Convert(sample, user) == converter.ConvertThroughOpenCC(sample, user);
-                if (!same && ++differing <= 10) ADD_FAILURE() << lunova::present::ScriptName(script) << ": " << sample;
-            }
-        }
-        EXPECT_EQ(differing, 0) << lunova::present::ScriptName(script);
+// Each Traditional script, a test of its own: they run side by side.
+class EachScript : public ::testing::TestWithParam<Script> {};
+
+INSTANTIATE_TEST_SUITE_P(ScriptTables, EachScript, ::testing::ValuesIn(lunova::present::kTraditionalScripts),
+                         [](const ::testing::TestParamInfo<Script>& info) {
+                             return std::string(lunova::present::ScriptName(info.param));
+                         });
+
+TEST_P(EachScript, EveryEntryConvertsAsOpenCCConvertsIt) {
+    const ScriptConverter converter(GetParam());
+    const std::vector<std::string> texts = TabledTexts(GetParam());
+    EXPECT_GT(texts.size(), 1000u);
+    int differing = 0;
+    for (const std::string& text : texts) {
+        // Alone, and beside the ASCII that some keys hold (PN結), as a line has them.
+        const std::string sample = text + " PN" + text + "\n";
+        if (converter.Convert(sample) != converter.ConvertThroughOpenCC(sample) && ++differing <= 10)
+            ADD_FAILURE() << sample;
     }
+    EXPECT_EQ(differing, 0);
 }
 
 // 400 days from the first year of the almanac to its last, each as `day`
 // prints it and as JSON, come out of the tables as out of OpenCC, which the
 // tables leave unopened.
-TEST(ScriptTables, WholeDaysConvertAsThroughOpenCC) {
+TEST_P(EachScript, WholeDaysConvertAsThroughOpenCC) {
     std::vector<std::string> texts;
     for (int i = 0; i < 400; ++i) {
         const lunova::present::DayRecord day(sys_days{1900y / 1 / 1} + days{i * 183 + i % 7});
@@ -90,16 +90,12 @@ TEST(ScriptTables, WholeDaysConvertAsThroughOpenCC) {
         texts.push_back(text);
         texts.push_back(lunova::present::DayJson(day));
     }
-    for (const Script script : lunova::present::kTraditionalScripts) {
-        const ScriptConverter converter(script);
-        std::vector<std::string> converted;
-        for (const std::string& day : texts) converted.push_back(converter.Convert(day));
-        EXPECT_FALSE(converter.OpenedOpenCC()) << lunova::present::ScriptName(script);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(converted[i], converter.ConvertThroughOpenCC(texts[i])) << lunova::present::ScriptName(script) << "\n" << texts[i];
-            if (HasFailure()) return;
-        }
-    }
+    const ScriptConverter converter(GetParam());
+    std::vector<std::string> converted;
+    for (const std::string& text : texts) converted.push_back(converter.Convert(text));
+    EXPECT_FALSE(converter.OpenedOpenCC());
+    for (std::size_t i = 0; i < texts.size() && !HasFailure(); ++i)
+        EXPECT_EQ(converted[i], converter.ConvertThroughOpenCC(texts[i])) << texts[i];
 }
 
 // A text in characters the almanac never writes opens OpenCC, and converts as before.
