@@ -21,7 +21,8 @@ public:
 
     // What `text` was kept as.
     Found Find(std::string_view text) const;
-    // Keeps `text` as `converted`, dropping all that was kept when full.
+    // Keeps `text` as `converted`; past some tens of thousands of texts, all
+    // that was kept is dropped and gathered anew.
     Found Keep(std::string_view text, std::string converted);
 
 private:
@@ -38,10 +39,16 @@ private:
         std::uint32_t text = 0;  // one past its place in texts_; 0 when free
         bool same = false;       // here, as most texts are: no look further
     };
-    static constexpr std::size_t kSlots = std::size_t{1} << 12;
+    static constexpr std::size_t kFewestSlots = std::size_t{1} << 12;
+    static constexpr std::size_t kMostSlots = std::size_t{1} << 16;
 
     static Ends EndsOf(std::string_view text);
-    static std::size_t SlotOf(const Ends& ends);
+    static std::size_t HashOf(const Ends& ends);
+    // Where a search for the text begins, and the slot after `at`.
+    std::size_t SlotOf(const Ends& ends) const { return HashOf(ends) & (slots_.size() - 1); }
+    std::size_t After(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
+    // Room for more texts: twice the slots, or none kept when there are the most.
+    void MakeRoom();
     bool Holds(const Slot& slot, const Ends& ends, std::string_view text) const;
 
     std::vector<Slot> slots_;
@@ -69,10 +76,10 @@ inline KeptTexts::Ends KeptTexts::EndsOf(std::string_view text) {
     return ends;
 }
 
-inline std::size_t KeptTexts::SlotOf(const Ends& ends) {
+inline std::size_t KeptTexts::HashOf(const Ends& ends) {
     std::uint64_t hash = (ends.first ^ (ends.last * 0x9E3779B97F4A7C15u) ^ ends.size) * 0xFF51AFD7ED558CCDu;
     hash ^= hash >> 29;
-    return static_cast<std::size_t>(hash) & (kSlots - 1);
+    return static_cast<std::size_t>(hash);
 }
 
 inline bool KeptTexts::Holds(const Slot& slot, const Ends& ends, std::string_view text) const {
@@ -82,7 +89,7 @@ inline bool KeptTexts::Holds(const Slot& slot, const Ends& ends, std::string_vie
 inline KeptTexts::Found KeptTexts::Find(std::string_view text) const {
     if (slots_.empty()) return {nullptr, false};
     const Ends ends = EndsOf(text);
-    for (std::size_t at = SlotOf(ends);; at = (at + 1) & (kSlots - 1)) {
+    for (std::size_t at = SlotOf(ends);; at = After(at)) {
         const Slot& slot = slots_[at];
         if (slot.text == 0) return {nullptr, false};
         if (Holds(slot, ends, text)) return {&texts_[slot.text - 1].second, slot.same};

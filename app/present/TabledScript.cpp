@@ -11,22 +11,27 @@ std::size_t CharacterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
-// The longest key the text starts with, as OpenCC's dictionaries match.
+// The longest key the text starts with, as OpenCC's dictionaries match. The
+// keys that start with a text stand together, before the text followed by
+// 0xFF, a byte UTF-8 never has; a character more narrows them down.
 const TableEntry* LongestMatch(const TableDict& dict, std::string_view text) {
-    if (text.empty()) return nullptr;
-    const std::string_view first = text.substr(0, CharacterLength(static_cast<unsigned char>(text[0])));
     const auto byKey = [](const TableEntry& entry, std::string_view key) { return entry.key < key; };
-    // The keys that start with the text's first character stand together.
-    const auto begin = std::lower_bound(dict.entries.begin(), dict.entries.end(), first, byKey);
-    auto end = begin;
-    while (end != dict.entries.end() && end->key.starts_with(first)) ++end;
-    if (begin == end) return nullptr;
-    for (std::size_t length = std::min(dict.longestKey, text.size()); length >= first.size(); --length) {
+    const TableEntry* match = nullptr;
+    auto begin = dict.entries.begin();
+    auto end = dict.entries.end();
+    std::string past;
+    for (std::size_t length = 0; length < text.size() && length < dict.longestKey;) {
+        length += CharacterLength(static_cast<unsigned char>(text[length]));
+        if (length > text.size()) break;
         const std::string_view prefix = text.substr(0, length);
-        const auto found = std::lower_bound(begin, end, prefix, byKey);
-        if (found != end && found->key == prefix) return &*found;
+        begin = std::lower_bound(begin, end, prefix, byKey);
+        past.assign(prefix);
+        past += '\xFF';
+        end = std::lower_bound(begin, end, std::string_view(past), byKey);
+        if (begin == end) break;
+        if (begin->key == prefix) match = &*begin;
     }
-    return nullptr;
+    return match;
 }
 
 // A group's match is its first dictionary's that has one.
