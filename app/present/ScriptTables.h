@@ -6,20 +6,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace lunova::present {
 
+// Where an entry's key and value stand in its dictionary's text: offsets,
+// which ask nothing of the loader, where pointers would be relocated at every start.
 struct TableEntry {
-    std::string_view key;
-    std::string_view value;  // OpenCC's first choice
+    std::uint32_t keyAt;
+    std::uint32_t valueAt;  // OpenCC's first choice
+    std::uint16_t keySize;
+    std::uint16_t valueSize;
 };
 
 // One dictionary, its entries sorted by key bytes.
 struct TableDict {
     std::span<const TableEntry> entries;
     std::size_t longestKey;  // in bytes
+    const char* text;        // the keys and values
+
+    std::string_view Key(const TableEntry& entry) const { return {text + entry.keyAt, entry.keySize}; }
+    std::string_view Value(const TableEntry& entry) const { return {text + entry.valueAt, entry.valueSize}; }
 };
 
 // A step of OpenCC's conversion chain: a group of dictionaries, where the first

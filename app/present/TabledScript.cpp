@@ -1,11 +1,17 @@
 #include "TabledScript.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace lunova::present {
 
 namespace {
+
+struct Match {
+    std::string_view key;
+    std::string_view value;
+};
 
 std::size_t CharacterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -14,9 +20,9 @@ std::size_t CharacterLength(unsigned char lead) {
 // The longest key the text starts with, as OpenCC's dictionaries match. The
 // keys that start with a text stand together, before the text followed by
 // 0xFF, a byte UTF-8 never has; a character more narrows them down.
-const TableEntry* LongestMatch(const TableDict& dict, std::string_view text) {
-    const auto byKey = [](const TableEntry& entry, std::string_view key) { return entry.key < key; };
-    const TableEntry* match = nullptr;
+std::optional<Match> LongestMatch(const TableDict& dict, std::string_view text) {
+    const auto byKey = [&dict](const TableEntry& entry, std::string_view key) { return dict.Key(entry) < key; };
+    std::optional<Match> match;
     auto begin = dict.entries.begin();
     auto end = dict.entries.end();
     std::string past;
@@ -29,16 +35,16 @@ const TableEntry* LongestMatch(const TableDict& dict, std::string_view text) {
         past += '\xFF';
         end = std::lower_bound(begin, end, std::string_view(past), byKey);
         if (begin == end) break;
-        if (begin->key == prefix) match = &*begin;
+        if (dict.Key(*begin) == prefix) match = Match{prefix, dict.Value(*begin)};
     }
     return match;
 }
 
 // A group's match is its first dictionary's that has one.
-const TableEntry* GroupMatch(const TableStage& stage, std::string_view text) {
+std::optional<Match> GroupMatch(const TableStage& stage, std::string_view text) {
     for (const TableDict& dict : stage.group)
-        if (const TableEntry* match = LongestMatch(dict, text)) return match;
-    return nullptr;
+        if (const std::optional<Match> match = LongestMatch(dict, text)) return match;
+    return std::nullopt;
 }
 
 // The text in longest matches, the characters between them kept together.
@@ -46,7 +52,7 @@ std::vector<std::string> Segments(const TableDict& dict, std::string_view text) 
     std::vector<std::string> segments;
     std::string unmatched;
     for (std::size_t at = 0; at < text.size();) {
-        if (const TableEntry* match = LongestMatch(dict, text.substr(at))) {
+        if (const std::optional<Match> match = LongestMatch(dict, text.substr(at))) {
             if (!unmatched.empty()) segments.push_back(std::move(unmatched));
             unmatched.clear();
             segments.emplace_back(match->key);
@@ -64,7 +70,7 @@ std::vector<std::string> Segments(const TableDict& dict, std::string_view text) 
 std::string Converted(const TableStage& stage, std::string_view segment) {
     std::string text;
     for (std::size_t at = 0; at < segment.size();) {
-        if (const TableEntry* match = GroupMatch(stage, segment.substr(at))) {
+        if (const std::optional<Match> match = GroupMatch(stage, segment.substr(at))) {
             text += match->value;
             at += match->key.size();
         } else {

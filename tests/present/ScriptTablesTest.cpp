@@ -48,10 +48,10 @@ std::vector<std::string> TabledTexts(Script script) {
     EXPECT_NE(table, nullptr);
     std::vector<std::string> texts;
     if (!table) return texts;
-    for (const auto& entry : table->segmentation.entries) texts.emplace_back(entry.key);
+    for (const auto& entry : table->segmentation.entries) texts.emplace_back(table->segmentation.Key(entry));
     for (const auto& stage : table->chain)
         for (const auto& dict : stage.group)
-            for (const auto& entry : dict.entries) texts.emplace_back(entry.key);
+            for (const auto& entry : dict.entries) texts.emplace_back(dict.Key(entry));
     for (const char32_t c : lunova::present::TabledCharacters()) texts.push_back(Utf8(c));
     return texts;
 }

@@ -148,22 +148,37 @@ std::string Source(const Tabulator& tabulator, const std::vector<Tabulated>& tab
     out << "#include \"ScriptTables.h\"\n\nnamespace lunova::present {\n\nnamespace {\n\n";
     std::map<const Entries*, std::string> names;
     kept = 0;
+    // Every dictionary's keys and values in one text, each entry's at its offsets.
+    std::string text;
+    std::ostringstream entries;
     for (const Entries& dict : tabulator.Dicts()) {
         const std::string name = "kDict" + std::to_string(names.size());
         names[&dict] = name;
         std::size_t longest = 0;
-        out << "constexpr TableEntry " << name << "Entries[] = {\n";
+        entries << "constexpr TableEntry " << name << "Entries[] = {\n";
         bool any = false;
         for (const auto& [key, value] : dict) {
             if (!Tabulator::Within(key, characters)) continue;
-            out << "    {" << Quoted(key) << ", " << Quoted(value) << "},\n";
+            if (key.size() > 0xFFFF || value.size() > 0xFFFF) throw std::runtime_error("an entry too long: " + key);
+            entries << "    {" << text.size() << ", " << text.size() + key.size() << ", " << key.size() << ", "
+                    << value.size() << "},\n";
+            text += key;
+            text += value;
             longest = std::max(longest, key.size());
             any = true;
             ++kept;
         }
-        if (!any) out << "    {\"\", \"\"},\n";  // never matched: an empty key matches no text's start
-        out << "};\nconstexpr TableDict " << name << "{" << name << "Entries, " << longest << "};\n\n";
+        if (!any) entries << "    {0, 0, 0, 0},\n";  // never matched: an empty key matches no text's start
+        entries << "};\nconstexpr TableDict " << name << "{" << name << "Entries, " << longest << ", kText};\n\n";
     }
+    out << "constexpr char kText[] =";
+    // Lines of some forty characters, each cut between two.
+    for (std::size_t at = 0, next; at < text.size(); at = next) {
+        next = std::min(text.size(), at + 120);
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        out << "\n    " << Quoted(text.substr(at, next - at));
+    }
+    out << ";\n\n" << entries.str();
     for (std::size_t t = 0; t < tables.size(); ++t) {
         for (std::size_t s = 0; s < tables[t].chain.size(); ++s) {
             out << "constexpr TableDict kGroup" << t << '_' << s << "[] = {";
