@@ -2,6 +2,8 @@
 
 #include "EverydayWords.h"
 #include "KnownActivities.h"
+#include "ScriptConfigs.h"
+#include "TabledScript.h"
 
 #include <opencc/Config.hpp>
 #include <opencc/Converter.hpp>
@@ -13,6 +15,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,14 +31,33 @@ const ScriptChoice kScripts[] = {
     {"tw", Script::Taiwan, "Traditional characters as written in Taiwan"},
 };
 
-const char* ConfigOf(Script script) {
-    switch (script) {
-        case Script::Traditional: return "s2t.json";
-        case Script::HongKong: return "s2hk.json";
-        case Script::Taiwan: return "s2tw.json";
-        case Script::Simplified: break;
+// How a byte stands to the stretches of text that convert apart: the ASCII
+// characters that no dictionary key holds part them.
+enum class Byte : unsigned char { Parts, Ascii, Wide };
+
+struct ByteKinds {
+    Byte kinds[256];
+    ByteKinds() {
+        for (int c = 0; c < 256; ++c) kinds[c] = c >= 0x80 ? Byte::Wide : Byte::Parts;
+        for (const char c : AsciiInKeys()) kinds[static_cast<unsigned char>(c)] = Byte::Ascii;
     }
-    return nullptr;
+    Byte operator()(char c) const { return kinds[static_cast<unsigned char>(c)]; }
+    // The bytes of the character a byte starts.
+    static std::size_t Step(char c) {
+        const unsigned char lead = static_cast<unsigned char>(c);
+        return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+};
+
+// The first byte from `at` that is not ASCII, eight at a time.
+const char* NextWide(const char* at, const char* end) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    for (std::uint64_t word; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, sizeof word);
+        if (word & kHigh) break;
+    }
+    while (at < end && !(static_cast<unsigned char>(*at) & 0x80)) ++at;
+    return at;
 }
 
 // Where a general converter chooses otherwise than almanacs print: the clash
@@ -59,7 +82,7 @@ void Mend(std::string& text, const std::pair<std::string_view, std::string_view>
             text.replace(at, wrong.size(), right);
 }
 
-std::string Run(const opencc::Converter& opencc, std::string_view text) {
+std::string RunOpenCC(const opencc::Converter& opencc, std::string_view text) {
     if (text.empty()) return {};
     try {
         return opencc.Convert(std::string(text));
@@ -91,11 +114,15 @@ QJsonValue Placed(const QJsonValue& value) {
     return object;
 }
 
+ScriptUnavailable Unavailable(const QString& path, const QString& why) {
+    return ScriptUnavailable{"cannot read OpenCC's " + path.toStdString() + ": " + why.toStdString()};
+}
+
+QString ConfigPath(const char* config) { return kOpenCCData + '/' + QLatin1String(config); }
+
 std::shared_ptr<const opencc::Converter> Open(const char* config) {
-    const QString path = kOpenCCData + '/' + QLatin1String(config);
-    const auto unavailable = [&](const QString& why) {
-        return ScriptUnavailable{"cannot read OpenCC's " + path.toStdString() + ": " + why.toStdString()};
-    };
+    const QString path = ConfigPath(config);
+    const auto unavailable = [&](const QString& why) { return Unavailable(path, why); };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw unavailable(file.errorString());
     QJsonParseError error;
@@ -147,6 +174,22 @@ std::vector<std::pair<std::size_t, std::size_t>> UserSpans(std::string_view text
     return spans;
 }
 
+// The text with the user's texts in it converted apart: the almanac's pieces
+// are mended, the user's are not.
+template <typename AppendPiece>
+std::string InPieces(std::string_view simplified, std::span<const std::string> userTexts, AppendPiece append) {
+    std::string text;
+    text.reserve(simplified.size() + simplified.size() / 4);
+    std::size_t done = 0;
+    for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
+        append(text, simplified.substr(done, start - done), true);
+        append(text, simplified.substr(start, end - start), false);
+        done = end;
+    }
+    append(text, simplified.substr(done), true);
+    return text;
+}
+
 }  // namespace
 
 std::span<const ScriptChoice> Scripts() { return kScripts; }
@@ -180,26 +223,77 @@ Script ScriptOfLocale(std::string_view locale) {
 }
 
 ScriptConverter::ScriptConverter(Script script) : script_(script) {
-    if (const char* config = ConfigOf(script)) opencc_ = Open(config);
+    const char* config = OpenCCConfigOf(script);
+    if (!config) return;
+    // The dictionaries wait for a text beyond the tables; a missing OpenCC is told now.
+    QFile file(ConfigPath(config));
+    if (!file.open(QIODevice::ReadOnly)) throw Unavailable(file.fileName(), file.errorString());
+    table_ = TableOf(config);
 }
 
 ScriptConverter::~ScriptConverter() = default;
 
 std::string ScriptConverter::Convert(std::string_view simplified, std::span<const std::string> userTexts) const {
-    if (!opencc_) return std::string(simplified);
-    const auto almanacText = [this](std::string_view piece) {
-        std::string text = Run(*opencc_, piece);
-        Mend(text, kAlmanacWords);
-        return text;
-    };
-    std::string text;
-    std::size_t done = 0;
-    for (const auto& [start, end] : UserSpans(simplified, userTexts)) {
-        text += almanacText(simplified.substr(done, start - done));
-        text += Run(*opencc_, simplified.substr(start, end - start));
-        done = end;
+    if (script_ == Script::Simplified) return std::string(simplified);
+    return InPieces(simplified, userTexts, [this](std::string& text, std::string_view piece, bool mended) {
+        Append(text, piece, mended);
+    });
+}
+
+std::string ScriptConverter::ConvertThroughOpenCC(std::string_view simplified, std::span<const std::string> userTexts) const {
+    if (script_ == Script::Simplified) return std::string(simplified);
+    const opencc::Converter& opencc = OpenCC();
+    return InPieces(simplified, userTexts, [&opencc](std::string& text, std::string_view piece, bool mended) {
+        std::string converted = RunOpenCC(opencc, piece);
+        if (mended) Mend(converted, kAlmanacWords);
+        text += converted;
+    });
+}
+
+const opencc::Converter& ScriptConverter::OpenCC() const {
+    if (!opencc_) opencc_ = Open(OpenCCConfigOf(script_));
+    return *opencc_;
+}
+
+// OpenCC passes ASCII as it is, and neither a dictionary key nor a mend holds
+// the ASCII characters that part a text: the stretches between them convert
+// apart, each once.
+void ScriptConverter::Append(std::string& text, std::string_view piece, bool mended) const {
+    static const ByteKinds kind;
+    KeptTexts& kept = mended ? mended_ : unmended_;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    const char* copied = at;  // what lies before is in `text`; most stretches stay as they are
+    const char* passed = at;  // the end of the last stretch converted
+    // A stretch of ASCII alone matches no key: each stretch that converts holds
+    // a character beyond ASCII, and reaches out over the keys' ASCII beside it.
+    while ((at = NextWide(at, end)) < end) {
+        const char* start = at;
+        while (start > passed && kind(start[-1]) == Byte::Ascii) --start;
+        // A character's trailing bytes are Wide too: the step skips them.
+        while (at < end && kind(*at) != Byte::Parts) at += kind.Step(*at);
+        if (at > end) at = end;  // a last character cut short
+        passed = at;
+        const std::string_view run(start, static_cast<std::size_t>(at - start));
+        KeptTexts::Found found = kept.Find(run);
+        if (!found.converted) found = kept.Keep(run, Run(run, mended));
+        if (found.same) continue;
+        text.append(copied, start);
+        text += *found.converted;
+        copied = at;
     }
-    return text + almanacText(simplified.substr(done));
+    text.append(copied, end);
+}
+
+std::string ScriptConverter::Run(std::string_view run, bool mended) const {
+    std::string text;
+    if (table_ && TablesCover(run)) {
+        text = TabledConversion(*table_, run);
+    } else {
+        text = RunOpenCC(OpenCC(), run);
+    }
+    if (mended) Mend(text, kAlmanacWords);
+    return text;
 }
 
 std::string SimplifiedOf(std::string_view typed) {
@@ -214,7 +308,7 @@ std::string SimplifiedOf(std::string_view typed) {
         }
     }();
     if (!toSimplified) return std::string(typed);
-    std::string text = Run(*toSimplified, typed);
+    std::string text = RunOpenCC(*toSimplified, typed);
     Mend(text, kAlmanacSpellings);
     return text;
 }

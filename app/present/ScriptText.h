@@ -1,11 +1,16 @@
 // Text in the script its reader asks for. Lunova's own texts are Simplified;
 // OpenCC turns them into Traditional characters as generally written, or as
-// written in Hong Kong or Taiwan, and a short table of our own then mends the
-// almanac words that a general converter gets wrong. Typed text in either
+// written in Hong Kong or Taiwan (with Taiwan's words: 軟體, 線上), and a
+// short table of our own then mends the almanac words that a general
+// converter gets wrong. Text in Lunova's own characters converts through
+// tables made from OpenCC's at build time; OpenCC's dictionaries, tens of
+// milliseconds to open, are opened only for a text beyond them. Typed text in either
 // script is read back as Simplified, to match the almanac's names. OpenCC's
 // data is read only from the folder it was installed in, never from where
 // lunova runs.
 #pragma once
+
+#include "KeptTexts.h"
 
 #include <memory>
 #include <optional>
@@ -51,10 +56,13 @@ struct ScriptUnavailable {
     std::string why;
 };
 
+struct ScriptTable;
+
+// For one thread at a time: it keeps the texts it converted.
 class ScriptConverter {
 public:
-    // Opens OpenCC's data for the script (nothing for Simplified). Throws
-    // ScriptUnavailable.
+    // Finds OpenCC's configuration for the script (nothing for Simplified).
+    // Throws ScriptUnavailable.
     explicit ScriptConverter(Script script);
     ~ScriptConverter();
     ScriptConverter(const ScriptConverter&) = delete;
@@ -64,12 +72,27 @@ public:
     // Simplified text in the target script. The user's own texts within it (a
     // name they gave, the names in their holiday file) are converted as all
     // text is, but the almanac's mends pass them by: 衝浪 stays 衝浪, where
-    // the almanac's 衝 becomes 沖.
+    // the almanac's 衝 becomes 沖. Throws ScriptUnavailable when a text
+    // beyond the tables needs OpenCC and its dictionaries cannot be read.
     std::string Convert(std::string_view simplified, std::span<const std::string> userTexts = {}) const;
+    // The same through OpenCC's dictionaries alone, opening them: what the
+    // tables must always agree with.
+    std::string ConvertThroughOpenCC(std::string_view simplified, std::span<const std::string> userTexts = {}) const;
+    // OpenCC's dictionaries have been opened, for a text beyond the tables.
+    bool OpenedOpenCC() const { return opencc_ != nullptr; }
 
 private:
+    // A piece of text in the target script, mended when it is the almanac's.
+    void Append(std::string& text, std::string_view piece, bool mended) const;
+    std::string Run(std::string_view run, bool mended) const;
+    const opencc::Converter& OpenCC() const;
+
     Script script_;
-    std::shared_ptr<const opencc::Converter> opencc_;
+    const ScriptTable* table_ = nullptr;
+    mutable std::shared_ptr<const opencc::Converter> opencc_;  // opened at the first text beyond the tables
+    // What each stretch of text between ASCII characters came to, mended and not.
+    mutable KeptTexts mended_;
+    mutable KeptTexts unmended_;
 };
 
 // Typed text, in either script, as Simplified; the text as it is when OpenCC

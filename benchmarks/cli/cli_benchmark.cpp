@@ -41,7 +41,7 @@ BENCHMARK(VersionProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 void DayProcess(benchmark::State& state) { RunLunova(state, {QStringLiteral("day"), QStringLiteral("2013-01-05")}); }
 BENCHMARK(DayProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same in Taiwan's Traditional characters: OpenCC's dictionaries read, the text converted.
+// The same in Taiwan's Traditional characters, converted through the tables built in.
 void DayTraditionalProcess(benchmark::State& state) {
     RunLunova(state, {QStringLiteral("day"), QStringLiteral("2013-01-05"), QStringLiteral("--script=tw")});
 }
@@ -62,6 +62,17 @@ void ExportTenYearsJsonProcess(benchmark::State& state) {
                       QStringLiteral("json")});
 }
 BENCHMARK(ExportTenYearsJsonProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole almanac as JSON, and ten years as ics, in Taiwan's Traditional characters.
+void ExportTraditionalProcess(benchmark::State& state, const char* format, const char* from, const char* to) {
+    RunLunova(state, {QStringLiteral("export"), QStringLiteral("--from"), QString::fromLatin1(from), QStringLiteral("--to"),
+                      QString::fromLatin1(to), QStringLiteral("--format"), QString::fromLatin1(format),
+                      QStringLiteral("--script=tw")});
+}
+BENCHMARK_CAPTURE(ExportTraditionalProcess, json_whole_range, "json", "1900-01-01", "2100-12-31")
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ExportTraditionalProcess, ics_ten_years, "ics", "2013-01-01", "2022-12-31")
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Choosing days over the whole almanac: one activity, two people's animals.
 void FindWholeRangeProcess(benchmark::State& state) {

@@ -91,8 +91,8 @@ QString GridCell(FormHarness& h, int column) {
 }
 
 const ShownText kShownTexts[] = {
-    {"label", [](FormHarness& h) { return h->Label4->text(); }, "聯繫方式：lunova@example.com"},
-    {"button", [](FormHarness& h) { return h->Button_Updata->text(); }, "軟件升級"},
+    {"label", [](FormHarness& h) { return h->Label4->text(); }, "聯絡方式：lunova@example.com"},
+    {"button", [](FormHarness& h) { return h->Button_Updata->text(); }, "軟體升級"},
     {"first tab", [](FormHarness& h) { return h->PageControl1->tabText(0); }, "黃曆查詢"},
     {"择日 tab", [](FormHarness& h) { return h->PageControl1->tabText(3); }, "擇日"},
     {"grid's clash", [](FormHarness& h) { return GridCell(h, lunova::store::kChongColumn); }, "沖牛(乙丑)煞西"},
@@ -105,7 +105,7 @@ const ShownText kShownTexts[] = {
     {"hour's tip", [](FormHarness& h) { return h->FactsPanel1->Label_Hours[1]->toolTip(); }, nullptr},
     {"glossary", [](FormHarness& h) { return h->Memo2->toPlainText().split(QLatin1Char('\n')).value(1); },
      "嫁娶：結婚典禮、迎親之日"},
-    {"glossary's search", [](FormHarness& h) { return h->Edit_GlossarySearch->placeholderText(); }, "查找名詞或釋義"},
+    {"glossary's search", [](FormHarness& h) { return h->Edit_GlossarySearch->placeholderText(); }, "查詢名詞或釋義"},
     {"accessible name", [](FormHarness& h) { return Choosing(h)->DateEdit_From->accessibleName(); }, "擇日：起始日期"},
     {"placeholder", [](FormHarness& h) { return Choosing(h)->Edit_ActivityFilter->placeholderText(); }, "宜：輸入篩選，回車勾選"},
     {"tip", [](FormHarness& h) { return Choosing(h)->Check_DaysOff->toolTip(); }, "法定假日"},
@@ -191,6 +191,9 @@ private slots:
 
         ChooseScript(h, static_cast<Script>(script));
         const QStringList traditional = Read(h);
+        // The window's own texts come from the tables built in: OpenCC stays closed.
+        QVERIFY(lunova::app::WindowScript::Instance().Converter());
+        QVERIFY(!lunova::app::WindowScript::Instance().Converter()->OpenedOpenCC());
         for (std::size_t i = 0; i < std::size(kShownTexts); ++i) {
             const ShownText& text = kShownTexts[i];
             const QString shown = traditional[static_cast<qsizetype>(i)];
@@ -205,6 +208,20 @@ private slots:
 
         ChooseScript(h, Script::Simplified);
         QCOMPARE(Read(h), simplified);
+    }
+
+    // A name the user gave in characters the almanac never writes opens OpenCC,
+    // once, and reads as OpenCC writes it; the window's texts still need none.
+    void aNameBeyondTheTablesOpensOpenCC() {
+        FormHarness h;
+        QVERIFY(h.Show());
+        ChooseScript(h, Script::Traditional);
+        const int opened = lunova::app::WindowScript::Instance().OpenedOpenCC();
+        QCOMPARE(lunova::app::ShownUserText(QStringLiteral("冲浪")), QStringLiteral("衝浪"));
+        QCOMPARE(lunova::app::WindowScript::Instance().OpenedOpenCC(), opened);
+        QCOMPARE(lunova::app::ShownUserText(QStringLiteral("龟兹乐舞")), QStringLiteral("龜茲樂舞"));
+        QCOMPARE(lunova::app::WindowScript::Instance().OpenedOpenCC(), 1);
+        ChooseScript(h, Script::Simplified);
     }
 
     // Searched in Traditional, the glossary finds what the Simplified word

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QLocale>
 
+#include <algorithm>
 #include <span>
 
 namespace lunova::app {
@@ -13,6 +14,17 @@ namespace {
 
 // Past this many, the texts kept converted are dropped and gathered anew.
 constexpr qsizetype kMostKept = 20000;
+
+// A text beyond the built-in tables whose OpenCC cannot be read, while the
+// window paints, is shown as it is.
+QString Converted(const present::ScriptConverter& converter, std::string_view simplified,
+                  std::span<const std::string> userTexts, const QString& asItIs) {
+    try {
+        return QString::fromStdString(converter.Convert(simplified, userTexts));
+    } catch (const present::ScriptUnavailable&) {
+        return asItIs;
+    }
+}
 
 }  // namespace
 
@@ -43,6 +55,11 @@ void WindowScript::Choose(present::Script script) {
     emit changed();
 }
 
+int WindowScript::OpenedOpenCC() const {
+    return static_cast<int>(std::count_if(converters_.begin(), converters_.end(),
+                                          [](const auto& kept) { return kept.second->OpenedOpenCC(); }));
+}
+
 QString WindowScript::Shown(const QString& simplified) const {
     if (!converter_ || simplified.isEmpty()) return simplified;
     if (const auto found = converted_.constFind(simplified); found != converted_.cend()) return *found;
@@ -56,8 +73,8 @@ QString WindowScript::ShownOnce(const QString& simplified) const {
     if (!converter_ || simplified.isEmpty()) return simplified;
     const QByteArray bytes = simplified.toUtf8();
     // The user's holiday names are converted but not mended as the almanac's words are.
-    return QString::fromStdString(
-        converter_->Convert(std::string_view(bytes.constData(), bytes.size()), present::Holidays().ownNames));
+    return Converted(*converter_, std::string_view(bytes.constData(), bytes.size()), present::Holidays().ownNames,
+                     simplified);
 }
 
 QString Shown(const QString& simplified) { return WindowScript::Instance().Shown(simplified); }
@@ -70,7 +87,7 @@ QString ShownUserText(const QString& text) {
     const present::ScriptConverter* converter = WindowScript::Instance().Converter();
     if (!converter || text.isEmpty()) return text;
     const std::string bytes = text.toStdString();
-    return QString::fromStdString(converter->Convert(bytes, std::span<const std::string>(&bytes, 1)));
+    return Converted(*converter, bytes, std::span<const std::string>(&bytes, 1), text);
 }
 
 void ShowModelInScript(QAbstractItemModel* model) {

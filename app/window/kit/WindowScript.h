@@ -2,10 +2,11 @@
 // generally written, as in Hong Kong or as in Taiwan. The window is written in
 // Simplified characters and stays so underneath; what the user reads is
 // converted as it is shown (ScriptedTexts for the widgets' own texts, Shown()
-// where models and panels make theirs). Converting needs OpenCC's
-// dictionaries, a tenth of a second or more to open: a converter is opened
-// when its Traditional script is first chosen and then kept, and the
-// Simplified script opens none.
+// where models and panels make theirs). A converter is made when its
+// Traditional script is first chosen and then kept, and the Simplified script
+// makes none; the window's own texts convert through the tables built in, and
+// OpenCC's dictionaries, a tenth of a second or more to open, are opened only
+// for a text beyond them, a name the user gave.
 #pragma once
 
 #include "ScriptText.h"
@@ -35,8 +36,10 @@ public:
     // show texts. Throws present::ScriptUnavailable, keeping the script it had,
     // when OpenCC cannot be read.
     void Choose(present::Script script);
-    // How many converters have been opened so far.
+    // How many converters have been made so far.
     int OpenedConverters() const { return static_cast<int>(converters_.size()); }
+    // How many of them have opened OpenCC's dictionaries.
+    int OpenedOpenCC() const;
 
     // Simplified text in the current script.
     QString Shown(const QString& simplified) const;
