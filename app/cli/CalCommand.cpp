@@ -78,8 +78,6 @@ std::size_t RunCal(const CalRequest& request) {
 
 namespace {
 
-using namespace std::chrono;
-
 std::size_t Cal(const QCommandLineParser& parser, const QStringList& positional) {
     if (positional.size() > 2) Unexpected(positional[2]);
     CalRequest request;

@@ -1,6 +1,6 @@
-#include "HolidaysCommand.h"
-
-#include "CommandArguments.h"
+// `lunova holidays --notice FILE [--year YEAR] [--add]`: the days of the State
+// Council's notice of a year's holidays, printed as lines of the holiday file
+// or added to the user's own.
 #include "Commands.h"
 #include "HelpText.h"
 
@@ -12,8 +12,11 @@
 #include "HolidayFileAddition.h"
 #include "HolidayNotice.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QStringList>
 
+#include <cstddef>
 #include <cstdio>
 
 namespace lunova::cli {
@@ -46,8 +49,9 @@ int YearGiven(const QCommandLineParser& parser) {
     return year;
 }
 
-}  // namespace
-
+// Gives how many days the notice names. Throws InputRefused for a notice that
+// does not read, NotFound when the holiday file tells a day otherwise,
+// ChangeUnwritten when it could not be written.
 std::size_t HolidaysFromNotice(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) throw UsageError{QStringLiteral("unexpected argument: %1").arg(positional[0])};
     const int year = YearGiven(parser);
@@ -84,9 +88,6 @@ std::size_t HolidaysFromNotice(const QCommandLineParser& parser, const QStringLi
     return notice.days.size();
 }
 
-namespace {
-
-using namespace std::chrono;
 
 QStringList Closing() {
     return HelpLines(

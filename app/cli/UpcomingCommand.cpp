@@ -43,8 +43,6 @@ std::size_t RunUpcoming(const UpcomingRequest& request, const present::ByteSink&
 
 namespace {
 
-using namespace std::chrono;
-
 // --days: a whole number of days, full-width digits and blanks around taken.
 int ReadUpcomingDays(const QCommandLineParser& parser) {
     const QString text = SingleValue(parser, QStringLiteral("days"));
