@@ -2,14 +2,15 @@
 
 #include "CommandArguments.h"
 #include "Commands.h"
-#include "HelpText.h"
 #include "DateArguments.h"
-#include "LunarDateReading.h"
+#include "HelpText.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
-#include "Almanac.h"
 
+#include "LunarDateReading.h"
+
+#include "Almanac.h"
 #include "LunarDate.h"
 
 namespace lunova::cli {

@@ -1,12 +1,11 @@
 #include "CalCommand.h"
 
+#include "CalText.h"
 #include "CommandArguments.h"
 #include "Commands.h"
-#include "HelpText.h"
 #include "DateArguments.h"
+#include "HelpText.h"
 #include "Options.h"
-
-#include "CalText.h"
 #include "Output.h"
 #include "Terminal.h"
 #include "UsageError.h"

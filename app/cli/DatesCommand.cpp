@@ -2,22 +2,23 @@
 
 #include "CommandArguments.h"
 #include "Commands.h"
-#include "HelpText.h"
 #include "DateArguments.h"
-#include "LunarDateReading.h"
-#include "NumberText.h"
+#include "HelpText.h"
+#include "NotFound.h"
 #include "OneOf.h"
 #include "Options.h"
-#include "YearMonthText.h"
-
-#include "NotFound.h"
 #include "Output.h"
 #include "UsageError.h"
 
 #include "JsonText.h"
 #include "KeptDateText.h"
+#include "LunarDateReading.h"
+#include "NumberText.h"
+#include "YearMonthText.h"
 
 #include "KeptDates.h"
+
+#include <QRegularExpression>
 
 #include <stdexcept>
 

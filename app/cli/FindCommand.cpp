@@ -2,22 +2,26 @@
 
 #include "CommandArguments.h"
 #include "Commands.h"
-#include "HelpText.h"
 #include "DateArguments.h"
+#include "DisplayWidth.h"
+#include "HelpText.h"
 #include "HolidayMessages.h"
-#include "NearestActivities.h"
 #include "OneOf.h"
 #include "Options.h"
 #include "Output.h"
 #include "UsageError.h"
-#include "UserHolidays.h"
+
+#include "NearestActivities.h"
 #include "ScriptText.h"
-#include "DisplayWidth.h"
+#include "UserHolidays.h"
+
+#include "Almanac.h"
 #include "EverydayWords.h"
 #include "KnownActivities.h"
-#include "ZodiacOfBirth.h"
 #include "Sexagenary.h"
-#include "Almanac.h"
+#include "ZodiacOfBirth.h"
+
+#include <algorithm>
 
 namespace lunova::cli {
 

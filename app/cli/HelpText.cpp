@@ -7,11 +7,9 @@
 
 #include "Almanac.h"
 #include "CalendarFeed.h"
-#include "DayStream.h"
-#include "EverydayWords.h"
+#include "OutputFormats.h"
 #include "HolidayRegion.h"
 #include "IcsFeed.h"
-#include "KeptDates.h"
 #include "ScriptText.h"
 #include "ShortDate.h"
 

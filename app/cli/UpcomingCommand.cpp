@@ -3,16 +3,17 @@
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "HelpText.h"
-#include "NumberText.h"
 #include "Options.h"
-#include "Today.h"
+#include "Output.h"
 #include "UsageError.h"
+
+#include "NumberText.h"
+#include "Today.h"
+#include "Upcoming.h"
 #include "UpcomingFormats.h"
+#include "UserHolidays.h"
 
 #include "KeptDates.h"
-#include "Output.h"
-#include "Upcoming.h"
-#include "UserHolidays.h"
 
 namespace lunova::cli {
 
