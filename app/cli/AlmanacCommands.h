@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AlmanacQueries.h"
-#include "DayStream.h"
+#include "OutputFormats.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // lunar birthday or memorial day, in each lunar year of a range.
 #pragma once
 
-#include "DayStream.h"
+#include "OutputFormats.h"
 #include "LunarDateReading.h"
 
 #include <cstddef>

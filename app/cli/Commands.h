@@ -1,8 +1,11 @@
-// The commands of the command line and their options, listed once: the parser,
-// the help's checks, the completion and the manual page read this list.
+// The commands of the command line, each a row in its own file (DayCommand.cpp,
+// FindCommand.cpp, …) that holds its usage, its options, its help and its
+// entry in the manual page, and reads its arguments; CommandList.cpp lists
+// them once: the parser, the help, the completion and the manual page read
+// that list.
 #pragma once
 
-#include "DayStream.h"
+#include "OutputFormats.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -35,6 +38,11 @@ struct CommandOption {
     QString name;       // without the leading --
     QString valueName;  // DATE, ACTIVITY, …; empty for a flag
     OptionValues values;
+    // What it does, for the command's --help, wrapped beside it; a line break
+    // in it starts a line. %1 and %2 stand for the almanac's first and last
+    // day, %4 for its last year. An option whose values are a list (formats,
+    // scripts, regions, kinds) has its help made from that list instead.
+    QString help = {};
 };
 
 // A value of --format and what it writes, a phrase for the help and the manual page.
@@ -45,19 +53,38 @@ struct FormatChoice {
 
 struct Command {
     QString name;
+    // The forms it is given in, after its name (lunova day [DATE] …), each
+    // form's lines, the later continuing the first: its help's usage, the
+    // overview's and the manual page's synopsis.
+    std::vector<QStringList> usage;
+    QString summary;                     // what it does, in the overview, under its usage
     std::vector<CommandOption> options;  // besides -h, --help
     std::vector<FormatChoice> formats;   // the values of its --format, the first its default
-    QStringList (*help)();
+    // What its help tells between the usage and the options; %1, %2 and %4 as in an option's help.
+    const char* description;
+    // What its help tells after the options: the exit statuses.
+    QStringList (*closing)();
+    // Its entry in the manual page's COMMANDS (roff); %LUNOVA_FORMATS name%
+    // stands for the list of its formats.
+    std::string_view manual;
     // Writes what it finds as it goes; gives how many days it found.
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);
     // Whether it tells, on standard error after the output, how many days it found.
     bool tellsCount = false;
     // The actions it is given as its first argument (dates add, list, remove); none for most.
     QStringList actions = {};
+    // The forms the manual page's synopsis names, where they are not `usage`.
+    std::vector<QStringList> manualSynopsis = {};
 };
 
-// Every command, in the order the help names them.
+// Every command, in the order the help names them (CommandList.cpp).
 std::span<const Command> Commands();
+
+// The options many commands take alike: --format (its values the command's
+// formats), --script and --region.
+CommandOption FormatOption();
+CommandOption ScriptOption();
+CommandOption RegionOption();
 
 // The options that every command writing text (taking --script) takes alike,
 // in the order the first of them lists them, --format aside, whose values are

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DayChooser.h"
-#include "DayStream.h"
+#include "OutputFormats.h"
 
 #include <cstddef>
 

@@ -1,4 +1,8 @@
-#include "HolidaysCommand.h"
+// `lunova holidays --notice FILE [--year YEAR] [--add]`: the days of the State
+// Council's notice of a year's holidays, printed as lines of the holiday file
+// or added to the user's own.
+#include "Commands.h"
+#include "HelpText.h"
 
 #include "InputRefused.h"
 #include "NotFound.h"
@@ -8,8 +12,11 @@
 #include "HolidayFileAddition.h"
 #include "HolidayNotice.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QStringList>
 
+#include <cstddef>
 #include <cstdio>
 
 namespace lunova::cli {
@@ -42,8 +49,9 @@ int YearGiven(const QCommandLineParser& parser) {
     return year;
 }
 
-}  // namespace
-
+// Gives how many days the notice names. Throws InputRefused for a notice that
+// does not read, NotFound when the holiday file tells a day otherwise,
+// ChangeUnwritten when it could not be written.
 std::size_t HolidaysFromNotice(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) throw UsageError{QStringLiteral("unexpected argument: %1").arg(positional[0])};
     const int year = YearGiven(parser);
@@ -78,6 +86,100 @@ std::size_t HolidaysFromNotice(const QCommandLineParser& parser, const QStringLi
             throw ChangeUnwritten{QStringLiteral("%1: %2; the file is left as it was").arg(addition.path, why)};
     }
     return notice.days.size();
+}
+
+
+QStringList Closing() {
+    return HelpLines(
+        "Exit status:\n"
+        "  0  printed, or added\n"
+        "  1  --add: the holiday file tells one of the days otherwise (it is named,\n"
+        "     and nothing is written)\n"
+        "  2  bad input: an unknown option, a missing or repeated value, a YEAR that\n"
+        "     is no year, a FILE that cannot be read, a notice that does not read\n"
+        "     wholly, or whose title names another year than YEAR\n"
+        "  3  --add: the holiday file could not be read, or there is no data folder\n"
+        "  4  the output, or the holiday file, could not be written (the file is\n"
+        "     left as it was)");
+}
+
+const char kManual[] = R"roff(.TP
+.BR holidays " [" \-\-notice " \fIFILE\fP] [" \-\-year " \fIYEAR\fP] [" \-\-add ]
+Read the text of the State Council's notice of a year's holidays
+(国务院办公厅关于2027年部分节假日安排的通知), as published or pasted, and
+print its days as lines of the holiday file (see
+.BR FILES ),
+in date order: the date, 休 or 班, and the holiday's name, parted by tabs,
+without a header line, so that the output may be appended to the file.
+Each item (一、元旦：…) gives its days off (放假, 放假调休，共N天, 补休), single
+days or ranges (1月1日至3日, 12月31日至1月2日, with 至, a dash or ～), and its
+weekend days worked (上班); a weekday in brackets, 周三 or 星期三, and a count
+of days must agree with the dates.
+Full\-width and half\-width digits and punctuation, spaces and line breaks
+are read alike; the title, the preamble and what follows the last item are
+passed over.
+The holidays are named as Lunova names them (清明节 as 清明); of an item of
+two (国庆节、中秋节) the day of 中秋 is named 中秋, the other days 国庆节.
+A range into January without years has its December days in the year
+before the notice's.
+A notice that does not read wholly is refused with the sentence where
+reading stopped, and nothing is printed or written.
+.RS
+.TP
+.BI \-\-notice " FILE"
+The notice's text; standard input when
+.I FILE
+is
+.B \-
+or the option is left out.
+.TP
+.BI \-\-year " YEAR"
+The notice's year, when the text has no title naming it; with a title, it
+must name the same year.
+.TP
+.B \-\-add
+Add the days to the holiday file instead of printing them: the file is
+written whole beside its place and renamed over it, keeping its lines and
+its mode.
+A day the file tells alike is not added again; a day it tells otherwise
+refuses the addition (status 1), naming the line, and nothing is written.
+.RE
+)roff";
+
+}  // namespace
+
+Command HolidaysCommand() {
+    using enum OptionValues;
+    return {
+        .name = QStringLiteral("holidays"),
+        .usage = {{QStringLiteral("[--notice FILE] [--year YEAR] [--add]")}},
+        .summary = QStringLiteral("the days of the State Council's notice of a year's holidays, for your holiday file"),
+        .options = {{QStringLiteral("notice"), QStringLiteral("FILE"), File,
+                     QStringLiteral("the notice's text (standard input when FILE is - or\n"
+                                    "the option is left out)")},
+                    {QStringLiteral("year"), QStringLiteral("YEAR"), Text,
+                     QStringLiteral("the year of a notice without its title")},
+                    {QStringLiteral("add"), QString(), None,
+                     QStringLiteral("add the days to the holiday file instead of printing\n"
+                                    "them")}},
+        .formats = {},
+        .description =
+            "Reads the text of the State Council's notice of a year's holidays\n"
+            "(国务院办公厅关于2027年部分节假日安排的通知), as published or pasted, and\n"
+            "prints its days as lines of the holiday file, in date order: the date, 休\n"
+            "or 班, and the holiday's name, parted by tabs. With --add it adds them to\n"
+            "$XDG_DATA_HOME/lunova/holidays.tsv (~/.local/share/lunova/holidays.tsv),\n"
+            "which every command and the window read, keeping the lines there: a day\n"
+            "the file tells alike is not added again, one it tells otherwise refuses\n"
+            "the addition. The year is the title's; --year names it when the text has\n"
+            "no title, and must agree with the title when it has one. A notice that\n"
+            "does not read wholly (a weekday or a count of days that disagrees with\n"
+            "its date, an item that does not read) is refused, naming the sentence\n"
+            "where reading stopped, and nothing is written.",
+        .closing = Closing,
+        .manual = kManual,
+        .run = HolidaysFromNotice,
+    };
 }
 
 }  // namespace lunova::cli

@@ -5,16 +5,13 @@
 // output that fails to be read leaves nothing behind; a stream that receives
 // no day writes, when finished, its format's empty document (`[]`, a calendar
 // without events), or nothing where no output is one already (tsv, JSON
-// lines). The formats are listed once, below: the options, the help, the
-// manual page and the completion read that list.
+// lines). The formats that write these streams are listed in OutputFormats.h.
 #pragma once
 
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
 
 #include <functional>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,26 +43,5 @@ public:
     // Closes what the first day opened (the array, the calendar).
     virtual void Finish() = 0;
 };
-
-struct OutputFormat {
-    std::string_view name;  // the value of --format
-    std::string (*help)();  // what it writes, a phrase for the help and the manual page
-    unsigned layouts;       // the DaysLayout values it writes, or'ed together
-    std::unique_ptr<DayStream> (*writer)(DaysLayout layout, ByteSink sink, const SearchedFor& searched);
-
-    bool Writes(DaysLayout layout) const { return (layouts & static_cast<unsigned>(layout)) != 0; }
-    std::unique_ptr<DayStream> MakeStream(DaysLayout layout, ByteSink sink, const SearchedFor& searched = {}) const {
-        return writer(layout, std::move(sink), searched);
-    }
-};
-
-// Every format, in the order the help names them.
-std::span<const OutputFormat> OutputFormats();
-
-// The formats a layout is written in; the first is its default.
-std::vector<const OutputFormat*> FormatsOf(DaysLayout layout);
-
-// The format of that name that writes the layout; nothing for any other name.
-const OutputFormat* FormatNamed(std::string_view name, DaysLayout layout);
 
 }  // namespace lunova::present

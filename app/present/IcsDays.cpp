@@ -1,5 +1,7 @@
 #include "IcsDays.h"
 
+#include "OutputFormats.h"
+
 #include "DayDetail.h"
 #include "FactsText.h"
 #include "IcsLines.h"
@@ -109,6 +111,21 @@ void IcsDays::Day(const DayRecord& day) {
 void IcsDays::Finish() {
     Open();
     sink_(IcsLine("END:VCALENDAR"));
+}
+
+OutputFormat IcsFormat() {
+    return {"ics",
+            [] {
+                return std::string("an iCalendar file, an all-day event a day: the activities searched for, the lunar "
+                                   "date and the first activities that suit the day as its summary, the whole entry "
+                                   "and the further facts as its description");
+            },
+            kEveryLayout,
+            [](DaysLayout, ByteSink sink, const SearchedFor& searched) -> std::unique_ptr<DayStream> {
+                return std::make_unique<IcsDays>(
+                    std::move(sink), std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+                    searched);
+            }};
 }
 
 }  // namespace lunova::present

@@ -1,5 +1,7 @@
 #include "JsonDays.h"
 
+#include "OutputFormats.h"
+
 #include "FactsText.h"
 #include "JsonText.h"
 #include "ShortDate.h"
@@ -69,6 +71,22 @@ void JsonDays::Day(const DayRecord& day) {
 void JsonDays::Finish() {
     if (framing_ != JsonFraming::Array) return;
     sink_(opened_ ? "\n]\n" : "[]\n");
+}
+
+OutputFormat JsonFormat() {
+    return {"json", JsonHelp, kEveryLayout,
+            [](DaysLayout layout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+                return std::make_unique<JsonDays>(layout == DaysLayout::OneDay ? JsonFraming::Lines : JsonFraming::Array,
+                                                  std::move(sink));
+            }};
+}
+
+OutputFormat JsonLinesFormat() {
+    return {"jsonl", [] { return std::string("the same day objects, one a line and no array, for streams"); },
+            kEveryLayout,
+            [](DaysLayout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+                return std::make_unique<JsonDays>(JsonFraming::Lines, std::move(sink));
+            }};
 }
 
 }  // namespace lunova::present

@@ -1,4 +1,5 @@
-#include "TsvDays.h"
+// Days as tab-separated text, a line a day.
+#include "OutputFormats.h"
 
 #include "ChosenDayColumns.h"
 #include "ShortDate.h"
@@ -26,7 +27,21 @@ std::string Header(DaysLayout layout) {
     return header + '\n';
 }
 
-}  // namespace
+class TsvDays : public DayStream {
+public:
+    // ExportTable: under a header line, the ISO date, the lunar date and the
+    // seven texts. ChosenDays: under a header line, the chosen days' six
+    // columns. No day, no header: nothing.
+    TsvDays(DaysLayout layout, ByteSink sink) : layout_(layout), sink_(std::move(sink)) {}
+    void Day(const DayRecord& day) override;
+    void Finish() override {}
+
+private:
+    DaysLayout layout_;
+    ByteSink sink_;
+    bool headerWritten_ = false;
+    std::string line_;  // reused from day to day
+};
 
 void TsvDays::Day(const DayRecord& day) {
     line_.clear();
@@ -54,6 +69,15 @@ void TsvDays::Day(const DayRecord& day) {
     }
     line_ += '\n';
     sink_(line_);
+}
+
+}  // namespace
+
+OutputFormat TsvFormat() {
+    return {"tsv", [] { return std::string("tab-separated values, a header line, then a line a day"); }, kListLayouts,
+            [](DaysLayout layout, ByteSink sink, const SearchedFor&) -> std::unique_ptr<DayStream> {
+                return std::make_unique<TsvDays>(layout, std::move(sink));
+            }};
 }
 
 }  // namespace lunova::present

@@ -887,13 +887,47 @@ TEST_F(CommandLineOptions, HelpDescribesTheCommandItIsAskedFor) {
 TEST_F(CommandLineOptions, HelpAndVersionLinesFitEightyColumns) {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"day", "--help"}, QStringList{"month", "--help"},
                                     QStringList{"cal", "--help"}, QStringList{"export", "--help"},
-                                    QStringList{"find", "--help"}, QStringList{"--version"}}) {
+                                    QStringList{"find", "--help"}, QStringList{"anniversary", "--help"},
+                                    QStringList{"dates", "--help"}, QStringList{"upcoming", "--help"},
+                                    QStringList{"holidays", "--help"}, QStringList{"tray", "--help"},
+                                    QStringList{"--version"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 0) << Describe(args).toStdString();
         for (const QString& line : r.out.split('\n')) {
             const int columns = lunova::testing::TerminalColumns(line);
             EXPECT_TRUE(columns >= 0 && columns <= 80) << Describe(args).toStdString() << ": " << line.toStdString();
         }
+    }
+}
+
+// Each command's help begins with the usage the overview gives it, and tells
+// what each of its options does, beside the option, in one column.
+TEST_F(CommandLineOptions, HelpTellsTheOverviewsUsageAndWhatEachOptionDoes) {
+    const Result overview = Run({QStringLiteral("--help")});
+    ASSERT_EQ(overview.status, 0);
+    for (const char* command : {"day", "month", "cal", "export", "find", "anniversary", "dates", "upcoming", "holidays",
+                                "tray"}) {
+        const Result r = Run({QString::fromUtf8(command), QStringLiteral("--help")});
+        ASSERT_EQ(r.status, 0) << command;
+        const QStringList lines = r.out.split('\n');
+        ASSERT_TRUE(lines[0].startsWith(QStringLiteral("Usage: lunova ") + command)) << lines[0].toStdString();
+        EXPECT_TRUE(overview.out.contains(QStringLiteral("  ") + lines[0].mid(7)))
+            << "the overview lacks " << lines[0].toStdString();
+        const qsizetype options = lines.indexOf(QStringLiteral("Options:"));
+        ASSERT_GT(options, 0) << command;
+        qsizetype column = -1;
+        for (qsizetype i = options + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            const QString& line = lines[i];
+            if (!line.startsWith(QStringLiteral("  -"))) continue;
+            // The option's name and value, then blanks, then what it does.
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("^  (-\\S+(?:, --\\S+)?(?: [A-Z-]+)?)( {2,})\\S")).match(line);
+            ASSERT_TRUE(match.hasMatch()) << command << ": " << line.toStdString();
+            const qsizetype at = match.capturedEnd(2);
+            if (column < 0) column = at;
+            EXPECT_EQ(at, column) << command << ": " << line.toStdString();
+        }
+        EXPECT_GT(column, 0) << command;
     }
 }
 

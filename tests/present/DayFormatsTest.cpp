@@ -1,4 +1,4 @@
-#include "DayStream.h"
+#include "OutputFormats.h"
 #include "FactsText.h"
 #include "IcsDays.h"
 #include "IcsLines.h"

@@ -3,8 +3,8 @@
 // the tables hold and for whole days in each format; and Taiwan's script
 // writes Taiwan's words while the almanac's keep their mends.
 #include "DayRecord.h"
-#include "DayText.h"
 #include "JsonDays.h"
+#include "OutputFormats.h"
 #include "ScriptConfigs.h"
 #include "ScriptTables.h"
 #include "ScriptText.h"
@@ -86,7 +86,11 @@ TEST_P(EachScript, WholeDaysConvertAsThroughOpenCC) {
     for (int i = 0; i < 400; ++i) {
         const lunova::present::DayRecord day(sys_days{1900y / 1 / 1} + days{i * 183 + i % 7});
         std::string text;
-        lunova::present::DayText([&text](std::string_view bytes) { text += bytes; }).Day(day);
+        const auto oneDay = lunova::present::DaysLayout::OneDay;
+        const auto stream = lunova::present::FormatNamed("text", oneDay)->MakeStream(
+            oneDay, [&text](std::string_view bytes) { text += bytes; });
+        stream->Day(day);
+        stream->Finish();
         texts.push_back(text);
         texts.push_back(lunova::present::DayJson(day));
     }

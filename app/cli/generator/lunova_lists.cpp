@@ -2,7 +2,7 @@
 // completion (its commands and options, the formats, the kinds of a calendar
 // feed, every activity the almanac knows, the everyday words and the animals,
 // each in every script, as lunova writes them) and
-// the manual page's lists of formats and of the kinds. Each is a template
+// the manual page's synopsis, its commands, and its lists of formats and of the kinds. Each is a template
 // with a marker or more in its place.
 //   lunova_lists completion TEMPLATE OUTPUT
 //   lunova_lists manual TEMPLATE OUTPUT
@@ -265,6 +265,73 @@ std::string ManualFeedKinds() {
     return ManualItems(items);
 }
 
+// A word of a usage line as roff: the brackets around it in roman, an
+// option in bold, an argument in italic; no word broken at the end of a line.
+std::string RoffWord(std::string_view word) {
+    std::string out;
+    for (const char c : word) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+}
+
+// The manual page's synopsis of a command's form: `.SY "lunova dates add"`
+// (the command and the action it is given), each word after it on a line
+// of its own but arguments that follow each other bare, which share one.
+std::string SynopsisForm(const cli::Command& command, const QStringList& form) {
+    QStringList words = form.join(' ').split(' ', Qt::SkipEmptyParts);
+    std::string name = "lunova " + Utf8(command.name);
+    while (!words.isEmpty() && command.actions.contains(words.front())) name += ' ' + Utf8(words.takeFirst());
+    std::string out = ".SY \"" + name + "\"\n";
+    std::string arguments;  // bare arguments waiting for their line
+    const auto flush = [&] {
+        if (!arguments.empty()) out += ".I" + arguments + '\n';
+        arguments.clear();
+    };
+    for (const QString& text : words) {
+        const std::string word = Utf8(text);
+        const std::size_t coreStart = word.find_first_not_of('[');
+        const std::size_t coreEnd = word.find_last_not_of(']') + 1;
+        const std::string open = word.substr(0, coreStart);
+        const std::string core = word.substr(coreStart, coreEnd - coreStart);
+        const std::string close = word.substr(coreEnd);
+        if (core == "|") {
+            flush();
+            out += "|\n";
+            continue;
+        }
+        const char face = core.front() == '-' ? 'B' : 'I';
+        if (open.empty() && close.empty() && face == 'I') {
+            arguments += " \\%" + RoffWord(core);
+            continue;
+        }
+        flush();
+        if (!open.empty()) out += std::string(".R") + face + " \\%" + open + ' ' + RoffWord(core);
+        else out += std::string(".") + face + (close.empty() ? "" : "R") + " \\%" + RoffWord(core);
+        if (!close.empty()) out += ' ' + close;
+        out += '\n';
+    }
+    flush();
+    return out + ".YS";
+}
+
+// The manual page's synopsis: every form of every command.
+std::string ManualSynopsis() {
+    std::string out;
+    for (const cli::Command& command : cli::Commands())
+        for (const QStringList& form : command.manualSynopsis.empty() ? command.usage : command.manualSynopsis) {
+            if (!out.empty()) out += '\n';
+            out += SynopsisForm(command, form);
+        }
+    return out;
+}
+
+// The manual page's COMMANDS: each command's entry, in the list's order.
+std::string ManualCommands() {
+    std::string out;
+    for (const cli::Command& command : cli::Commands()) out += command.manual;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 bool Replace(std::string& text, const std::string& marker, const std::string& with) {
     const std::size_t at = text.find(marker);
     if (at == std::string::npos) return false;
@@ -291,6 +358,8 @@ int main(int argc, char* argv[]) {
         replaced = Replace(text, "%LUNOVA_SHARED%", CompletionShared()) &&
                    Replace(text, "%LUNOVA_LISTS%", CompletionLists());
     } else if (what == "manual") {
+        replaced = Replace(text, "%LUNOVA_SYNOPSIS%", ManualSynopsis()) &&
+                   Replace(text, "%LUNOVA_COMMANDS%", ManualCommands());
         // Each command that takes --format has its list where the page describes that option.
         for (const cli::Command& command : cli::Commands()) {
             const bool takesFormat = std::any_of(command.options.begin(), command.options.end(), [](const auto& option) {
