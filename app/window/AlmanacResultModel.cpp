@@ -149,11 +149,6 @@ QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-Qt::ItemFlags AlmanacResultModel::flags(const QModelIndex& index) const {
-    // The days are looked at, never edited.
-    return QAbstractTableModel::flags(index) & ~Qt::ItemIsEditable;
-}
-
 void AlmanacResultModel::SetMarkedRow(int row) {
     if (row == markedRow_) return;
     const int previous = markedRow_;
