@@ -43,7 +43,7 @@ std::string PengzuText(StemBranch day) { return Join({kStemTaboos[day.Stem()], "
 }  // namespace
 
 std::optional<AlmanacEntry> EntryOfDay(sys_days day) {
-    if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
+    if (!InAlmanacRange(day)) return std::nullopt;
     const auto month = SolarMonthOf(day);
     if (!month) return std::nullopt;
     const StemBranch sb = DayStemBranch(day);

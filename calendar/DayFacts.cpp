@@ -16,7 +16,7 @@ namespace lunova::calendar {
 using namespace std::chrono;
 
 std::optional<DayFacts> FactsOf(sys_days day, const HolidaySchedule& holidays) {
-    if (day < kFirstAlmanacDay || day > kLastAlmanacDay) return std::nullopt;
+    if (!InAlmanacRange(day)) return std::nullopt;
     const auto lunar = LunarDateOf(day);
     const auto month = SolarMonthOf(day);
     const auto term = TermInProgress(day);

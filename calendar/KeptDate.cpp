@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-bool InCalendar(sys_days day) { return day >= kFirstAlmanacDay && day <= kLastAlmanacDay; }
-
 // Where the date falls in a year of its own calendar: a lunar year as
 // AnniversaryIn places it, a Gregorian one on the month's last day when the
 // month is shorter (29 February in a common year on the 28th).
@@ -40,12 +38,12 @@ std::optional<sys_days> NextDayOf(const KeptDate& date, sys_days from) {
     // The day in the year of `from` may have passed already; the next year's has not.
     for (const int candidate : {year, year + 1})
         if (const auto day = DayInYear(date, candidate); day && *day >= from)
-            return InCalendar(*day) ? day : std::nullopt;
+            return InAlmanacRange(*day) ? day : std::nullopt;
     return std::nullopt;
 }
 
 std::optional<Age> AgeOn(const KeptDate& date, sys_days day) {
-    if (!date.birthYear || !InCalendar(day)) return std::nullopt;
+    if (!date.birthYear || !InAlmanacRange(day)) return std::nullopt;
     const int year = YearOf(date, day);
     const auto birthday = DayInYear(date, year);
     if (!birthday) return std::nullopt;

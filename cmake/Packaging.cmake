@@ -20,12 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends on the libraries the executable links, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window reads the almanac through Qt's SQLite driver and draws through
-# the platform plugins; both are plugins, so no linked library names them.
+# The window draws through Qt's platform plugins, which no linked library names.
 # OpenCC reads its dictionaries, for Traditional characters, from
 # libopencc-data. The recommended packages give it a Chinese font, Qt's own texts in Chinese, and
 # Qt's Wayland platform plugin, which a session without X needs and qt6-qpa-plugins lacks.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, libopencc-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libopencc-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
 
 # What Debian asks of a package beyond what `cmake --install` gives: the

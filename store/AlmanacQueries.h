@@ -3,8 +3,6 @@
 // bound value.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -51,9 +49,5 @@ AlmanacStatement NumbersStatement(const AlmanacStatement& statement);
 
 // The rows whose 编号 is among `numbers`, in no set order.
 AlmanacStatement NumberedRowsStatement(const QList<qint64>& numbers);
-
-// Prepares the statement on `db` and binds its values; the query is ready to exec().
-// Throws std::runtime_error when the statement cannot be prepared.
-QSqlQuery PrepareStatement(const AlmanacStatement& statement, const QSqlDatabase& db);
 
 }  // namespace lunova::store

@@ -3,71 +3,46 @@
 #include "StoreFailure.h"
 
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+
+#include <sqlite3.h>
 
 namespace lunova::store {
 
-namespace {
-
-[[noreturn]] void Fail(const QString& what, const QSqlError& error) {
-    store::Fail(what + QStringLiteral(": ") + error.text());
-}
-
-void Exec(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery query(db);
-    if (!query.exec(sql)) Fail(sql, query.lastError());
-}
-
-}  // namespace
-
-struct AlmanacWriter::Statement {
-    QSqlQuery query;
-};
-
-AlmanacWriter::AlmanacWriter(const QString& path)
-    : connectionName_(QStringLiteral("almanac-writer-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+AlmanacWriter::AlmanacWriter(const QString& path) {
     QFile::remove(path);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setDatabaseName(path);
-    if (!db.open()) Fail(QStringLiteral("open ") + path, db.lastError());
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(opened);
+    if (status != SQLITE_OK)
+        Fail(QStringLiteral("open %1: %2").arg(path, QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status))));
     // A build product written in one go: nothing to recover if it is cut short.
-    Exec(db, QStringLiteral("PRAGMA journal_mode = OFF"));
-    Exec(db, QStringLiteral("PRAGMA synchronous = OFF"));
-    for (const QString& statement : AlmanacSchemaStatements()) Exec(db, statement);
-    if (!db.transaction()) Fail(QStringLiteral("begin"), db.lastError());
+    Exec(db_.get(), QStringLiteral("PRAGMA journal_mode = OFF"));
+    Exec(db_.get(), QStringLiteral("PRAGMA synchronous = OFF"));
+    for (const QString& statement : AlmanacSchemaStatements()) Exec(db_.get(), statement);
+    Exec(db_.get(), QStringLiteral("BEGIN"));
 
     QStringList places;
     for (int c = kDateColumn; c < kAlmanacColumnCount; ++c) places << QStringLiteral("?");
-    insert_ = std::make_unique<Statement>(Statement{QSqlQuery(db)});
     // 编号 numbers the rows itself.
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(kAlmanacTable, AlmanacColumnList(kDateColumn), places.join(','));
-    if (!insert_->query.prepare(sql)) Fail(sql, insert_->query.lastError());
+    insert_ = Prepare(db_.get(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(kAlmanacTable, AlmanacColumnList(kDateColumn), places.join(',')));
 }
 
 AlmanacWriter::~AlmanacWriter() {
     insert_.reset();
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        if (db.isOpen()) {
-            db.rollback();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connectionName_);
+    if (db_ && !sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void AlmanacWriter::Add(const AlmanacRowTexts& texts) {
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i) insert_->query.bindValue(i, texts[i]);
-    if (!insert_->query.exec()) Fail(QStringLiteral("insert"), insert_->query.lastError());
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) Bind(db_.get(), insert_.get(), i + 1, texts[i]);
+    if (sqlite3_step(insert_.get()) != SQLITE_DONE) FailOn(db_.get(), QStringLiteral("insert"));
+    sqlite3_reset(insert_.get());
 }
 
 void AlmanacWriter::Commit() {
-    insert_->query.finish();
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.commit()) Fail(QStringLiteral("commit"), db.lastError());
+    insert_.reset();
+    Exec(db_.get(), QStringLiteral("COMMIT"));
 }
 
 }  // namespace lunova::store

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "AlmanacSchema.h"
+#include "SqliteConnection.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <array>
-#include <memory>
 
 namespace lunova::store {
 
@@ -28,9 +27,8 @@ public:
     void Commit();
 
 private:
-    QString connectionName_;
-    struct Statement;
-    std::unique_ptr<Statement> insert_;
+    SqliteConnection db_;
+    SqliteStatement insert_;
 };
 
 }  // namespace lunova::store

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QUuid>
 
 #include <cerrno>
@@ -32,10 +31,6 @@ const QString kPrefix = QStringLiteral("almanac-");
 const QString kDatabaseSuffix = QStringLiteral(".sqlite");
 const QString kLockSuffix = QStringLiteral(".lock");
 const char* const kOpenFiles = "/proc/self/fd";
-
-QString NewConnectionName() {
-    return QStringLiteral("lunova-working-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 bool IsFileId(const QString& id) {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
@@ -216,7 +211,7 @@ std::unique_ptr<WorkingDatabase::Deployment> DeployIn(const QString& folderPath,
 }  // namespace
 
 WorkingDatabase::WorkingDatabase(QString folder, FileIdSource newFileId)
-    : folder_(std::move(folder)), newFileId_(std::move(newFileId)), connectionName_(NewConnectionName()) {}
+    : folder_(std::move(folder)), newFileId_(std::move(newFileId)) {}
 
 WorkingDatabase::~WorkingDatabase() { Remove(); }
 
@@ -255,30 +250,23 @@ void WorkingDatabase::Deploy() {
     if (!deployment_) throw NoWorkingFolder(failures.join(QStringLiteral("; ")).toStdString());
 }
 
-QSqlDatabase WorkingDatabase::Connection() const {
+sqlite3* WorkingDatabase::Connection() const {
     if (!deployment_) Fail(QStringLiteral("the working database is not deployed"));
-    // Added here, not by Deploy(): a connection belongs to the thread that adds
-    // it, and the file may well have been written on another.
-    if (!QSqlDatabase::contains(connectionName_)) {
-        QSqlDatabase added = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        added.setDatabaseName(deployment_->OpenName());
-        added.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    }
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (db.isOpen()) return db;
-    if (!db.open()) Fail(QStringLiteral("cannot open %1: %2").arg(FilePath(), db.lastError().text()));
-    if (!SomeDescriptorHolds(deployment_->file, FilePath())) {
-        db.close();
+    if (connection_) return connection_.get();
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(Native(deployment_->OpenName()).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    SqliteConnection connection(opened);  // closed on every way out, even a failed open
+    if (status != SQLITE_OK)
+        Fail(QStringLiteral("cannot open %1: %2")
+                 .arg(FilePath(), QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status))));
+    if (!SomeDescriptorHolds(deployment_->file, FilePath()))
         Fail(QStringLiteral("what opened as %1 is not the working file that was written there").arg(FilePath()));
-    }
-    return db;
+    connection_ = std::move(connection);
+    return connection_.get();
 }
 
 void WorkingDatabase::Remove() {
-    if (QSqlDatabase::contains(connectionName_)) {
-        QSqlDatabase::database(connectionName_, false).close();
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    connection_.reset();
     if (!deployment_) return;
     RemoveAt(deployment_->folder.Fd(), deployment_->DatabaseName());
     RemoveAt(deployment_->folder.Fd(), deployment_->LockName());

@@ -1,6 +1,6 @@
 // The working copy of the almanac database: written from the shared almanac's
 // mapped bytes (SharedAlmanac) into a private per-user folder, read through a read-only
-// SQLite connection, and removed again when the run ends.
+// SQLite connection of its own, and removed again when the run ends.
 //
 // Every running copy gets a file of its own, guarded by a lock file, so copies
 // never disturb each other; files left behind by a run that crashed are removed
@@ -11,7 +11,8 @@
 // was written.
 #pragma once
 
-#include <QSqlDatabase>
+#include "SqliteConnection.h"
+
 #include <QString>
 
 #include <functional>
@@ -47,21 +48,21 @@ public:
     // empty when there is no temporary directory.
     static QString FallbackFolder();
 
-    // Writes a fresh working file; its connection is added by the first
-    // Connection(), in that caller's thread, so Deploy() may run on another
-    // while nothing else uses this object. The folder must be the user's own and no one else's to write to
+    // Writes a fresh working file; its connection is opened by the first
+    // Connection(), so Deploy() may run on another thread while nothing else
+    // uses this object. The folder must be the user's own and no one else's to write to
     // (see MakePrivateFolder); when it is not, or the file cannot be written
     // there, the fallback folder is used. Throws NoWorkingFolder when neither
     // works, and std::runtime_error when the shared almanac is missing or damaged.
     void Deploy();
 
-    // The read-only connection, opened on first use. Throws std::runtime_error
-    // before Deploy(), when the file cannot be opened, or when what the
-    // connection opened is not the file that Deploy() wrote.
-    QSqlDatabase Connection() const;
+    // The read-only connection, opened on first use and held until Remove().
+    // Throws std::runtime_error before Deploy(), when the file cannot be
+    // opened, or when what the connection opened is not the file that Deploy() wrote.
+    sqlite3* Connection() const;
 
     // Closes the connection and deletes the working file; silent about a file
-    // that cannot be deleted. Any query on the connection must be gone by then.
+    // that cannot be deleted. Any statement on the connection must be gone by then.
     void Remove();
 
     QString Folder() const { return folder_; }  // as given, whichever folder Deploy() used
@@ -72,8 +73,8 @@ public:
 private:
     QString folder_;
     FileIdSource newFileId_;
-    QString connectionName_;
     std::unique_ptr<Deployment> deployment_;
+    mutable SqliteConnection connection_;
 };
 
 }  // namespace lunova::store

@@ -31,10 +31,7 @@ std::size_t ForEachCarriedDay(const store::AlmanacStatement& statement,
     present::DayRecord record(calendar::kFirstAlmanacDay);  // one record, its texts' room kept from row to row
     store::ForEachRow(almanac.get(), statement, [&](const store::AlmanacRow& row) {
         if (++count % kDaysBetweenReleases == 0) store::ReleaseCarriedAlmanacPages();
-        const auto day = row.Day();
-        if (!day) return;
-        record.Assign(*day, row.Texts());
-        each(record);
+        if (present::ReadRow(row, record)) each(record);
     });
     return count;
 }

@@ -18,10 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-bool InAlmanac(year_month_day day) {
-    return sys_days{day} >= calendar::kFirstAlmanacDay && sys_days{day} <= calendar::kLastAlmanacDay;
-}
-
 QString CustomaryMonth(const calendar::LunarDate& lunar) {
     return QString::fromStdString(calendar::CustomaryMonthText(lunar));
 }
@@ -32,7 +28,8 @@ QString AlmanacRange() {
 }
 
 void RefuseOutsideAlmanac(year_month_day day) {
-    if (!InAlmanac(day)) throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(day), AlmanacRange())};
+    if (!calendar::InAlmanacRange(sys_days{day}))
+        throw UsageError{QStringLiteral("%1 is outside %2").arg(IsoText(day), AlmanacRange())};
 }
 
 // Why the lunar date does not exist, and the real days either side of it
@@ -71,7 +68,7 @@ year_month_day ParseDay(const QString& text) {
         throw UsageError{QStringLiteral("not a date in the form YYYY-MM-DD or 农历YYYY-MM-DD: %1").arg(text)};
     if (reading.fault == present::DateFault::NoSuchDay) throw UsageError{QStringLiteral("no such day: %1").arg(text)};
     if (reading.fault == present::DateFault::NoSuchLunarDay) throw UsageError{NoSuchLunarDay(*reading.lunar)};
-    if (reading.lunar && !InAlmanac(*reading.day))
+    if (reading.lunar && !calendar::InAlmanacRange(sys_days{*reading.day}))
         throw UsageError{QStringLiteral("%1, %2, is outside %3")
                              .arg(present::LunarDateWritten(*reading.lunar), IsoText(*reading.day), AlmanacRange())};
     RefuseOutsideAlmanac(*reading.day);
@@ -94,7 +91,7 @@ year ParseYear(const QString& text) {
     const auto y = present::ReadYear(text);
     if (!y) throw UsageError{QStringLiteral("not a year: %1").arg(text)};
     // The almanac holds whole years, so a year lies in it when its first day does.
-    if (!InAlmanac(*y / January / 1))
+    if (!calendar::InAlmanacRange(sys_days{*y / January / 1}))
         throw UsageError{QStringLiteral("the year %1 is outside %2").arg(static_cast<int>(*y)).arg(AlmanacRange())};
     return *y;
 }
@@ -125,7 +122,7 @@ year_month ParseMonthEitherWay(const QString& first, const QString& second) {
 
 year_month_day TodayInAlmanac(const QString& remedy) {
     const year_month_day today = present::Today();
-    if (!InAlmanac(today))
+    if (!calendar::InAlmanacRange(sys_days{today}))
         throw UsageError{QStringLiteral("today, %1, is outside %2; %3").arg(IsoText(today), AlmanacRange(), remedy)};
     return today;
 }

@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-class QSqlRecord;
-
 namespace lunova::present {
 
 class DayRecord {
@@ -60,9 +58,9 @@ private:
     mutable std::optional<calendar::LunarDate> lunar_;
 };
 
-// The record of a row of table `data` as Qt's driver hands it over (the
-// window's result set): nothing when its 公历 names no day. A NULL reads as the
-// empty text.
-std::optional<DayRecord> DayRecordOf(const QSqlRecord& row);
+// Makes `record` the record of a row of table `data`, as the command line and
+// the window's grid read it, keeping its texts' room: false, and `record`
+// left as it was, when the row's 公历 names no day.
+bool ReadRow(const store::AlmanacRow& row, DayRecord& record);
 
 }  // namespace lunova::present

@@ -4,32 +4,13 @@
 
 #include "DayDetail.h"
 #include "FactsText.h"
+#include "FirstActivities.h"
 #include "IcsLines.h"
-#include "NameList.h"
 #include "ShortDate.h"
-
-#include <algorithm>
 
 namespace lunova::present {
 
-namespace {
-
 using namespace std::chrono;
-
-constexpr int kSummaryActivities = 3;
-
-// The first few activities that suit the day but those left out, parted by spaces.
-void AppendFirstActivities(std::string& out, std::string_view names, const std::vector<std::string>& leftOut) {
-    int count = 0;
-    calendar::AnyName(names, [&](std::string_view name) {
-        if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) return false;
-        if (count++ > 0) out += ' ';
-        out += name;
-        return count == kSummaryActivities;
-    });
-}
-
-}  // namespace
 
 IcsDays::IcsDays(ByteSink sink, sys_seconds stamp, SearchedFor searched)
     : sink_(std::move(sink)), stamp_(IcsUtcTime(stamp)), summaryLead_("农历"), uidTail_(kIcsUidDomain) {

@@ -12,36 +12,27 @@ namespace {
 const QString kCurrentRowMark = QStringLiteral("▶");
 }
 
-AlmanacResultModel::AlmanacResultModel(QObject* parent) : QSqlQueryModel(parent) {
+AlmanacResultModel::AlmanacResultModel(QObject* parent) : QAbstractTableModel(parent) {
     // A new result set has no current row until the grid gives it one.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { markedRow_ = -1; });
     // Connected before any view's, so that the days are the new rows' by the time a view asks.
     connect(this, &QAbstractItemModel::modelReset, this, &AlmanacResultModel::ForgetDays);
-    // Rows fetched later, after those of the reset.
-    connect(this, &QAbstractItemModel::rowsInserted, this,
-            [this] { days_.resize(static_cast<std::size_t>(rowCount()), kUnread); });
     ShowModelInScript(this);
 }
 
 AlmanacResultModel::~AlmanacResultModel() = default;
 
-void AlmanacResultModel::Open(const store::AlmanacStatement& statement, const QSqlDatabase& db) {
+void AlmanacResultModel::Open(const store::AlmanacStatement& statement, sqlite3* db) {
     auto rows = std::make_unique<LazyAlmanacRows>(statement, db);
-    QSqlQueryModel::clear();
     beginResetModel();
     lazy_ = std::move(rows);
     endResetModel();
 }
 
 void AlmanacResultModel::clear() {
+    beginResetModel();
     lazy_.reset();
-    QSqlQueryModel::clear();
-}
-
-// setQuery() puts its own query in place of Open()'s rows.
-void AlmanacResultModel::queryChange() {
-    lazy_.reset();
-    ForgetDays();
+    endResetModel();
 }
 
 void AlmanacResultModel::ForgetDays() {
@@ -51,24 +42,17 @@ void AlmanacResultModel::ForgetDays() {
 }
 
 int AlmanacResultModel::rowCount(const QModelIndex& parent) const {
-    if (lazy_) return parent.isValid() ? 0 : lazy_->Count();
-    return QSqlQueryModel::rowCount(parent);
-}
-
-QSqlRecord AlmanacResultModel::record(int row) const {
-    return lazy_ ? lazy_->Record(row) : QSqlQueryModel::record(row);
+    return lazy_ && !parent.isValid() ? lazy_->Count() : 0;
 }
 
 QVariant AlmanacResultModel::StoredData(const QModelIndex& item, int role) const {
-    if (!lazy_) return QSqlQueryModel::data(item, role);
-    if (!item.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return lazy_->Record(item.row()).value(item.column());
+    if (!lazy_ || !item.isValid() || item.column() >= store::kAlmanacColumnCount) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return QString::fromUtf8(lazy_->Text(item.row(), static_cast<store::AlmanacColumn>(item.column())));
 }
 
 int AlmanacResultModel::columnCount(const QModelIndex& parent) const {
-    if (lazy_) return parent.isValid() ? 0 : int{kResultColumnCount};
-    const int stored = QSqlQueryModel::columnCount(parent);
-    return stored == 0 ? 0 : stored + (int{kResultColumnCount} - int{store::kAlmanacColumnCount});
+    return lazy_ && !parent.isValid() ? int{kResultColumnCount} : 0;
 }
 
 // The row's day, read from its stored 公历 the first time it is wanted: without
@@ -77,8 +61,7 @@ std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= days_.size()) return std::nullopt;
     std::int32_t& day = days_[static_cast<std::size_t>(row)];
     if (day == kUnread) {
-        const QByteArray stored = StoredData(index(row, store::kDateColumn), Qt::DisplayRole).toString().toUtf8();
-        const auto read = store::DayOfStoredDate(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+        const auto read = store::DayOfStoredDate(lazy_->Text(row, store::kDateColumn));
         day = read ? static_cast<std::int32_t>(read->time_since_epoch().count()) : kNoDay;
     }
     if (day == kNoDay) return std::nullopt;
@@ -86,8 +69,11 @@ std::optional<std::chrono::sys_days> AlmanacResultModel::DayAt(int row) const {
 }
 
 std::optional<present::DayRecord> AlmanacResultModel::RecordAt(int row) const {
-    if (!DayAt(row)) return std::nullopt;
-    return present::DayRecordOf(record(row));
+    const auto day = DayAt(row);
+    if (!day) return std::nullopt;
+    present::DayRecord record(*day);
+    if (!present::ReadRow(lazy_->Row(row), record)) return std::nullopt;
+    return record;
 }
 
 // The computed cells need the day alone, not the row's texts.
@@ -154,34 +140,13 @@ QVariant AlmanacResultModel::headerData(int section, Qt::Orientation orientation
         if (role != Qt::DisplayRole) return {};
         return Shown(section == kLunarColumn ? QStringLiteral("农历") : QStringLiteral("节令"));
     }
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        if (lazy_ && (section < 0 || section >= store::kAlmanacColumnCount)) return {};
-        if (lazy_) return Shown(store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section)));
-        return Shown(QSqlQueryModel::headerData(section, orientation, role).toString());
+    if (orientation == Qt::Horizontal) {
+        if (role != Qt::DisplayRole || section < 0 || section >= store::kAlmanacColumnCount) return {};
+        return Shown(store::AlmanacColumnName(static_cast<store::AlmanacColumn>(section)));
     }
-    if (lazy_ && orientation == Qt::Horizontal) return {};
-    if (orientation == Qt::Vertical) {
-        if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();
-        if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
-    }
-    return QSqlQueryModel::headerData(section, orientation, role);
-}
-
-Qt::ItemFlags AlmanacResultModel::flags(const QModelIndex& index) const {
-    // The days are looked at, never edited: no editable flag, whatever the base does.
-    return QSqlQueryModel::flags(index) & ~Qt::ItemIsEditable;
-}
-
-// The base fetches 255 rows at a time and the grid asks for more only as it
-// scrolls, so the view's row count, and with it the scroll bar, would end at
-// the rows fetched so far. setQuery() calls this inside its reset, so the
-// whole result arrives with one reset.
-void AlmanacResultModel::fetchMore(const QModelIndex& parent) {
-    while (QSqlQueryModel::canFetchMore(parent)) {
-        const int before = rowCount(parent);
-        QSqlQueryModel::fetchMore(parent);
-        if (rowCount(parent) == before) break;  // a result without columns never advances
-    }
+    if (role == Qt::DisplayRole) return section == markedRow_ ? kCurrentRowMark : QString();
+    if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 void AlmanacResultModel::SetMarkedRow(int row) {

@@ -4,9 +4,8 @@
 // computes for each day: its lunar date, and the solar term or festivals that
 // fall on it. The grid's scroll bar and Ctrl+End reach the last row from the
 // start: a statement opened with Open() knows its row count and reads rows as
-// they are asked for; a query given to setQuery() is fetched whole. A row's
-// day is read from its 公历 once, when it is first wanted; the computed cells,
-// the detail and the facts read that day's record.
+// they are asked for. A row's day is read from its 公历 once, when it is first
+// wanted; the computed cells, the detail and the facts read that day's record.
 #pragma once
 
 #include "AlmanacQueries.h"
@@ -14,7 +13,7 @@
 #include "DayRecord.h"
 #include "LazyAlmanacRows.h"
 
-#include <QSqlQueryModel>
+#include <QAbstractTableModel>
 
 #include <chrono>
 #include <climits>
@@ -22,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct sqlite3;
 
 namespace lunova::app {
 
@@ -32,26 +33,23 @@ enum ComputedColumn {
     kResultColumnCount
 };
 
-class AlmanacResultModel : public QSqlQueryModel {
+class AlmanacResultModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit AlmanacResultModel(QObject* parent = nullptr);
     ~AlmanacResultModel() override;
 
-    // Lists the statement's rows from `db`. Throws std::runtime_error when it fails.
-    void Open(const store::AlmanacStatement& statement, const QSqlDatabase& db);
-    void clear() override;
+    // Lists the statement's rows from `db`, which must stay open until the
+    // next Open() or clear(). Throws std::runtime_error when it fails.
+    void Open(const store::AlmanacStatement& statement, sqlite3* db);
+    // Lists nothing.
+    void clear();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // The row's fields, by their place in table `data`.
-    QSqlRecord record(int row) const;
-
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
     // The row whose header shows the current-row mark; -1 for none.
     void SetMarkedRow(int row);
@@ -65,9 +63,6 @@ public:
     // The row of `day`, found among the rows in date order; -1 when it is not listed.
     int RowOf(std::chrono::sys_days day) const;
 
-protected:
-    void queryChange() override;
-
 private:
     void ForgetDays();
     const present::DayRecord* CellRecord(int row) const;
@@ -76,7 +71,7 @@ private:
     QVariant ComputedData(int row, int column) const;
 
     int markedRow_ = -1;
-    std::unique_ptr<LazyAlmanacRows> lazy_;  // the rows of Open()'s statement; none after setQuery()
+    std::unique_ptr<LazyAlmanacRows> lazy_;  // the rows of Open()'s statement; none after clear()
     // Each row's day as days since 1970, read when first wanted: kUnread until then, kNoDay when it names none.
     static constexpr std::int32_t kUnread = INT32_MIN;
     static constexpr std::int32_t kNoDay = INT32_MIN + 1;

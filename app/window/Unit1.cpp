@@ -38,7 +38,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QSqlError>
 #include <QTableView>
 #include <QWheelEvent>
 

@@ -6,18 +6,19 @@
 #include "AlmanacWriter.h"
 #include "FirstOfJanuary2013.h"
 #include "OpenToAllFolder.h"
+#include "SqliteConnection.h"
 #include "TempPathOverride.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <sqlite3.h>
 
 using lunova::testing::FormHarness;
 
@@ -47,59 +48,61 @@ void ClickCell(FormHarness& h, int row, int column, Qt::MouseButton button = Qt:
     QTest::mouseClick(h->DBGrid1->viewport(), button, {}, CellCentre(h, row, column));
 }
 
-// Lets the grid list the rows of a small database of its own, as a query would.
+// Lets the grid list every row of a database of its own, as a query would.
+class ListedConnection {
+public:
+    ListedConnection(FormHarness& h, const QString& path, int flags) : model_(h->ResultSet()) {
+        sqlite3* opened = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr), SQLITE_OK);
+        db_.reset(opened);
+    }
+    ~ListedConnection() { model_->clear(); }  // lets go of the connection before it closes
+
+    sqlite3* Db() const { return db_.get(); }
+    void List(FormHarness& h) {
+        model_->Open(lunova::store::AllDaysStatement(), db_.get());
+        h->Button_PaiLieClick();
+    }
+
+private:
+    lunova::store::SqliteConnection db_;
+    lunova::app::AlmanacResultModel* model_;
+};
+
+// The grid lists the rows of a small database written as the almanac is.
 class FixtureResult {
 public:
     explicit FixtureResult(FormHarness& h, const QList<lunova::store::AlmanacRowTexts>& rows)
-        : connectionName_(QStringLiteral("fixture-") + QString::number(quintptr(this))) {
-        const QString path = dir_.filePath(QStringLiteral("fixture.sqlite"));
-        {
-            lunova::store::AlmanacWriter writer(path);
-            for (const auto& row : rows) writer.Add(row);
-            writer.Commit();
-        }
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query = lunova::store::PrepareStatement(lunova::store::AllDaysStatement(), db);
-        QVERIFY(query.exec());
-        model_ = h->ResultSet();
-        model_->setQuery(std::move(query));
-        h->Button_PaiLieClick();
-    }
-    ~FixtureResult() {
-        model_->setQuery(QSqlQuery());  // lets go of the fixture connection
-        QSqlDatabase::database(connectionName_, false).close();
-        QSqlDatabase::removeDatabase(connectionName_);
+        : path_(Written(dir_.filePath(QStringLiteral("fixture.sqlite")), rows)),
+          listed_(h, path_, SQLITE_OPEN_READONLY) {
+        listed_.List(h);
     }
 
 private:
+    static QString Written(const QString& path, const QList<lunova::store::AlmanacRowTexts>& rows) {
+        lunova::store::AlmanacWriter writer(path);
+        for (const auto& row : rows) writer.Add(row);
+        writer.Commit();
+        return path;
+    }
+
     QTemporaryDir dir_;
-    QString connectionName_;
-    QSqlQueryModel* model_ = nullptr;
+    QString path_;
+    ListedConnection listed_;
 };
 
-// Lets the grid list one row made up on the spot, with the nine columns of table data.
+// The grid lists one row made up on the spot, with the nine columns of table data.
 class SingleRowResult {
 public:
-    SingleRowResult(FormHarness& h, const QString& select) : model_(h->ResultSet()) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(select));
-        model_->setQuery(std::move(query));
-        h->Button_PaiLieClick();
-    }
-    ~SingleRowResult() {
-        model_->setQuery(QSqlQuery());  // lets go of the fixture connection
-        QSqlDatabase::database(kName, false).close();
-        QSqlDatabase::removeDatabase(kName);
+    SingleRowResult(FormHarness& h, const QString& select)
+        : listed_(h, QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE) {
+        const QByteArray table = (QStringLiteral("CREATE TABLE data AS ") + select).toUtf8();
+        QCOMPARE(sqlite3_exec(listed_.Db(), table.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        listed_.List(h);
     }
 
 private:
-    static inline const QString kName = QStringLiteral("single-row");
-    QSqlQueryModel* model_;
+    ListedConnection listed_;
 };
 
 // The day of 5 January 2013 exactly as the almanac's example prints it.

@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +44,7 @@ void VerifyAllRowsFallback(const FormHarness& h, const QString& notice = kNotFou
     QCOMPARE(h.errors, QStringList{});
     QCOMPARE(h.notices, QStringList{notice});
     QCOMPARE(h.Rows(), kAllDays);
-    QVERIFY(!h.form().ResultSet()->canFetchMore());
+    QVERIFY(!h.form().ResultSet()->canFetchMore(QModelIndex()));
     QCOMPARE(h.DateAt(0), QStringLiteral("1900/1/1"));
     QCOMPARE(h.DateAt(kAllDays - 1), QStringLiteral("2100/12/31"));
 }
@@ -228,7 +227,8 @@ private slots:
         for (int row = 0; row < h.Rows(); ++row) {
             QVERIFY(h.DateAt(row).startsWith(year + QLatin1Char('/') + month + QLatin1Char('/')));
             for (const QString& fragment : fragments)
-                QVERIFY2(h->ResultSet()->record(row).value(column).toString().contains(fragment),
+                QVERIFY2(QString::fromUtf8(h->ResultSet()->RecordAt(row)->Text(static_cast<lunova::store::AlmanacColumn>(column)))
+                             .contains(fragment),
                          qPrintable(h.DateAt(row) + QLatin1Char(' ') + fragment));
         }
     }

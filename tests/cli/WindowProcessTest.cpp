@@ -3,6 +3,7 @@
 // neither its working file nor its lock behind; and it keeps its folders where
 // the XDG rules put them, never below the current folder. Without a display
 // to open on, it says so and ends; without a sound almanac, it says so too.
+// It reads its working file with no Qt SQL driver loaded.
 #include "LunovaRun.h"
 #include "OpenToAllFolder.h"
 
@@ -260,6 +261,36 @@ TEST(WindowProcess, ATemporaryFolderThatIsMissingIsTmp) {
     EXPECT_FALSE(madeAtTheRoot) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("no temporary folder"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("cannot make a private working folder"))) << told.toStdString();
+}
+
+// The window reads its working file through the SQLite library it links, as
+// the command line does: no Qt SQL driver is loaded to start it.
+TEST(WindowProcess, ReadsItsWorkingFileWithoutQtsSqlDriver) {
+    WindowFolders folders;
+    QProcess window;
+    StartWindow(window, folders, folders.Environment());
+    ASSERT_TRUE(window.waitForStarted(20000));
+    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(window.processId());
+    const bool reading = WaitFor(
+        [&] {
+            for (const QFileInfo& open : QDir(openFiles).entryInfoList(QDir::System | QDir::Files))
+                if (open.symLinkTarget().startsWith(folders.cache) && open.symLinkTarget().endsWith(QLatin1String(".sqlite")))
+                    return true;
+            return false;
+        },
+        60000);
+    QThread::msleep(300);  // the month listed from it
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(window.processId()));
+    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    const bool ended = window.waitForFinished(20000);
+    if (!ended) window.kill();
+
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(reading) << window.readAllStandardError().toStdString();
+    EXPECT_TRUE(mapped.contains(QStringLiteral("libsqlite3")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("sqldrivers/")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Sql")));
 }
 
 // A FIFO for the user's holiday file neither holds the window's start up nor

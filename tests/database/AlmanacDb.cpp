@@ -1,26 +1,29 @@
 #include "AlmanacDb.h"
 
-#include <QSqlError>
-#include <QSqlRecord>
+#include "AlmanacRows.h"
+#include "SqliteConnection.h"
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 
 namespace lunova::testing {
 
-QSqlDatabase AlmanacDb() {
-    const QString name = QStringLiteral("almanac-under-test");
-    if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(QStringLiteral(LUNOVA_ALMANAC_DB));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-    return db;
+sqlite3* AlmanacDb() {
+    static const store::SqliteConnection db = [] {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(LUNOVA_ALMANAC_DB, &opened, SQLITE_OPEN_READONLY, nullptr);
+        store::SqliteConnection connection(opened);
+        if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(status));
+        return connection;
+    }();
+    return db.get();
 }
 
-QStringList Dates(QSqlQuery& query) {
-    if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
+QStringList Dates(const store::AlmanacStatement& statement) {
     QStringList dates;
-    while (query.next()) dates << query.value(1).toString();
+    store::ForEachRow(AlmanacDb(), statement,
+                      [&](const store::AlmanacRow& row) { dates << QString::fromUtf8(row.Text(store::kDateColumn)); });
     return dates;
 }
 

@@ -1,19 +1,19 @@
-// Read-only connections to the database the build wrote, and small fixture databases.
+// A read-only connection to the database the build wrote, and what its statements list.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "AlmanacQueries.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+struct sqlite3;
 
 namespace lunova::testing {
 
 // The full almanac database, opened read-only, one connection for the process.
-QSqlDatabase AlmanacDb();
+sqlite3* AlmanacDb();
 
-// Runs a prepared query and gives each row's 公历 text.
-QStringList Dates(QSqlQuery& query);
+// Runs the statement on it and gives each row's 公历 text.
+QStringList Dates(const store::AlmanacStatement& statement);
 
 }  // namespace lunova::testing

@@ -1,5 +1,6 @@
 #include "AlmanacDb.h"
 #include "AlmanacQueries.h"
+#include "SqlResult.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,12 @@ using lunova::store::ActivityStatement;
 using lunova::store::AllDaysStatement;
 using lunova::store::DayStatement;
 using lunova::store::MonthStatement;
-using lunova::store::PrepareStatement;
 using lunova::testing::AlmanacDb;
 using lunova::testing::Dates;
 
 namespace {
 
-QStringList RowsOf(const lunova::store::AlmanacStatement& statement) {
-    QSqlQuery query = PrepareStatement(statement, AlmanacDb());
-    return Dates(query);
-}
+QStringList RowsOf(const lunova::store::AlmanacStatement& statement) { return Dates(statement); }
 
 QStringList DaysOfMonth(int y, unsigned m, unsigned lastDay) {
     QStringList days;
@@ -109,14 +106,15 @@ TEST(ActivityQuery, FindsNothingForAnActivityTooLongToMatch) {
     using lunova::store::kLongestActivityText;
     for (const int length : {kLongestActivityText + 1, 50000}) {
         const QString activity(length, QChar(u'娶'));
-        QSqlQuery query = PrepareStatement(ActivityStatement(2013y / 10, ActivityColumn::Yi, activity), AlmanacDb());
-        ASSERT_TRUE(query.exec()) << length;
-        EXPECT_FALSE(query.next()) << length;
+        QStringList rows;
+        ASSERT_NO_THROW(rows = RowsOf(ActivityStatement(2013y / 10, ActivityColumn::Yi, activity))) << length;
+        EXPECT_TRUE(rows.isEmpty()) << length;
     }
     // The bound holds for every text the almanac holds.
-    QSqlQuery longest(AlmanacDb());
-    ASSERT_TRUE(longest.exec(QStringLiteral("SELECT MAX(MAX(LENGTH(宜)), MAX(LENGTH(忌))) FROM data")) && longest.next());
-    EXPECT_LE(longest.value(0).toInt(), kLongestActivityText);
+    const auto longest =
+        lunova::testing::RunSql(AlmanacDb(), QStringLiteral("SELECT MAX(MAX(LENGTH(宜)), MAX(LENGTH(忌))) FROM data"));
+    ASSERT_EQ(longest.rows.size(), 1);
+    EXPECT_LE(longest.rows[0][0].toInt(), kLongestActivityText);
 }
 
 }  // namespace

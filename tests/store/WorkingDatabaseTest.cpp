@@ -3,6 +3,7 @@
 // a link, removed at the end and after a crash.
 #include "PrivateFolder.h"
 #include "SharedAlmanac.h"
+#include "SqlResult.h"
 #include "TempPathOverride.h"
 #include "WorkingDatabase.h"
 #include "res.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +24,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 using lunova::store::ExtractRes;
 using lunova::store::MakePrivateFolder;
@@ -71,10 +72,12 @@ QString Unwritable(const QTemporaryDir& dir) {
     return blocker.fileName() + QStringLiteral("/below");
 }
 
-qint64 CountDays(const QSqlDatabase& db) {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM data")) || !query.next()) return -1;
-    return query.value(0).toLongLong();
+qint64 CountDays(sqlite3* db) {
+    try {
+        return lunova::testing::RunSql(db, QStringLiteral("SELECT COUNT(*) FROM data")).rows.value(0).value(0).toLongLong();
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
 }
 
 template <class Work>
@@ -146,16 +149,12 @@ bool MakeFolder(const QString& path, mode_t mode) {
 // A small SQLite database with a table `data` of one row, as someone who
 // wants Lunova to show their words would make it.
 bool WriteForgedAlmanac(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("forger"));
-        db.setDatabaseName(path);
-        QSqlQuery query(db);
-        if (!db.open() || !query.exec(QStringLiteral("CREATE TABLE data (宜 TEXT)")) ||
-            !query.exec(QStringLiteral("INSERT INTO data VALUES ('ATTACKER-WAS-HERE')")))
-            return false;
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("forger"));
-    return true;
+    sqlite3* db = nullptr;
+    const bool written = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+                         sqlite3_exec(db, "CREATE TABLE data (宜 TEXT); INSERT INTO data VALUES ('ATTACKER-WAS-HERE')",
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
 }
 
 }  // namespace
@@ -222,10 +221,9 @@ private slots:
         QVERIFY(IsPrivateFolder(folder));
         QCOMPARE(QFileInfo(database.FilePath()).path(), folder);
         QCOMPARE(Sha256(database.FilePath()), Sha256(QStringLiteral(LUNOVA_ALMANAC_DB)));
-        const QSqlDatabase db = database.Connection();
+        sqlite3* const db = database.Connection();
         QCOMPARE(CountDays(db), 73414);
-        QSqlQuery write(db);
-        QVERIFY(!write.exec(QStringLiteral("DELETE FROM data")));
+        QVERIFY(Throws([&] { lunova::testing::RunSql(db, QStringLiteral("DELETE FROM data")); }));
         QCOMPARE(CountDays(db), 73414);
     }
 

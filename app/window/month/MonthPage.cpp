@@ -300,7 +300,7 @@ void MonthPage::ShowPickedMonth() {
 }
 
 void MonthPage::SelectDay(sys_days day) {
-    if (day < calendar::kFirstAlmanacDay || day > calendar::kLastAlmanacDay) return;
+    if (!calendar::InAlmanacRange(day)) return;
     const year_month_day ymd{day};
     selected_ = day;
     if (ymd.year() / ymd.month() != ShownMonth() || model_->Days().Start() != Start()) {
@@ -338,7 +338,7 @@ bool MonthPage::JumpTo(const QString& typed) {
         }
         if (reading.day) wanted = *reading.day;
     }
-    if (!wanted.ok() || sys_days{wanted} < calendar::kFirstAlmanacDay || sys_days{wanted} > calendar::kLastAlmanacDay) {
+    if (!wanted.ok() || !calendar::InAlmanacRange(sys_days{wanted})) {
         SetShownText(Label_MonthStatus, QStringLiteral("“%1”不是%2的日期").arg(typed.trimmed(), AlmanacYears()));
         return false;
     }

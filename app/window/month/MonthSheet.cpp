@@ -3,6 +3,7 @@
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
 #include "FactsText.h"
+#include "FirstActivities.h"
 #include "MonthCellPainter.h"
 #include "UserHolidays.h"
 #include "WindowScript.h"
@@ -17,11 +18,10 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr int kFirstYiItems = 3;
-
 QString FirstYi(const present::DayRecord& record) {
-    const QString yi = Shown(record.Text(store::kYiColumn));
-    return Shown(QStringLiteral("宜 ")) + yi.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kFirstYiItems).join(QLatin1Char(' '));
+    std::string first;
+    present::AppendFirstActivities(first, record.Text(store::kYiColumn));
+    return Shown(QStringLiteral("宜 ")) + Shown(first);
 }
 
 }  // namespace
