@@ -119,8 +119,8 @@ private slots:
         QTemporaryDir folder;
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
-        auto* page = qobject_cast<MonthPage*>(h->PageControl1->widget(4));
-        h->PageControl1->setCurrentWidget(page);
+        auto* page = h.OpenPage<MonthPage>(QStringLiteral("TabSheet5"));
+        QVERIFY(page);
         QVERIFY(h.Show());
         page->SelectDay(sys_days{2024y / September / 17});  // 八月十五
         const QModelIndex cell = page->Grid_Month->currentIndex();
@@ -324,7 +324,8 @@ private slots:
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
         h.SearchMonth(QStringLiteral("2014"), QStringLiteral("10"));
-        auto* choose = qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3));
+        auto* choose = h.Page<ChooseDayPage>(QStringLiteral("TabSheet4"));
+        QVERIFY(choose);
         choose->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
         for (QTableView* view : {h->DBGrid1, choose->Grid_Days}) {
             QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);

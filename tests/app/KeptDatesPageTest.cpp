@@ -64,7 +64,7 @@ struct PageFixture {
 
     QString DatesPath() const { return data.filePath(QStringLiteral("lunova/dates.sqlite")); }
     void Open() { harness = std::make_unique<FormHarness>(); }
-    KeptDatesPage* Page() { return qobject_cast<KeptDatesPage*>((*harness)->PageControl1->widget(5)); }
+    KeptDatesPage* Page() { return harness->Page<KeptDatesPage>(QStringLiteral("keptDatesPage")); }
     std::vector<KeptDate> Kept() const { return lunova::store::KeptDates(DatesPath()).All(); }
     void Keep(const std::vector<KeptDate>& dates) {
         lunova::store::KeptDates file(DatesPath());

@@ -39,7 +39,7 @@ using lunova::testing::FormHarness;
 
 namespace {
 
-MonthPage* Page(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+MonthPage* Page(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
 QString Cell(MonthPage* page, int row, int column, int role) {
     return page->Grid_Month->model()->index(row, column).data(role).toString();
@@ -55,8 +55,9 @@ private slots:
         FormHarness h;
         MonthPage* page = Page(h);
         QVERIFY(page);
-        QCOMPARE(h->PageControl1->tabText(4), QStringLiteral("月历"));
-        QCOMPARE(h->PageControl1->currentIndex(), 0);  // the first run opens on 黄历查询
+        QCOMPARE(h->PageControl1->indexOf(page), 4);
+        QCOMPARE(h->PageControl1->tabText(h->PageControl1->indexOf(page)), QStringLiteral("月历"));
+        QCOMPARE(h->PageControl1->currentWidget(), h.Page(QStringLiteral("TabSheet1")));  // the first run opens on 黄历查询
         const QModelIndex current = page->Grid_Month->currentIndex();
         QVERIFY(current.data(MonthGridModel::TodayRole).toBool());
     }

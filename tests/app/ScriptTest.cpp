@@ -47,8 +47,8 @@ using lunova::testing::FormHarness;
 
 namespace {
 
-ChooseDayPage* Choosing(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
-MonthPage* Month(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+ChooseDayPage* Choosing(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
+MonthPage* Month(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
 void ChooseScript(FormHarness& h, Script script) {
     h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(static_cast<int>(script)));

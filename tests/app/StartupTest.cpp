@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -170,9 +169,9 @@ private slots:
         QVERIFY(!h->TabSheet4);
         QVERIFY(!h->findChild<QWidget*>(QStringLiteral("Memo2")));
 
-        auto* bar = h->PageControl1->findChild<QTabBar*>();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+        QWidget* opened = h.ClickTab(QStringLiteral("月历"));
         QVERIFY(h->TabSheet5);
+        QCOMPARE(opened, static_cast<QWidget*>(h->TabSheet5));
         QCOMPARE(h->PageControl1->currentWidget(), static_cast<QWidget*>(h->TabSheet5));
         QVERIFY(h->TabSheet5->isVisible());
         const QList<QWidget*> pages = {h->TabSheet1, h->TabSheet3, h->TabSheet2, static_cast<QWidget*>(h->TabSheet4),
@@ -194,9 +193,9 @@ private slots:
         const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
         FormHarness atOnce(QString(), QString(), taiwan);
         FormHarness later(QString(), QString(), taiwan, FormHarness::Pages::AsShown);
-        later->PageControl1->setCurrentIndex(3);
+        later.ClickTab(QStringLiteral("擇日"));
         QVERIFY(later->TabSheet4);
-        QCOMPARE(later->PageControl1->tabText(3), QStringLiteral("擇日"));
+        QCOMPARE(later->PageControl1->currentWidget(), static_cast<QWidget*>(later->TabSheet4));
         for (int tab = 0; tab < atOnce->PageControl1->count(); ++tab)
             QCOMPARE(later->PageControl1->tabText(tab), atOnce->PageControl1->tabText(tab));
         QCOMPARE(later->Memo2->toPlainText(), atOnce->Memo2->toPlainText());
@@ -231,8 +230,8 @@ private slots:
         }
         FormHarness next(QString(), settings.path(), china, FormHarness::Pages::AsShown);
         QVERIFY(!next->TabSheet4);
-        next->PageControl1->setCurrentIndex(3);
-        QCOMPARE(next->PageControl1->currentWidget(), static_cast<QWidget*>(next->TabSheet4));
+        QWidget* opened = next.ClickTab(QStringLiteral("择日"));
+        QCOMPARE(opened, static_cast<QWidget*>(next->TabSheet4));
         QVERIFY(next->TabSheet4->Check_Animals[6]->isChecked());
     }
 
