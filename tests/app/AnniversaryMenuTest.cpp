@@ -16,7 +16,6 @@
 #include "DateCn.h"
 #include "LunarDate.h"
 #include "ScriptText.h"
-#include "Today.h"
 
 #include <QComboBox>
 
@@ -82,12 +81,6 @@ QString OneEachLunarYear(const Events& events, const std::string& text) {
         lastYear = lunar->year;
     }
     return {};
-}
-
-QString Compact(sys_days day) {
-    const year_month_day ymd{day};
-    return QString::asprintf("%04d%02u%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                             static_cast<unsigned>(ymd.day()));
 }
 
 // The user's data folder, of the test's own, while it lives.
@@ -161,8 +154,7 @@ private slots:
         QFETCH(QString, today);
         QFETCH(QString, first);
         const ClockAt clock(DayOf(today));
-        if (Compact(sys_days{lunova::present::Today()}) != today)
-            QSKIP("the wall clock is not set: run through ctest, which preloads the test clock");
+        if (!clock.Holds()) QSKIP(lunova::testing::kClockNotHeld);
         QTemporaryDir folder;
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));

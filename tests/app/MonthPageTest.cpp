@@ -52,6 +52,7 @@ class MonthPageTest : public QObject {
 
 private slots:
     void isTheFifthTabAndOpensOnToday() {
+        const lunova::testing::ClockAt clock;
         FormHarness h;
         MonthPage* page = Page(h);
         QVERIFY(page);
@@ -119,6 +120,7 @@ private slots:
     // The arrows move the day, across the month's end too; Page Up and Down
     // the month; Home goes to today; the card follows every move.
     void keysMoveTheDayAndTheCardFollows() {
+        const lunova::testing::ClockAt clock;
         FormHarness h;
         QVERIFY(h.Show());
         MonthPage* page = Page(h);

@@ -7,6 +7,7 @@
 #include "MonthPage.h"
 #include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
+#include "TestClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
+using lunova::testing::kClockNotHeld;
 using lunova::testing::TempPathOverride;
 
 namespace {
@@ -108,7 +111,9 @@ private slots:
     }
 
     void opensOnTheCurrentMonth() {
-        const QDate today = QDate::currentDate();
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
+        const QDate today = clock.Today();
         FormHarness h;
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
         QCOMPARE(h->ComboBox_Y->currentText(), today.toString(QStringLiteral("yyyy")));
@@ -130,6 +135,8 @@ private slots:
     // activity boxes, the last one left; it opens on today's month, and the
     // year and month boxes name it, as the list shows it.
     void remembersTheWindowAndTheQueryBoxes() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         QTemporaryDir settings;
         QRect geometry;
         {
@@ -142,7 +149,7 @@ private slots:
             first->close();
         }
         FormHarness next(QString(), settings.path());
-        const QDate today = QDate::currentDate();
+        const QDate today = clock.Today();
         QCOMPARE(next->ComboBox_Y->currentText(), QString::number(today.year()));
         QCOMPARE(next->ComboBox_M->currentText(), QString::number(today.month()));
         QCOMPARE(next.DateAt(0), QStringLiteral("%1/%2/1").arg(today.year()).arg(today.month()));
@@ -285,6 +292,8 @@ private slots:
     }
 
     void refusedFolderFallsBackToThePrivateTemporaryFolder() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("open-to-all"));
         QVERIFY(QDir().mkdir(folder));
@@ -293,7 +302,7 @@ private slots:
         const TempPathOverride temporary(dir.filePath(QStringLiteral("tmp")));
         FormHarness h(folder);
         QCOMPARE(h.notices, QStringList{});
-        QCOMPARE(h.Rows(), QDate::currentDate().daysInMonth());
+        QCOMPARE(h.Rows(), clock.Today().daysInMonth());
         QCOMPARE(QFileInfo(h->Database().FilePath()).path(), lunova::store::WorkingDatabase::FallbackFolder());
         QCOMPARE(WorkingFiles(folder), QStringList{});
         h->close();
