@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -136,9 +135,7 @@ QStringList ExpectedDates(QDate from, QDate to, const QStringList& activities, c
 // Shows the window and opens the page by its tab.
 ChooseDayPage* OpenPage(FormHarness& h) {
     if (!h.Show()) return nullptr;
-    auto* tabs = h->PageControl1->findChild<QTabBar*>();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    return qobject_cast<ChooseDayPage*>(h->PageControl1->currentWidget());
+    return qobject_cast<ChooseDayPage*>(h.ClickTab(h.TabCaption(QStringLiteral("TabSheet4"))));
 }
 
 QStringList TickedActivities(ChooseDayPage* page) {
@@ -237,7 +234,7 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QCOMPARE(h->PageControl1->indexOf(page), 3);
-        QCOMPARE(h->PageControl1->tabText(3), QStringLiteral("择日"));
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet4")), QStringLiteral("择日"));
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
         QVERIFY(page->isVisible());
     }

@@ -124,6 +124,10 @@ QWidget* FormHarness::OpenPage(const QString& name) {
     return page;
 }
 
+QString FormHarness::TabCaption(const QString& name) {
+    return form_->PageControl1->tabText(form_->PageControl1->indexOf(Page(name)));
+}
+
 QWidget* FormHarness::ClickTab(const QString& caption) {
     QTabBar* tabs = form_->PageControl1->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab) {

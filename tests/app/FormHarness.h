@@ -72,6 +72,8 @@ public:
     QWidget* OpenPage(const QString& name);
     template <class P>
     P* OpenPage(const QString& name) { return qobject_cast<P*>(OpenPage(name)); }
+    // The caption of the page's tab.
+    QString TabCaption(const QString& name);
     // A click on the tab with this caption, as the user opens a page; the page opened.
     QWidget* ClickTab(const QString& caption);
 

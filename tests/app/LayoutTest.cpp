@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }
-        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     }
 
     void queryControls() {

@@ -57,7 +57,7 @@ private slots:
         MonthPage* page = Page(h);
         QVERIFY(page);
         QCOMPARE(h->PageControl1->indexOf(page), 4);
-        QCOMPARE(h->PageControl1->tabText(h->PageControl1->indexOf(page)), QStringLiteral("月历"));
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet5")), QStringLiteral("月历"));
         QCOMPARE(h->PageControl1->currentWidget(), h.Page(QStringLiteral("TabSheet1")));  // the first run opens on 黄历查询
         const QModelIndex current = page->Grid_Month->currentIndex();
         QVERIFY(current.data(MonthGridModel::TodayRole).toBool());
