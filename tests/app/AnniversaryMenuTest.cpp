@@ -16,7 +16,6 @@
 #include "DateCn.h"
 #include "LunarDate.h"
 #include "ScriptText.h"
-#include "Today.h"
 
 #include <QComboBox>
 
@@ -84,12 +83,6 @@ QString OneEachLunarYear(const Events& events, const std::string& text) {
     return {};
 }
 
-QString Compact(sys_days day) {
-    const year_month_day ymd{day};
-    return QString::asprintf("%04d%02u%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                             static_cast<unsigned>(ymd.day()));
-}
-
 // The user's data folder, of the test's own, while it lives.
 class OwnDataFolder {
 public:
@@ -119,8 +112,8 @@ private slots:
         QTemporaryDir folder;
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
-        auto* page = qobject_cast<MonthPage*>(h->PageControl1->widget(4));
-        h->PageControl1->setCurrentWidget(page);
+        auto* page = h.OpenPage<MonthPage>(QStringLiteral("TabSheet5"));
+        QVERIFY(page);
         QVERIFY(h.Show());
         page->SelectDay(sys_days{2024y / September / 17});  // 八月十五
         const QModelIndex cell = page->Grid_Month->currentIndex();
@@ -161,8 +154,7 @@ private slots:
         QFETCH(QString, today);
         QFETCH(QString, first);
         const ClockAt clock(DayOf(today));
-        if (Compact(sys_days{lunova::present::Today()}) != today)
-            QSKIP("the wall clock is not set: run through ctest, which preloads the test clock");
+        if (!clock.Holds()) QSKIP(lunova::testing::kClockNotHeld);
         QTemporaryDir folder;
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
@@ -324,7 +316,8 @@ private slots:
         FormHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
         h.SearchMonth(QStringLiteral("2014"), QStringLiteral("10"));
-        auto* choose = qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3));
+        auto* choose = h.Page<ChooseDayPage>(QStringLiteral("TabSheet4"));
+        QVERIFY(choose);
         choose->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
         for (QTableView* view : {h->DBGrid1, choose->Grid_Days}) {
             QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);

@@ -12,6 +12,7 @@
 #include "FullFileSystem.h"
 #include "KnownActivities.h"
 #include "ReferenceTable.h"
+#include "TestClock.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -43,7 +43,9 @@
 #include <unistd.h>
 
 using lunova::app::ChooseDayPage;
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
+using lunova::testing::kClockNotHeld;
 using lunova::testing::Wheel;
 
 namespace {
@@ -133,9 +135,7 @@ QStringList ExpectedDates(QDate from, QDate to, const QStringList& activities, c
 // Shows the window and opens the page by its tab.
 ChooseDayPage* OpenPage(FormHarness& h) {
     if (!h.Show()) return nullptr;
-    auto* tabs = h->PageControl1->findChild<QTabBar*>();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    return qobject_cast<ChooseDayPage*>(h->PageControl1->currentWidget());
+    return qobject_cast<ChooseDayPage*>(h.ClickTab(h.TabCaption(QStringLiteral("TabSheet4"))));
 }
 
 QStringList TickedActivities(ChooseDayPage* page) {
@@ -234,13 +234,15 @@ private slots:
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QCOMPARE(h->PageControl1->indexOf(page), 3);
-        QCOMPARE(h->PageControl1->tabText(3), QStringLiteral("择日"));
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet4")), QStringLiteral("择日"));
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
         QVERIFY(page->isVisible());
     }
 
     // It lists what the almanac knows, each to tick, and opens on a year from today with nothing found yet.
     void opensReadyToChoose() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         FormHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
@@ -251,7 +253,7 @@ private slots:
             QCOMPARE(item->text(), QString::fromUtf8(known[static_cast<std::size_t>(row)]));
             QCOMPARE(item->checkState(), Qt::Unchecked);
         }
-        const QDate today = QDate::currentDate();
+        const QDate today = clock.Today();
         QCOMPARE(page->DateEdit_From->date(), today);
         QCOMPARE(page->DateEdit_To->date(), today.addYears(1).addDays(-1));
         QCOMPARE(ListedCount(page), 0);
@@ -569,6 +571,8 @@ private slots:
     // The next run comes back with the last run's choices, an emptied one
     // too; the range opens on today all the same.
     void remembersTheChoices() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         QTemporaryDir settings;
         const QStringList everything = {QStringLiteral("已选：嫁娶 入宅"), QStringLiteral("animals 鼠 虎"),
                                         QStringLiteral("by birth on 1988-06-01属龙 1986-06-01属虎"),
@@ -598,7 +602,7 @@ private slots:
             ChooseDayPage* page = OpenPage(h);
             QVERIFY(page);
             QCOMPARE(ChoicesShown(page), run == 0 ? nothing : chosen[run - 1]);
-            QCOMPARE(page->DateEdit_From->date(), QDate::currentDate());
+            QCOMPARE(page->DateEdit_From->date(), clock.Today());
             choose[run](page);
             QCOMPARE(ChoicesShown(page), chosen[run]);
             h->close();

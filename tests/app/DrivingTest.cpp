@@ -250,16 +250,20 @@ private slots:
     // tab, reaching every control once and sticking in none; the bottom row
     // from left to right; Shift+Tab walks the same way back.
     void tabRunsThroughEveryPage_data() {
-        QTest::addColumn<int>("page");
-        int page = 0;
-        for (const char* name : {"黄历查询", "黄历解释", "关于我们", "择日", "月历", "纪念日"}) QTest::newRow(name) << page++;
+        QTest::addColumn<QString>("page");
+        QTest::newRow("黄历查询") << "TabSheet1";
+        QTest::newRow("黄历解释") << "TabSheet3";
+        QTest::newRow("关于我们") << "TabSheet2";
+        QTest::newRow("择日") << "TabSheet4";
+        QTest::newRow("月历") << "TabSheet5";
+        QTest::newRow("纪念日") << "keptDatesPage";
     }
     void tabRunsThroughEveryPage() {
-        QFETCH(int, page);
+        QFETCH(QString, page);
         FormHarness h;
         QVERIFY(h.Show());
         QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        h->PageControl1->setCurrentIndex(page);
+        QVERIFY(h.OpenPage(page));
         QTabBar* tabs = h->PageControl1->tabBar();
         const QList<QWidget*> forth = TabWalk(tabs, Qt::Key_Tab);
         QVERIFY2(!forth.isEmpty() && FocusedControl() == tabs, qPrintable(forth.value(forth.size() - 1)->objectName()));
@@ -281,21 +285,21 @@ private slots:
     // selected and copied, never changed by typing; Tab goes on from them.
     void almanacTextsAreReadOnly_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("page");
-        QTest::newRow("entry") << "Memo_Info" << 0;
-        QTest::newRow("glossary") << "Memo2" << 1;
-        QTest::newRow("version") << "Edit_SoftVer" << 2;
-        QTest::newRow("release notes") << "Memo1" << 2;
-        QTest::newRow("择日 entry") << "Memo_Day" << 3;
+        QTest::addColumn<QString>("page");
+        QTest::newRow("entry") << "Memo_Info" << "TabSheet1";
+        QTest::newRow("glossary") << "Memo2" << "TabSheet3";
+        QTest::newRow("version") << "Edit_SoftVer" << "TabSheet2";
+        QTest::newRow("release notes") << "Memo1" << "TabSheet2";
+        QTest::newRow("择日 entry") << "Memo_Day" << "TabSheet4";
     }
     void almanacTextsAreReadOnly() {
         QFETCH(QString, name);
-        QFETCH(int, page);
+        QFETCH(QString, page);
         FormHarness h;
         QVERIFY(h.Show());
         QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        h->PageControl1->setCurrentIndex(page);
-        if (page == 3) {  // a day found and shown
+        QVERIFY(h.OpenPage(page));
+        if (page == QStringLiteral("TabSheet4")) {  // a day found and shown
             h->TabSheet4->Button_Find->click();
             QTRY_VERIFY(h->TabSheet4->Grid_Days->model()->rowCount() > 0);
             h->TabSheet4->Grid_Days->setCurrentIndex(h->TabSheet4->Grid_Days->model()->index(0, 0));

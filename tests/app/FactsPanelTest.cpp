@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(label->text(), countdown);
         QCOMPARE(label->isVisibleTo(h->FactsPanel1), !countdown.isEmpty());
 
-        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
-        h->PageControl1->setCurrentWidget(page);
+        auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
+        QVERIFY(page);
         page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
         // The caption stands a wide blank before the text.
         const auto cardLines = [page] {
@@ -240,7 +240,7 @@ private slots:
             return h->FactsPanel1->FactLabel(u"Holiday")->text();
         };
         const auto monthCell = [](FormHarness& h, int role) {
-            auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+            auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
             page->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 10 / 10});
             return page->Grid_Month->currentIndex().data(role).toString();
         };
@@ -255,7 +255,7 @@ private slots:
             QCOMPARE(h->FactsPanel1->FactLabel(u"Holiday")->text(), QStringLiteral("假日:国庆日 休（台湾）"));
             QCOMPARE(monthCell(h, lunova::app::MonthGridModel::ShiftRole), QStringLiteral("休"));
             QCOMPARE(monthCell(h, lunova::app::MonthGridModel::CellTextRole), QStringLiteral("国庆日"));
-            auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+            auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
             QVERIFY2(page->Card_Day->toPlainText().contains(QStringLiteral("国庆日 休（台湾）")),
                      qPrintable(page->Card_Day->toPlainText()));
         }

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -99,6 +101,41 @@ void FormHarness::SearchActivity(const QString& year, const QString& month, cons
     form_->ComboBox_YIjI->setCurrentIndex(form_->ComboBox_YIjI->findText(yiji));
     form_->ComboBoxYJ->setEditText(activity);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
+}
+
+namespace {
+
+QWidget* PageNamed(const QTabWidget* pages, const QString& name) {
+    for (int tab = 0; tab < pages->count(); ++tab)
+        if (pages->widget(tab)->objectName() == name) return pages->widget(tab);
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* FormHarness::Page(const QString& name) {
+    if (!PageNamed(form_->PageControl1, name)) form_->BuildLaterPages();
+    return PageNamed(form_->PageControl1, name);
+}
+
+QWidget* FormHarness::OpenPage(const QString& name) {
+    QWidget* page = Page(name);
+    if (page) form_->PageControl1->setCurrentWidget(page);
+    return page;
+}
+
+QString FormHarness::TabCaption(const QString& name) {
+    return form_->PageControl1->tabText(form_->PageControl1->indexOf(Page(name)));
+}
+
+QWidget* FormHarness::ClickTab(const QString& caption) {
+    QTabBar* tabs = form_->PageControl1->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) != caption) continue;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        return form_->PageControl1->currentWidget();
+    }
+    return nullptr;
 }
 
 }  // namespace lunova::testing

@@ -63,6 +63,20 @@ public:
     void PickDay(int year, int month, int day);
     void SearchActivity(const QString& year, const QString& month, const QString& yiji, const QString& activity);
 
+    // A page by its object name, whatever its tab's place: the later pages are
+    // built first if they are not yet, as opening any of them builds them.
+    QWidget* Page(const QString& name);
+    template <class P>
+    P* Page(const QString& name) { return qobject_cast<P*>(Page(name)); }
+    // The page brought to the front as its tab brings it, and returned.
+    QWidget* OpenPage(const QString& name);
+    template <class P>
+    P* OpenPage(const QString& name) { return qobject_cast<P*>(OpenPage(name)); }
+    // The caption of the page's tab.
+    QString TabCaption(const QString& name);
+    // A click on the tab with this caption, as the user opens a page; the page opened.
+    QWidget* ClickTab(const QString& caption);
+
 private:
     QTemporaryDir temporary_;
     QTemporaryDir settingsTemporary_;

@@ -8,6 +8,7 @@
 #include "OpenToAllFolder.h"
 #include "SqliteConnection.h"
 #include "TempPathOverride.h"
+#include "TestClock.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -20,7 +21,9 @@
 
 #include <sqlite3.h>
 
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
+using lunova::testing::kClockNotHeld;
 
 namespace {
 
@@ -231,11 +234,13 @@ private slots:
     }
     void currentRowStandsInTheMiddle() {
         QFETCH(bool, allRows);
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         FormHarness h;
         if (allRows) h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13"));
         QVERIFY(h.Show());
         QCoreApplication::processEvents();
-        const QDate today = QDate::currentDate();
+        const QDate today = clock.Today();
         QCOMPARE(h.DateAt(h.CurrentRow()), today.toString(QStringLiteral("yyyy/M/d")));
         const QWidget* viewport = h->DBGrid1->viewport();
         const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(h.CurrentRow(), 1));

@@ -64,7 +64,7 @@ struct PageFixture {
 
     QString DatesPath() const { return data.filePath(QStringLiteral("lunova/dates.sqlite")); }
     void Open() { harness = std::make_unique<FormHarness>(); }
-    KeptDatesPage* Page() { return qobject_cast<KeptDatesPage*>((*harness)->PageControl1->widget(5)); }
+    KeptDatesPage* Page() { return harness->Page<KeptDatesPage>(QStringLiteral("keptDatesPage")); }
     std::vector<KeptDate> Kept() const { return lunova::store::KeptDates(DatesPath()).All(); }
     void Keep(const std::vector<KeptDate>& dates) {
         lunova::store::KeptDates file(DatesPath());
@@ -111,8 +111,9 @@ private slots:
         PageFixture f;
         f.Open();
         QCOMPARE((*f.harness)->PageControl1->count(), 6);
-        QCOMPARE((*f.harness)->PageControl1->tabText(5), QStringLiteral("纪念日"));
         QVERIFY(f.Page());
+        QCOMPARE((*f.harness)->PageControl1->indexOf(f.Page()), 5);
+        QCOMPARE(f.harness->TabCaption(QStringLiteral("keptDatesPage")), QStringLiteral("纪念日"));
     }
 
     // Each date by the day it falls on next from today: a lunar date, one
@@ -155,7 +156,7 @@ private slots:
         form->ComboBox_Script->setCurrentIndex(
             form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Traditional)));
         QCOMPARE(RowText(f.Page()->Model(), 0).mid(0, 2), (QStringList{"衝浪日", "農曆八月十五"}));
-        QCOMPARE(form->PageControl1->tabText(5), QStringLiteral("紀念日"));
+        QCOMPARE(form.TabCaption(QStringLiteral("keptDatesPage")), QStringLiteral("紀念日"));
         form.savePath = exported;
         QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
         const QString text = QString::fromUtf8(Bytes(exported));

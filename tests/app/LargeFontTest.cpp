@@ -40,6 +40,15 @@ namespace {
 
 constexpr int kLargePixels = 24;
 
+// Every page, by its tab's caption and its object name, in the tabs' order.
+struct NamedPage {
+    const char* caption;
+    QString page;
+};
+const NamedPage kPages[] = {{"黄历查询", QStringLiteral("TabSheet1")}, {"黄历解释", QStringLiteral("TabSheet3")},
+                            {"关于我们", QStringLiteral("TabSheet2")}, {"择日", QStringLiteral("TabSheet4")},
+                            {"月历", QStringLiteral("TabSheet5")},     {"纪念日", QStringLiteral("keptDatesPage")}};
+
 void SetItemViewFont(const QFont& font) { QApplication::setFont(font, "QAbstractItemView"); }
 
 QFont LargeFont() {
@@ -97,7 +106,7 @@ QList<TextPlace> TextPlaces(const QList<QWidget*>& controls) {
     return places;
 }
 
-ChooseDayPage* ChoosePage(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
+ChooseDayPage* ChoosePage(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
 
 // The wedding days of December 2026, whose dates are the widest the page writes.
 void FindWeddingDays(ChooseDayPage* page) {
@@ -158,26 +167,25 @@ private slots:
     // before the window opens or while it is open; as the window opens, and
     // filling a screen 1280 pixels wide, which it fits.
     void noTextOverAnotherAt18Points_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("whileOpen");
         QTest::addColumn<QSize>("screen");
-        const char* const pages[] = {"黄历查询", "黄历解释", "关于我们", "择日", "月历", "纪念日"};
-        for (int page = 0; page < 6; ++page) {
-            QTest::addRow("%s, font set before", pages[page]) << page << false << QSize();
-            QTest::addRow("%s, font set while open", pages[page]) << page << true << QSize();
-            QTest::addRow("%s, font set before, 1280x1024", pages[page]) << page << false << QSize(1280, 1024);
-            QTest::addRow("%s, font set while open, 1280x1024", pages[page]) << page << true << QSize(1280, 1024);
+        for (const auto& [caption, page] : kPages) {
+            QTest::addRow("%s, font set before", caption) << page << false << QSize();
+            QTest::addRow("%s, font set while open", caption) << page << true << QSize();
+            QTest::addRow("%s, font set before, 1280x1024", caption) << page << false << QSize(1280, 1024);
+            QTest::addRow("%s, font set while open, 1280x1024", caption) << page << true << QSize(1280, 1024);
         }
     }
     void noTextOverAnotherAt18Points() {
-        QFETCH(int, page);
+        QFETCH(QString, page);
         QFETCH(bool, whileOpen);
         QFETCH(QSize, screen);
         if (!whileOpen) QApplication::setFont(EighteenPoints());
         FormHarness h;
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(EighteenPoints());
-        h->PageControl1->setCurrentIndex(page);
+        QVERIFY(h.OpenPage(page));
         QTest::qWait(50);  // the window is fitted to the font after every control has taken it
         // A page fitted anew may need a larger window, which takes a few turns of the event loop.
         QTRY_VERIFY(h->size() == h->size().expandedTo(h->minimumSizeHint()));
@@ -329,39 +337,38 @@ private slots:
     // A font changed while the window is open fits every page as one opened
     // under it, those not shown too: as they are before they are first shown.
     void fontChangedWhileOpenFitsPagesNotShown_data() {
-        QTest::addColumn<int>("page");
-        const char* const pages[] = {"黄历查询", "黄历解释", "关于我们", "择日", "月历", "纪念日"};
-        for (int page = 0; page < 6; ++page) QTest::newRow(pages[page]) << page;
+        QTest::addColumn<QString>("page");
+        for (const auto& [caption, page] : kPages) QTest::newRow(caption) << page;
     }
     void fontChangedWhileOpenFitsPagesNotShown() {
-        QFETCH(int, page);
-        const int shown = page == 0 ? 1 : 0;
+        QFETCH(QString, page);
+        const QString shown = page == kPages[0].page ? kPages[1].page : kPages[0].page;
         QStringList fonts, fitted;
         QSize opening;
         {
             QApplication::setFont(EighteenPoints());
             FormHarness h;
-            h->PageControl1->setCurrentIndex(shown);
+            QVERIFY(h.OpenPage(shown));
             QVERIFY(h.Show());
             QTest::qWait(50);
-            fonts = FontSizes(h->PageControl1->widget(page));
+            fonts = FontSizes(h.Page(page));
             opening = h->size();
-            h->PageControl1->setCurrentIndex(page);
+            h.OpenPage(page);
             QTest::qWait(50);
-            fitted = FittedSizes(h->PageControl1->widget(page));
+            fitted = FittedSizes(h.Page(page));
         }
         QApplication::setFont(designFont_);
         FormHarness h;
-        h->PageControl1->setCurrentIndex(shown);
+        QVERIFY(h.OpenPage(shown));
         QVERIFY(h.Show());
         QTest::qWait(20);
         QApplication::setFont(EighteenPoints());
         QTest::qWait(50);
         const QLatin1Char line('\n');
-        QTRY_COMPARE(FontSizes(h->PageControl1->widget(page)).join(line), fonts.join(line));
+        QTRY_COMPARE(FontSizes(h.Page(page)).join(line), fonts.join(line));
         h->resize(opening);  // as wide, so that the query bar takes as many rows
-        h->PageControl1->setCurrentIndex(page);
-        QTRY_COMPARE(FittedSizes(h->PageControl1->widget(page)).join(line), fitted.join(line));
+        h.OpenPage(page);
+        QTRY_COMPARE(FittedSizes(h.Page(page)).join(line), fitted.join(line));
     }
 
     // Grown for the later pages under an 18-point font, the window stays on
@@ -370,7 +377,7 @@ private slots:
         QApplication::setFont(EighteenPoints());
         FormHarness h;
         QVERIFY(h.Show());
-        h->PageControl1->setCurrentIndex(4);
+        QVERIFY(h.OpenPage(QStringLiteral("TabSheet5")));
         QTest::qWait(50);
         const QRect room = h->screen()->availableGeometry();
         const QRect frame = h->frameGeometry();
@@ -394,8 +401,8 @@ private slots:
         FormHarness h;
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(EighteenPoints());
-        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
-        h->PageControl1->setCurrentWidget(page);
+        auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
+        QVERIFY(page);
         page->SpinBox_Year->setValue(2024);
         page->ComboBox_Month->setCurrentIndex(1);
         h->resize(1, 1);  // as small as it lets itself be

@@ -69,9 +69,9 @@ struct PageBands {
     QPlainTextEdit* entry;
 };
 
-PageBands BandsOfPage(FormHarness& h, int page) {
-    if (page == 0) return {h->Panel1, h->DBGrid1, h->FactsPanel1, h->Memo_Info};
-    const auto* choose = qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(page));
+PageBands BandsOfPage(FormHarness& h, const QString& page) {
+    if (page == QStringLiteral("TabSheet1")) return {h->Panel1, h->DBGrid1, h->FactsPanel1, h->Memo_Info};
+    const auto* choose = h.Page<lunova::app::ChooseDayPage>(page);
     return {choose->Panel_Choice, choose->Grid_Days, choose->FactsPanel_Day, choose->Memo_Day};
 }
 
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }
-        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     }
 
     void queryControls() {
@@ -236,12 +236,12 @@ private slots:
         QCOMPARE(panels[1]->width(), 150);
         QCOMPARE(panels[0]->text(), QStringLiteral("年、月或宜忌框中回车查询"));
         QCOMPARE(panels[1]->text(), QString());
-        const std::pair<int, const char*> keys[] = {
-            {1, ""}, {2, ""}, {3, "框中回车查找；筛选框中回车勾选"},
-            {4, "方向键换日，翻页键换月，Home今天，Ctrl+G跳转"}, {5, "回车编辑、Delete删除所选纪念日"},
-            {0, "年、月或宜忌框中回车查询"}};
-        for (const auto& [tab, text] : keys) {
-            h->PageControl1->setCurrentIndex(tab);
+        const std::pair<const char*, const char*> keys[] = {
+            {"TabSheet3", ""}, {"TabSheet2", ""}, {"TabSheet4", "框中回车查找；筛选框中回车勾选"},
+            {"TabSheet5", "方向键换日，翻页键换月，Home今天，Ctrl+G跳转"}, {"keptDatesPage", "回车编辑、Delete删除所选纪念日"},
+            {"TabSheet1", "年、月或宜忌框中回车查询"}};
+        for (const auto& [page, text] : keys) {
+            QVERIFY(h.OpenPage(QString::fromLatin1(page)));
             QCOMPARE(panels[0]->text(), QString::fromUtf8(text));
             QCOMPARE(panels[0]->toolTip(), QString::fromUtf8(text));
         }
@@ -319,10 +319,11 @@ private slots:
     // height, the panel scrolling to show them all; so with the countdown to
     // a kept date among the facts.
     void everyBandStaysReadable_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("kept");
-        const std::pair<int, const char*> pages[] = {{0, "黄历查询"}, {3, "择日"}};
+        const std::pair<QString, const char*> pages[] = {{QStringLiteral("TabSheet1"), "黄历查询"},
+                                                         {QStringLiteral("TabSheet4"), "择日"}};
         for (const auto& [page, caption] : pages) {
             for (const QSize size : {QSize(845, 680), QSize(845, 600), QSize(640, 480), QSize(1, 1)})
                 QTest::addRow("%s at %dx%d", caption, size.width(), size.height()) << page << size << false;
@@ -331,7 +332,7 @@ private slots:
         }
     }
     void everyBandStaysReadable() {
-        QFETCH(int, page);
+        QFETCH(QString, page);
         QFETCH(QSize, size);
         QFETCH(bool, kept);
         QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky")));  // as the window is seen, with its borders
@@ -343,11 +344,12 @@ private slots:
                         .Add({"奶奶生日", lunova::calendar::KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
         FormHarness h;
         QVERIFY(h.Show());
-        h->PageControl1->setCurrentIndex(page);
+        QVERIFY(h.OpenPage(page));
+        const bool choosing = page == QStringLiteral("TabSheet4");
         // The 择日 page shows a day's facts once it has found days.
-        if (kept && page == 3) {
+        if (kept && choosing) {
             using namespace std::chrono;
-            qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(page))->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
+            h.Page<lunova::app::ChooseDayPage>(page)->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
         }
         h->resize(size);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -370,7 +372,7 @@ private slots:
         QCOMPARE(bands.facts->verticalScrollBar()->maximum(), std::max(0, hidden));
         // As designed, the facts need no scrolling; the 择日 page's, once it
         // shows a day, scroll a little already.
-        if (size == QSize(845, 680) && !(kept && page == 3)) QCOMPARE(hidden, 0);
+        if (size == QSize(845, 680) && !(kept && choosing)) QCOMPARE(hidden, 0);
         QCOMPARE(bands.facts->Label_NextKept->isVisibleTo(bands.facts), kept);
     }
 

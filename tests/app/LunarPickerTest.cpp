@@ -179,8 +179,8 @@ private slots:
     void opensBelowItsPicker() {
         FormHarness h;
         QVERIFY(h.Show());
-        auto* page = qobject_cast<lunova::app::ChooseDayPage*>(h->PageControl1->widget(3));
-        h->PageControl1->setCurrentWidget(page);
+        auto* page = h.OpenPage<lunova::app::ChooseDayPage>(QStringLiteral("TabSheet4"));
+        QVERIFY(page);
         auto* edit = qobject_cast<DatePicker*>(page->DateEdit_From);
         QVERIFY(edit->Lunar->isVisible());
         QVERIFY(edit->rect().contains(QRect(edit->Lunar->mapTo(edit, QPoint(0, 0)), edit->Lunar->size())));
@@ -243,7 +243,8 @@ private slots:
     // the day selected.
     void monthPageJumpsToALunarDate() {
         FormHarness h;
-        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+        auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
+        QVERIFY(page);
         LunarDatePicker* chooser = page->Button_Lunar->Picker();
         QVERIFY(Choose(chooser, QStringLiteral("2023年"), QStringLiteral("闰二月"), QStringLiteral("十五")));
         QCOMPARE(page->SelectedDay(), lunova::present::ToSysDays(QDate(2023, 4, 5)));

@@ -39,7 +39,7 @@ using lunova::testing::FormHarness;
 
 namespace {
 
-MonthPage* Page(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+MonthPage* Page(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
 QString Cell(MonthPage* page, int row, int column, int role) {
     return page->Grid_Month->model()->index(row, column).data(role).toString();
@@ -52,11 +52,13 @@ class MonthPageTest : public QObject {
 
 private slots:
     void isTheFifthTabAndOpensOnToday() {
+        const lunova::testing::ClockAt clock;
         FormHarness h;
         MonthPage* page = Page(h);
         QVERIFY(page);
-        QCOMPARE(h->PageControl1->tabText(4), QStringLiteral("月历"));
-        QCOMPARE(h->PageControl1->currentIndex(), 0);  // the first run opens on 黄历查询
+        QCOMPARE(h->PageControl1->indexOf(page), 4);
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet5")), QStringLiteral("月历"));
+        QCOMPARE(h->PageControl1->currentWidget(), h.Page(QStringLiteral("TabSheet1")));  // the first run opens on 黄历查询
         const QModelIndex current = page->Grid_Month->currentIndex();
         QVERIFY(current.data(MonthGridModel::TodayRole).toBool());
     }
@@ -118,6 +120,7 @@ private slots:
     // The arrows move the day, across the month's end too; Page Up and Down
     // the month; Home goes to today; the card follows every move.
     void keysMoveTheDayAndTheCardFollows() {
+        const lunova::testing::ClockAt clock;
         FormHarness h;
         QVERIFY(h.Show());
         MonthPage* page = Page(h);

@@ -4,6 +4,7 @@
 #include "FormHarness.h"
 #include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
+#include "TestClock.h"
 
 #include "AlmanacSchema.h"
 #include "DayFacts.h"
@@ -23,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
+using lunova::testing::kClockNotHeld;
 
 namespace {
 
@@ -400,7 +403,9 @@ private slots:
     void queryShowsTheDayOfTheCurrentRow() {
         QFETCH(int, query);
         QFETCH(QString, expectedDay);
-        const QDate today = QDate::currentDate();
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
+        const QDate today = clock.Today();
         if (expectedDay.isEmpty()) expectedDay = today.toString(QStringLiteral("yyyy/M/d"));
         FormHarness h;
         QVERIFY(h.Show());

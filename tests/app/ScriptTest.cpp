@@ -47,8 +47,8 @@ using lunova::testing::FormHarness;
 
 namespace {
 
-ChooseDayPage* Choosing(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
-MonthPage* Month(FormHarness& h) { return qobject_cast<MonthPage*>(h->PageControl1->widget(4)); }
+ChooseDayPage* Choosing(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
+MonthPage* Month(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
 void ChooseScript(FormHarness& h, Script script) {
     h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(static_cast<int>(script)));
@@ -93,8 +93,8 @@ QString GridCell(FormHarness& h, int column) {
 const ShownText kShownTexts[] = {
     {"label", [](FormHarness& h) { return h->Label4->text(); }, "聯絡方式：lunova@example.com"},
     {"button", [](FormHarness& h) { return h->Button_Updata->text(); }, "軟體升級"},
-    {"first tab", [](FormHarness& h) { return h->PageControl1->tabText(0); }, "黃曆查詢"},
-    {"择日 tab", [](FormHarness& h) { return h->PageControl1->tabText(3); }, "擇日"},
+    {"first tab", [](FormHarness& h) { return h.TabCaption(QStringLiteral("TabSheet1")); }, "黃曆查詢"},
+    {"择日 tab", [](FormHarness& h) { return h.TabCaption(QStringLiteral("TabSheet4")); }, "擇日"},
     {"grid's clash", [](FormHarness& h) { return GridCell(h, lunova::store::kChongColumn); }, "沖牛(乙丑)煞西"},
     {"grid's lunar date", [](FormHarness& h) { return GridCell(h, lunova::app::kLunarColumn); }, "冬月廿四"},
     {"grid's title",
@@ -312,7 +312,7 @@ private slots:
         }
         FormHarness h(QString(), settings.path());
         QCOMPARE(ShownScript(h), Script::HongKong);
-        QCOMPARE(h->PageControl1->tabText(0), QStringLiteral("黃曆查詢"));
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet1")), QStringLiteral("黃曆查詢"));
         QVERIFY(Choosing(h)->Check_Animals[6]->isChecked());
         QCOMPARE(Ticked(Choosing(h)), QStringList{QStringLiteral("开市")});
         ChooseScript(h, Script::Simplified);
@@ -334,7 +334,7 @@ private slots:
         QFETCH(int, script);
         FormHarness h(QString(), QString(), locale);
         QCOMPARE(static_cast<int>(ShownScript(h)), script);
-        QCOMPARE(h->PageControl1->tabText(0) == QStringLiteral("黄历查询"), script == static_cast<int>(Script::Simplified));
+        QCOMPARE(h.TabCaption(QStringLiteral("TabSheet1")) == QStringLiteral("黄历查询"), script == static_cast<int>(Script::Simplified));
         ChooseScript(h, Script::Simplified);
     }
 

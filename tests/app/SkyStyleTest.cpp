@@ -84,12 +84,12 @@ int Difference(const QImage& one, const QImage& other) {
 
 constexpr int kStandsOut = 80;  // the least contrast of a text or tick with its ground
 
-ChooseDayPage* ChoosePage(FormHarness& h) { return qobject_cast<ChooseDayPage*>(h->PageControl1->widget(3)); }
+ChooseDayPage* ChoosePage(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
 
 // Brings the tab that holds the control to the front.
 void Reveal(FormHarness& h, QWidget* control) {
-    for (int page = 0; page < h->PageControl1->count(); ++page)
-        if (h->PageControl1->widget(page)->isAncestorOf(control)) h->PageControl1->setCurrentIndex(page);
+    for (QWidget* page = control; page; page = page->parentWidget())
+        if (h->PageControl1->indexOf(page) >= 0) h->PageControl1->setCurrentWidget(page);
 }
 
 QWidget* Control(FormHarness& h, const QString& name) {
@@ -260,9 +260,8 @@ private slots:
     void repaintedBoxesStoreNoNewPictures() {
         FormHarness h;
         QVERIFY(h.Show());
-        auto* page = qobject_cast<lunova::app::MonthPage*>(h->PageControl1->widget(4));
+        auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
-        h->PageControl1->setCurrentWidget(page);
         const QList<QWidget*> boxes{page->SpinBox_Year, page->ComboBox_Month};
         QPixmap picture(page->SpinBox_Year->size().expandedTo(page->ComboBox_Month->size()));
         const auto paint = [&](int times) {

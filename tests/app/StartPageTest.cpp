@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(again->PageControl1->currentWidget(), static_cast<QWidget*>(again->TabSheet5));
         again->OpenPage(WindowPage::KeptDates);
         QVERIFY(again.Show());
-        QCOMPARE(again->PageControl1->currentIndex(), 5);
+        QCOMPARE(again->PageControl1->currentWidget(), again.Page(QStringLiteral("keptDatesPage")));
         QVERIFY(qobject_cast<lunova::app::KeptDatesPage*>(again->PageControl1->currentWidget()));
     }
 };

@@ -7,6 +7,7 @@
 #include "MonthPage.h"
 #include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
+#include "TestClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -30,7 +30,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using lunova::testing::ClockAt;
 using lunova::testing::FormHarness;
+using lunova::testing::kClockNotHeld;
 using lunova::testing::TempPathOverride;
 
 namespace {
@@ -109,7 +111,9 @@ private slots:
     }
 
     void opensOnTheCurrentMonth() {
-        const QDate today = QDate::currentDate();
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
+        const QDate today = clock.Today();
         FormHarness h;
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
         QCOMPARE(h->ComboBox_Y->currentText(), today.toString(QStringLiteral("yyyy")));
@@ -131,6 +135,8 @@ private slots:
     // activity boxes, the last one left; it opens on today's month, and the
     // year and month boxes name it, as the list shows it.
     void remembersTheWindowAndTheQueryBoxes() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         QTemporaryDir settings;
         QRect geometry;
         {
@@ -143,7 +149,7 @@ private slots:
             first->close();
         }
         FormHarness next(QString(), settings.path());
-        const QDate today = QDate::currentDate();
+        const QDate today = clock.Today();
         QCOMPARE(next->ComboBox_Y->currentText(), QString::number(today.year()));
         QCOMPARE(next->ComboBox_M->currentText(), QString::number(today.month()));
         QCOMPARE(next.DateAt(0), QStringLiteral("%1/%2/1").arg(today.year()).arg(today.month()));
@@ -170,9 +176,9 @@ private slots:
         QVERIFY(!h->TabSheet4);
         QVERIFY(!h->findChild<QWidget*>(QStringLiteral("Memo2")));
 
-        auto* bar = h->PageControl1->findChild<QTabBar*>();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+        QWidget* opened = h.ClickTab(QStringLiteral("月历"));
         QVERIFY(h->TabSheet5);
+        QCOMPARE(opened, static_cast<QWidget*>(h->TabSheet5));
         QCOMPARE(h->PageControl1->currentWidget(), static_cast<QWidget*>(h->TabSheet5));
         QVERIFY(h->TabSheet5->isVisible());
         const QList<QWidget*> pages = {h->TabSheet1, h->TabSheet3, h->TabSheet2, static_cast<QWidget*>(h->TabSheet4),
@@ -194,9 +200,9 @@ private slots:
         const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
         FormHarness atOnce(QString(), QString(), taiwan);
         FormHarness later(QString(), QString(), taiwan, FormHarness::Pages::AsShown);
-        later->PageControl1->setCurrentIndex(3);
+        later.ClickTab(QStringLiteral("擇日"));
         QVERIFY(later->TabSheet4);
-        QCOMPARE(later->PageControl1->tabText(3), QStringLiteral("擇日"));
+        QCOMPARE(later->PageControl1->currentWidget(), static_cast<QWidget*>(later->TabSheet4));
         for (int tab = 0; tab < atOnce->PageControl1->count(); ++tab)
             QCOMPARE(later->PageControl1->tabText(tab), atOnce->PageControl1->tabText(tab));
         QCOMPARE(later->Memo2->toPlainText(), atOnce->Memo2->toPlainText());
@@ -231,8 +237,8 @@ private slots:
         }
         FormHarness next(QString(), settings.path(), china, FormHarness::Pages::AsShown);
         QVERIFY(!next->TabSheet4);
-        next->PageControl1->setCurrentIndex(3);
-        QCOMPARE(next->PageControl1->currentWidget(), static_cast<QWidget*>(next->TabSheet4));
+        QWidget* opened = next.ClickTab(QStringLiteral("择日"));
+        QCOMPARE(opened, static_cast<QWidget*>(next->TabSheet4));
         QVERIFY(next->TabSheet4->Check_Animals[6]->isChecked());
     }
 
@@ -286,6 +292,8 @@ private slots:
     }
 
     void refusedFolderFallsBackToThePrivateTemporaryFolder() {
+        const ClockAt clock;
+        if (!clock.Holds()) QSKIP(kClockNotHeld);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("open-to-all"));
         QVERIFY(QDir().mkdir(folder));
@@ -294,7 +302,7 @@ private slots:
         const TempPathOverride temporary(dir.filePath(QStringLiteral("tmp")));
         FormHarness h(folder);
         QCOMPARE(h.notices, QStringList{});
-        QCOMPARE(h.Rows(), QDate::currentDate().daysInMonth());
+        QCOMPARE(h.Rows(), clock.Today().daysInMonth());
         QCOMPARE(QFileInfo(h->Database().FilePath()).path(), lunova::store::WorkingDatabase::FallbackFolder());
         QCOMPARE(WorkingFiles(folder), QStringList{});
         h->close();
