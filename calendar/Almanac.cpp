@@ -48,13 +48,22 @@ std::optional<AlmanacEntry> EntryOfDay(sys_days day) {
     if (!month) return std::nullopt;
     const StemBranch sb = DayStemBranch(day);
     const MonthTableEntry& texts = MonthTableLookup(month->branch, sb);
-    return AlmanacEntry{WuxingText(sb, month->branch),
-                        ChongText(sb),
-                        std::string(texts.yi),
-                        std::string(texts.ji),
-                        PengzuText(sb),
-                        std::string(texts.jishen),
-                        std::string(texts.xiongshen)};
+    // Every field has its case: the compiler names one left out.
+    const auto text = [&](EntryField field) -> std::string {
+        switch (field) {
+        case EntryField::Wuxing: return WuxingText(sb, month->branch);
+        case EntryField::Chong: return ChongText(sb);
+        case EntryField::Yi: return std::string(texts.yi);
+        case EntryField::Ji: return std::string(texts.ji);
+        case EntryField::Pengzu: return PengzuText(sb);
+        case EntryField::Jishen: return std::string(texts.jishen);
+        case EntryField::Xiongshen: return std::string(texts.xiongshen);
+        }
+        return {};
+    };
+    AlmanacEntry entry;
+    for (const EntryFieldSpec& spec : kEntryFields) entry.Text(spec.field) = text(spec.field);
+    return entry;
 }
 
 }  // namespace lunova::calendar

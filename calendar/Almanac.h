@@ -1,9 +1,11 @@
-// The almanac engine: a day's entry, the seven texts of the almanac table,
-// for every day of the almanac's range (AlmanacRange.h).
+// The almanac engine: a day's entry, a text for each of its fields
+// (EntryFields.h), for every day of the almanac's range (AlmanacRange.h).
 #pragma once
 
 #include "AlmanacRange.h"
+#include "EntryFields.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -11,13 +13,10 @@
 namespace lunova::calendar {
 
 struct AlmanacEntry {
-    std::string wuxing;     // 五行: nayin and day officer
-    std::string chong;      // 冲: the clash
-    std::string yi;         // 宜
-    std::string ji;         // 忌
-    std::string pengzu;     // 彭祖百忌
-    std::string jishen;     // 吉神宜趋
-    std::string xiongshen;  // 凶神宜忌
+    std::array<std::string, kEntryFieldCount> texts;  // in the fields' order
+
+    std::string& Text(EntryField field) { return texts[Index(field)]; }
+    const std::string& Text(EntryField field) const { return texts[Index(field)]; }
 
     bool operator==(const AlmanacEntry&) const = default;
 };

@@ -1,8 +1,12 @@
-// Table `data` of the almanac database: one row a day, nine columns that the
-// queries, the grid and the day detail address by place. Everything that names
-// a column — the schema, the statements, the detail labels, the export header
-// and the JSON keys — comes from the one table below.
+// Table `data` of the almanac database: one row a day, its number and date,
+// then a column for each field of the entry (EntryFields.h) in the fields'
+// order, which the queries, the grid and the day detail address by place.
+// Everything that names a column — the schema, the statements, the detail
+// labels, the export header and the JSON keys — comes from the table below,
+// and the entry's columns from the calendar's table of fields.
 #pragma once
+
+#include "EntryFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,51 +19,49 @@ namespace lunova::store {
 inline const QString kAlmanacTable = QStringLiteral("data");
 
 // The columns in their stored order.
-enum AlmanacColumn {
+enum AlmanacColumn : int {
     kNumberColumn = 0,  // 编号
     kDateColumn,        // 公历, ISO text YYYY-MM-DD
-    kWuxingColumn,      // 五行
-    kChongColumn,       // 冲
-    kYiColumn,          // 宜
-    kJiColumn,          // 忌
-    kPengzuColumn,      // 彭祖百忌
-    kJishenColumn,      // 吉神宜趋
-    kXiongshenColumn,   // 凶神宜忌
-    kAlmanacColumnCount
+    kFirstTextColumn,   // the entry's fields from here on, in their order
+    kAlmanacColumnCount = kFirstTextColumn + static_cast<int>(calendar::kEntryFieldCount)
 };
 
-// How a column's text reads.
-enum class ColumnForm {
-    Number,  // the row number
-    Date,    // YYYY-MM-DD
-    Text,    // one text
-    Names,   // names parted by spaces
-};
+constexpr AlmanacColumn ColumnOf(calendar::EntryField field) {
+    return static_cast<AlmanacColumn>(kFirstTextColumn + static_cast<int>(calendar::Index(field)));
+}
+
+// Whether a column holds one of the entry's fields, and which.
+constexpr bool IsEntryColumn(int column) { return column >= kFirstTextColumn && column < kAlmanacColumnCount; }
+constexpr calendar::EntryField FieldOf(AlmanacColumn column) {
+    return static_cast<calendar::EntryField>(column - kFirstTextColumn);
+}
+
+// The columns that queries and views address by name.
+inline constexpr AlmanacColumn kWuxingColumn = ColumnOf(calendar::EntryField::Wuxing);
+inline constexpr AlmanacColumn kChongColumn = ColumnOf(calendar::EntryField::Chong);
+inline constexpr AlmanacColumn kYiColumn = ColumnOf(calendar::EntryField::Yi);
+inline constexpr AlmanacColumn kJiColumn = ColumnOf(calendar::EntryField::Ji);
+inline constexpr AlmanacColumn kPengzuColumn = ColumnOf(calendar::EntryField::Pengzu);
+inline constexpr AlmanacColumn kJishenColumn = ColumnOf(calendar::EntryField::Jishen);
+inline constexpr AlmanacColumn kXiongshenColumn = ColumnOf(calendar::EntryField::Xiongshen);
 
 struct AlmanacColumnSpec {
     AlmanacColumn column;
     std::string_view name;        // the SQL name, which is also its label (UTF-8)
     std::string_view definition;  // the SQL type and constraints
     std::string_view key;         // its key in the JSON day object; empty for none
-    ColumnForm form;
 };
 
-inline constexpr std::array<AlmanacColumnSpec, kAlmanacColumnCount> kAlmanacColumns = {{
-    {kNumberColumn, "编号", "INTEGER PRIMARY KEY AUTOINCREMENT", "", ColumnForm::Number},
-    {kDateColumn, "公历",
-     "TEXT NOT NULL UNIQUE CHECK (公历 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')", "date",
-     ColumnForm::Date},
-    {kWuxingColumn, "五行", "TEXT NOT NULL", "wuxing", ColumnForm::Text},
-    {kChongColumn, "冲", "TEXT NOT NULL", "chong", ColumnForm::Text},
-    {kYiColumn, "宜", "TEXT NOT NULL", "yi", ColumnForm::Names},
-    {kJiColumn, "忌", "TEXT NOT NULL", "ji", ColumnForm::Names},
-    {kPengzuColumn, "彭祖百忌", "TEXT NOT NULL", "pengzu", ColumnForm::Text},
-    {kJishenColumn, "吉神宜趋", "TEXT NOT NULL", "jishen", ColumnForm::Names},
-    {kXiongshenColumn, "凶神宜忌", "TEXT NOT NULL", "xiongshen", ColumnForm::Names},
-}};
-
-// The seven almanac texts of a day, in their stored order.
-inline constexpr AlmanacColumn kFirstTextColumn = kWuxingColumn;
+inline constexpr std::array<AlmanacColumnSpec, kAlmanacColumnCount> kAlmanacColumns = [] {
+    std::array<AlmanacColumnSpec, kAlmanacColumnCount> columns{{
+        {kNumberColumn, "编号", "INTEGER PRIMARY KEY AUTOINCREMENT", ""},
+        {kDateColumn, "公历",
+         "TEXT NOT NULL UNIQUE CHECK (公历 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')", "date"},
+    }};
+    for (const calendar::EntryFieldSpec& field : calendar::kEntryFields)
+        columns[ColumnOf(field.field)] = {ColumnOf(field.field), field.label, "TEXT NOT NULL", field.key};
+    return columns;
+}();
 
 QString AlmanacColumnName(AlmanacColumn column);
 

@@ -10,7 +10,7 @@
 
 namespace lunova::store {
 
-// The eight stored texts of a day after its number: 公历 (ISO) and the seven almanac texts.
+// The stored texts of a day after its number, each at its column's place less one: 公历 (ISO) and the entry's texts.
 using AlmanacRowTexts = std::array<QString, kAlmanacColumnCount - 1>;
 
 // Creates a new database file (replacing any file of that name) and adds rows

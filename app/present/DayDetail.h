@@ -1,5 +1,6 @@
-// The day detail: a day's whole entry as the eleven lines that the window's
-// detail panel, the command line and the calendar export all show.
+// The day detail: a day's whole entry as the lines that the window's detail
+// panel, the command line and the calendar export all show: the date, then
+// the entry's fields in their groups, each group under a rule.
 #pragma once
 
 #include "DayRecord.h"
@@ -17,7 +18,7 @@ namespace lunova::present {
 // lines are carried elsewhere, as in a calendar event's description.
 enum class LunarNames { Detail, Customary };
 
-// The eleven lines, in UTF-8.
+// The lines, in UTF-8.
 std::vector<std::string> DayDetailLines(const DayRecord& day);
 // The same into `lines`, whose strings keep their room from call to call.
 void DayDetailLines(const DayRecord& day, std::vector<std::string>& lines, LunarNames names = LunarNames::Detail);
@@ -26,7 +27,7 @@ void DayDetailLines(const DayRecord& day, std::vector<std::string>& lines, Lunar
 inline constexpr std::string_view kDetailSeparator =
     "============================================================================";
 
-// Whether a line is one of the rules that part the detail's three groups.
+// Whether a line is one of the rules that part the detail's groups.
 bool IsDetailSeparator(std::string_view line);
 
 // What the window and the command line say when a query finds no day.

@@ -1,6 +1,5 @@
 #include "DayRecord.h"
 
-#include "Almanac.h"
 #include "DateCn.h"
 #include "UserHolidays.h"
 
@@ -15,7 +14,8 @@ DayRecord::DayRecord(sys_days day, const store::DayTexts& texts) : day_(day) { A
 
 void DayRecord::Assign(sys_days day, const store::DayTexts& texts) {
     day_ = day;
-    for (int t = 0; t < kTextCount; ++t) texts_[static_cast<std::size_t>(t)].assign(texts[store::kFirstTextColumn + t]);
+    for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields)
+        entry_.Text(spec.field).assign(texts[store::ColumnOf(spec.field)]);
     entryRead_ = true;
     factsWorkedOut_ = false;
     facts_.reset();
@@ -23,20 +23,18 @@ void DayRecord::Assign(sys_days day, const store::DayTexts& texts) {
     lunar_.reset();
 }
 
-// The engine's texts in the table's order of columns.
 void DayRecord::ReadEntry() const {
     entryRead_ = true;
-    auto entry = calendar::EntryOfDay(day_);
-    if (!entry) return;
-    std::string* const columns[kTextCount] = {&entry->wuxing, &entry->chong,  &entry->yi,       &entry->ji,
-                                              &entry->pengzu, &entry->jishen, &entry->xiongshen};
-    for (int t = 0; t < kTextCount; ++t) texts_[static_cast<std::size_t>(t)] = std::move(*columns[t]);
+    if (auto entry = calendar::EntryOfDay(day_)) entry_ = std::move(*entry);
+}
+
+std::string_view DayRecord::Text(calendar::EntryField field) const {
+    if (!entryRead_) ReadEntry();
+    return entry_.Text(field);
 }
 
 std::string_view DayRecord::Text(store::AlmanacColumn column) const {
-    if (column < store::kFirstTextColumn || column >= store::kAlmanacColumnCount) return {};
-    if (!entryRead_) ReadEntry();
-    return texts_[static_cast<std::size_t>(column - store::kFirstTextColumn)];
+    return store::IsEntryColumn(column) ? Text(store::FieldOf(column)) : std::string_view();
 }
 
 const calendar::DayFacts* DayRecord::Facts() const {

@@ -1,14 +1,14 @@
-// A day as everything shows it: its date, the seven texts of its almanac
-// entry, and its further facts. It is made once where a day comes in, from a
-// row of the almanac's table or from the calendar's engine, and every view
-// reads it: the grid, the detail, the facts panel, the 择日 list, the tsv, json
-// and ics writers and `find`. No view reads a date back out of a text.
+// A day as everything shows it: its date, the texts of its almanac entry,
+// and its further facts. It is made once where a day comes in, from a row of
+// the almanac's table or from the calendar's engine, and every view reads it:
+// the grid, the detail, the facts panel, the 择日 list, the tsv, json and ics
+// writers and `find`. No view reads a date back out of a text.
 #pragma once
 
+#include "Almanac.h"
 #include "AlmanacRows.h"
 #include "DayFacts.h"
 
-#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,8 +29,10 @@ public:
     void Assign(std::chrono::sys_days day, const store::DayTexts& texts);
 
     std::chrono::sys_days Day() const { return day_; }
-    // One of the entry's seven texts (五行 to 凶神宜忌); empty for any other
-    // column, and for a day outside the almanac that the engine was asked for.
+    // One of the entry's texts; empty for a day outside the almanac that the
+    // engine was asked for.
+    std::string_view Text(calendar::EntryField field) const;
+    // The text of an entry's column; empty for 编号 and 公历 as well.
     std::string_view Text(store::AlmanacColumn column) const;
 
     // The further facts, worked out when first asked for; nothing outside the
@@ -44,14 +46,12 @@ public:
     std::string CustomaryLunarText() const;
 
 private:
-    static constexpr int kTextCount = store::kAlmanacColumnCount - store::kFirstTextColumn;
-
     void ReadEntry() const;
 
     std::chrono::sys_days day_;
     // Each is worked out at most once; a record is read from one thread at a time.
     mutable bool entryRead_ = false;
-    mutable std::array<std::string, kTextCount> texts_;
+    mutable calendar::AlmanacEntry entry_;
     mutable bool factsWorkedOut_ = false;
     mutable std::optional<calendar::DayFacts> facts_;
     mutable bool lunarWorkedOut_ = false;

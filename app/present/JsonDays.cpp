@@ -10,29 +10,28 @@ namespace lunova::present {
 
 namespace {
 
-// The stored texts in the table's order, then the facts the calendar computes.
+// The entry's fields in their order, then the facts the calendar computes.
 void AppendDay(std::string& out, const DayRecord& day) {
     out += '{';
     AppendJsonFirstKey(out, store::kAlmanacColumns[store::kDateColumn].key);
     AppendJsonString(out, calendar::IsoDateText(std::chrono::year_month_day{day.Day()}));
     AppendJsonKey(out, "lunar");
     AppendJsonString(out, day.CustomaryLunarText());
-    for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
-        const store::AlmanacColumnSpec& spec = store::kAlmanacColumns[c];
+    for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields) {
         AppendJsonKey(out, spec.key);
-        if (spec.form == store::ColumnForm::Names) AppendJsonNames(out, day.Text(spec.column));
-        else AppendJsonString(out, day.Text(spec.column));
+        if (spec.form == calendar::TextForm::Names) AppendJsonNames(out, day.Text(spec.field));
+        else AppendJsonString(out, day.Text(spec.field));
     }
     if (const calendar::DayFacts* facts = day.Facts()) AppendFactsJson(out, *facts);
     out += '}';
 }
 
-std::string KeysOfForm(store::ColumnForm form) {
+std::string KeysOfForm(calendar::TextForm form) {
     std::string keys;
-    for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
-        if (store::kAlmanacColumns[c].form != form) continue;
+    for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields) {
+        if (spec.form != form) continue;
         keys += ", ";
-        keys += store::kAlmanacColumns[c].key;
+        keys += spec.key;
     }
     return keys;
 }
@@ -48,8 +47,8 @@ std::string DayJson(const DayRecord& day) {
 std::string JsonHelp() {
     std::string help = "day objects with the keys ";
     help += store::kAlmanacColumns[store::kDateColumn].key;
-    help += ", lunar" + KeysOfForm(store::ColumnForm::Text) + " (texts) and " +
-            KeysOfForm(store::ColumnForm::Names).substr(2) + " (arrays of names), and the further facts (";
+    help += ", lunar" + KeysOfForm(calendar::TextForm::Text) + " (texts) and " +
+            KeysOfForm(calendar::TextForm::Names).substr(2) + " (arrays of names), and the further facts (";
     const auto keys = FactKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) help += ", ";

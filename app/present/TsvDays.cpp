@@ -19,9 +19,9 @@ std::string Header(DaysLayout layout) {
         }
     } else {
         header = "公历\t农历";
-        for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
+        for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields) {
             header += '\t';
-            header += store::kAlmanacColumns[c].name;
+            header += spec.label;
         }
     }
     return header + '\n';
@@ -30,7 +30,7 @@ std::string Header(DaysLayout layout) {
 class TsvDays : public DayStream {
 public:
     // ExportTable: under a header line, the ISO date, the lunar date and the
-    // seven texts. ChosenDays: under a header line, the chosen days' six
+    // entry's texts. ChosenDays: under a header line, the chosen days' six
     // columns. No day, no header: nothing.
     TsvDays(DaysLayout layout, ByteSink sink) : layout_(layout), sink_(std::move(sink)) {}
     void Day(const DayRecord& day) override;
@@ -63,9 +63,9 @@ void TsvDays::Day(const DayRecord& day) {
     line_ += calendar::IsoDateText(year_month_day{day.Day()});
     line_ += '\t';
     line_ += day.CustomaryLunarText();
-    for (int c = store::kFirstTextColumn; c < store::kAlmanacColumnCount; ++c) {
+    for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields) {
         line_ += '\t';
-        line_ += day.Text(static_cast<store::AlmanacColumn>(c));
+        line_ += day.Text(spec.field);
     }
     line_ += '\n';
     sink_(line_);

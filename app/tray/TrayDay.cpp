@@ -51,8 +51,10 @@ QString TipOn(sys_days today, std::span<const calendar::KeptDate> kept, const ca
     if (const auto entry = calendar::EntryOfDay(today)) {
         // A day may have nothing to avoid, or nothing suitable: that side is left out.
         QStringList sides;
-        if (const QString yi = FirstActivity(entry->yi); !yi.isEmpty()) sides << QStringLiteral("宜:") + yi;
-        if (const QString ji = FirstActivity(entry->ji); !ji.isEmpty()) sides << QStringLiteral("忌:") + ji;
+        const QString yi = FirstActivity(entry->Text(calendar::EntryField::Yi));
+        const QString ji = FirstActivity(entry->Text(calendar::EntryField::Ji));
+        if (!yi.isEmpty()) sides << QStringLiteral("宜:") + yi;
+        if (!ji.isEmpty()) sides << QStringLiteral("忌:") + ji;
         if (!sides.isEmpty()) lines << sides.join(QStringLiteral("  "));
     }
     // Today's own festival, else the days to the next, as the facts panel counts them.

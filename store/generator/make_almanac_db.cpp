@@ -24,8 +24,11 @@ void WriteAlmanac(const QString& path) {
     for (sys_days day = calendar::kFirstAlmanacDay; day <= calendar::kLastAlmanacDay; day += days{1}) {
         const auto entry = calendar::EntryOfDay(day);
         if (!entry) store::Fail(QStringLiteral("no entry for ") + Q(calendar::IsoDateText(year_month_day{day})));
-        writer.Add({Q(calendar::IsoDateText(year_month_day{day})), Q(entry->wuxing), Q(entry->chong), Q(entry->yi),
-                    Q(entry->ji), Q(entry->pengzu), Q(entry->jishen), Q(entry->xiongshen)});
+        store::AlmanacRowTexts texts;
+        texts[0] = Q(calendar::IsoDateText(year_month_day{day}));
+        for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields)
+            texts[store::ColumnOf(spec.field) - 1] = Q(entry->Text(spec.field));
+        writer.Add(texts);
     }
     writer.Commit();
 }

@@ -12,6 +12,7 @@ using namespace std::chrono;
 using lunova::calendar::AlmanacEntry;
 using lunova::calendar::BranchName;
 using lunova::calendar::DayStemBranch;
+using lunova::calendar::EntryField;
 using lunova::calendar::EntryOfDay;
 using lunova::calendar::IsoDateText;
 using lunova::calendar::kFirstAlmanacDay;
@@ -99,8 +100,8 @@ TEST(Almanac, DaysAcrossTheRangeFollowTheRules) {
         EXPECT_EQ(std::string(BranchName(*MonthBranch(day))), c.monthBranch) << IsoDateText(c.day);
         const auto entry = EntryOfDay(day);
         ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->wuxing, c.wuxing) << IsoDateText(c.day);
-        EXPECT_EQ(entry->chong, c.chong) << IsoDateText(c.day);
+        EXPECT_EQ(entry->Text(EntryField::Wuxing), c.wuxing) << IsoDateText(c.day);
+        EXPECT_EQ(entry->Text(EntryField::Chong), c.chong) << IsoDateText(c.day);
     }
 }
 
@@ -142,16 +143,16 @@ TEST(Almanac, CoversExactlyItsRange) {
     ASSERT_TRUE(EntryOfDay(kLastAlmanacDay));
     EXPECT_EQ(std::string(BranchName(*MonthBranch(kLastAlmanacDay))), "子");
     // 1 January 1901, 己卯 in the month 子 that opened at 大雪 1900.
-    EXPECT_EQ(EntryOfDay(sys_days{1901y / 1 / 1})->yi, "祭祀 平治道涂 修坟 除服 成服 馀事勿取");
+    EXPECT_EQ(EntryOfDay(sys_days{1901y / 1 / 1})->Text(EntryField::Yi), "祭祀 平治道涂 修坟 除服 成服 馀事勿取");
 }
 
 TEST(Almanac, EveryDayHasTheFixedTextForms) {
     for (sys_days day = kFirstAlmanacDay; day <= kLastAlmanacDay; day += days{1}) {
         const auto entry = EntryOfDay(day);
         ASSERT_TRUE(entry) << IsoDateText(year_month_day{day});
-        ASSERT_EQ(CodePoints(entry->wuxing), 7u) << entry->wuxing;
-        ASSERT_EQ(CodePoints(entry->chong), 8u) << entry->chong;
-        ASSERT_EQ(CodePoints(entry->pengzu), 17u) << entry->pengzu;
+        ASSERT_EQ(CodePoints(entry->Text(EntryField::Wuxing)), 7u) << entry->Text(EntryField::Wuxing);
+        ASSERT_EQ(CodePoints(entry->Text(EntryField::Chong)), 8u) << entry->Text(EntryField::Chong);
+        ASSERT_EQ(CodePoints(entry->Text(EntryField::Pengzu)), 17u) << entry->Text(EntryField::Pengzu);
     }
 }
 

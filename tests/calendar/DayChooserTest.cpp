@@ -13,6 +13,7 @@
 using namespace std::chrono;
 using lunova::calendar::ChosenDates;
 using lunova::calendar::DayChoice;
+using lunova::calendar::EntryField;
 using lunova::calendar::EntryOfDay;
 using lunova::calendar::FactsOf;
 using lunova::calendar::IsoDateText;
@@ -189,7 +190,8 @@ TEST(DayChooser, AgreesWithTheEngineOverTheWholeAlmanac) {
         const auto entry = EntryOfDay(day);
         const auto facts = FactsOf(day);
         ASSERT_TRUE(entry && facts) << Show(day);
-        const bool meets = Meets(choice, SplitCell(entry->yi, ' '), SplitCell(entry->ji, ' '), facts->dayCycle.Branch(),
+        const bool meets = Meets(choice, SplitCell(entry->Text(EntryField::Yi), ' '),
+                                 SplitCell(entry->Text(EntryField::Ji), ' '), facts->dayCycle.Branch(),
                                  weekday{day}.iso_encoding(), facts->huangdao);
         const bool picked = next < chosen.size() && chosen[next] == day;
         ASSERT_EQ(picked, meets) << Show(day);

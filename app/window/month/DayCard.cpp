@@ -1,7 +1,7 @@
 #include "DayCard.h"
 
-#include "AlmanacSchema.h"
 #include "DayRecord.h"
+#include "EntryFields.h"
 #include "FactsText.h"
 #include "KeptDatesWatch.h"
 #include "ScriptedTexts.h"
@@ -23,6 +23,16 @@ QString Html(std::string_view text) {
 
 QString Line(const QString& label, const QString& text) {
     return QStringLiteral("<p><b>%1</b>　%2</p>").arg(label.toHtmlEscaped(), text);
+}
+
+// The lines of a group of the entry's fields, each under its title, the names parted wide.
+QString GroupLines(const present::DayRecord& record, calendar::EntryGroup group) {
+    QString html;
+    for (const calendar::EntryFieldSpec& spec : calendar::kEntryFields)
+        if (spec.group == group)
+            html += Line(QString::fromUtf8(spec.title),
+                         Html(record.Text(spec.field)).replace(QLatin1Char(' '), QStringLiteral("　")));
+    return html;
 }
 
 }  // namespace
@@ -70,13 +80,9 @@ QString DayCardHtml(const present::DayRecord& record, std::span<const calendar::
                 .arg(Html(record.CustomaryLunarText()), Html(present::StemBranchText(facts->year)),
                      Html(present::StemBranchText(facts->month)), Html(present::StemBranchText(facts->dayCycle)),
                      Html(facts->zodiac));
-    const auto text = [&](store::AlmanacColumn column) {
-        return Html(record.Text(column)).replace(QLatin1Char(' '), QStringLiteral("　"));
-    };
-    html += Line(QStringLiteral("宜"), text(store::kYiColumn));
-    html += Line(QStringLiteral("忌"), text(store::kJiColumn));
-    html += Line(QStringLiteral("五行"), text(store::kWuxingColumn));
-    html += Line(QStringLiteral("冲煞"), text(store::kChongColumn));
+    // What the day suits and forbids comes first on the card.
+    html += GroupLines(record, calendar::EntryGroup::Activities);
+    html += GroupLines(record, calendar::EntryGroup::Signs);
     for (const present::PanelFact& fact : present::PanelFacts(facts)) {
         const QString caption = QString::fromStdString(fact.caption);
         QString value = QString::fromStdString(fact.text);
@@ -91,9 +97,7 @@ QString DayCardHtml(const present::DayRecord& record, std::span<const calendar::
     // next festival's is; no fact of the day, it comes from the kept dates.
     if (const auto next = present::NextKeptDate(record.Day(), kept))
         html += Line(QStringLiteral("纪念日"), Html(present::KeptCountdownText(*next)));
-    html += Line(QStringLiteral("彭祖百忌"), text(store::kPengzuColumn));
-    html += Line(QStringLiteral("吉神宜趋"), text(store::kJishenColumn));
-    html += Line(QStringLiteral("凶神宜忌"), text(store::kXiongshenColumn));
+    html += GroupLines(record, calendar::EntryGroup::Gods);
     QString hours;
     for (const calendar::HourFacts& hour : facts->hours) hours += Html(present::HourLine(hour)) + QStringLiteral("<br>");
     html += QStringLiteral("<p><b>时辰</b><br>%1</p>").arg(hours);
