@@ -1,5 +1,6 @@
 #include "UserHolidays.h"
 
+#include "ScriptText.h"
 #include "UniqueFd.h"
 #include "UserFolders.h"
 
@@ -170,9 +171,14 @@ void UseRegion(calendar::Region region) { regionInUse = region; }
 
 calendar::Region RegionInUse() { return regionInUse; }
 
+// The locales that name Taiwan or Hong Kong are those whose script is theirs.
 calendar::Region RegionOfLocale(std::string_view locale) {
-    if (locale.starts_with("zh_TW")) return calendar::Region::Taiwan;
-    if (locale.starts_with("zh_HK") || locale.starts_with("zh_MO")) return calendar::Region::HongKong;
+    switch (ScriptOfLocale(locale)) {
+        case Script::Taiwan: return calendar::Region::Taiwan;
+        case Script::HongKong: return calendar::Region::HongKong;
+        case Script::Simplified:
+        case Script::Traditional: break;
+    }
     return calendar::Region::Mainland;
 }
 
