@@ -59,18 +59,18 @@ BirthDates::BirthDates(PickerMaker makePicker, QWidget* parent)
     grid_->setVerticalSpacing(2);
     grid_->setColumnStretch(kPickerColumn, 1);
 
-    Check_Birth = new QCheckBox(QStringLiteral("按生日"), this);
-    Check_Birth->setObjectName(QStringLiteral("Check_Birth"));
-    Check_Birth->setAccessibleName(QStringLiteral("择日：按生日避开相冲"));
-    grid_->addWidget(Check_Birth, 0, kCheckColumn);
-    Button_AddBirth = SmallButton(QStringLiteral("+"), this);
-    Button_AddBirth->setToolTip(QStringLiteral("再添一个人的生日"));
-    rows_ << MakeRow(kFirstBirthDate, Button_AddBirth);
-    DateEdit_Birth = rows_.first().picker;
-    Label_BirthAnimal = rows_.first().animal;
+    byBirthBox = new QCheckBox(QStringLiteral("按生日"), this);
+    byBirthBox->setObjectName(QStringLiteral("Check_Birth"));
+    byBirthBox->setAccessibleName(QStringLiteral("择日：按生日避开相冲"));
+    grid_->addWidget(byBirthBox, 0, kCheckColumn);
+    addBirthButton = SmallButton(QStringLiteral("+"), this);
+    addBirthButton->setToolTip(QStringLiteral("再添一个人的生日"));
+    rows_ << MakeRow(kFirstBirthDate, addBirthButton);
+    birthEdit = rows_.first().picker;
+    birthAnimal = rows_.first().animal;
 
-    connect(Check_Birth, &QCheckBox::toggled, this, &BirthDates::EnableRows);
-    connect(Button_AddBirth, &QPushButton::clicked, this, [this] {
+    connect(byBirthBox, &QCheckBox::toggled, this, &BirthDates::EnableRows);
+    connect(addBirthButton, &QPushButton::clicked, this, [this] {
         AddRow(kFirstBirthDate);
         rows_.last().picker->setFocus();  // its date comes next
     });
@@ -134,7 +134,7 @@ QList<QDate> BirthDates::Dates() const {
 void BirthDates::SetDates(const QList<QDate>& dates) {
     while (Count() > 1) RemoveRow(Count() - 1);
     if (dates.isEmpty()) return;
-    DateEdit_Birth->setDate(dates.first());
+    birthEdit->setDate(dates.first());
     for (int i = 1; i < dates.size(); ++i) AddRow(dates[i]);
 }
 
@@ -172,18 +172,18 @@ void BirthDates::PlaceRows() {
             row.button->setToolTip(QStringLiteral("去掉这个生日"));
         }
     }
-    Button_AddBirth->setObjectName(QStringLiteral("Button_AddBirth"));
-    Button_AddBirth->setAccessibleName(QStringLiteral("择日：添加生日"));
+    addBirthButton->setObjectName(QStringLiteral("Button_AddBirth"));
+    addBirthButton->setAccessibleName(QStringLiteral("择日：添加生日"));
     EnableRows();
     ShowTreeInScript(this);  // a row added is shown in the window's script like the rest
 }
 
 // The dates count only with 按生日 ticked; a further person only while there is room.
 void BirthDates::EnableRows() {
-    const bool on = Check_Birth->isChecked();
+    const bool on = byBirthBox->isChecked();
     for (const Row& row : rows_)
         for (QWidget* widget : row.Widgets()) widget->setEnabled(on);
-    Button_AddBirth->setEnabled(on && Count() < kMostPeople);
+    addBirthButton->setEnabled(on && Count() < kMostPeople);
 }
 
 }  // namespace lunova::app

@@ -29,11 +29,11 @@ public:
 
     BirthDates(PickerMaker makePicker, QWidget* parent = nullptr);
 
-    QCheckBox* Check_Birth;
+    QCheckBox* byBirthBox;
     // The first row, which always stays.
-    QDateEdit* DateEdit_Birth;
-    QLabel* Label_BirthAnimal;
-    QPushButton* Button_AddBirth;
+    QDateEdit* birthEdit;
+    QLabel* birthAnimal;
+    QPushButton* addBirthButton;
 
     int Count() const { return static_cast<int>(rows_.size()); }
     QDateEdit* Picker(int row) const { return rows_.at(row).picker; }

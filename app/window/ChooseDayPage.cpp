@@ -142,9 +142,8 @@ private:
     mutable std::optional<present::DayRecord> shown_;
 };
 
-ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(parent), outlets_(std::move(outlets)) {
-    setObjectName(QStringLiteral("TabSheet4"));
-    Model_Days = Named(new ChosenDaysModel(this), "Model_Days");
+ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : Page(parent), outlets_(std::move(outlets)) {
+    daysModel_ = Named(new ChosenDaysModel(this), "Model_Days");
 
     // Three bands: the choice, the days found with the current one's facts,
     // and its entry at the page's whole width, so that its rules of 76 equals
@@ -169,16 +168,16 @@ ChooseDayPage::ChooseDayPage(UserOutlets outlets, QWidget* parent) : QWidget(par
 // ---- Layout -----------------------------------------------------------------
 
 QWidget* ChooseDayPage::BuildChoice() {
-    Panel_Choice = Named(new QWidget(this), "Panel_Choice");
-    Panel_Choice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(Panel_Choice);
+    choiceBand = Named(new QWidget(this), "Panel_Choice");
+    choiceBand->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(choiceBand);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addLayout(BuildRange());
     layout->addLayout(BuildActivities(), 1);
     layout->addLayout(BuildPeople());
     layout->addLayout(BuildOptions());
-    return Panel_Choice;
+    return choiceBand;
 }
 
 QLayout* ChooseDayPage::BuildRange() {
@@ -187,10 +186,10 @@ QLayout* ChooseDayPage::BuildRange() {
     range->setSpacing(4);
     // From today to the day before the same date a year on.
     const QDate today = ToQDate(sys_days{present::Today()});
-    DateEdit_From = Named(new DatePicker(today, this), "DateEdit_From");
-    DateEdit_To = Named(new DatePicker(today.addYears(1).addDays(-1), this), "DateEdit_To");
+    fromEdit = Named(new DatePicker(today, this), "DateEdit_From");
+    toEdit = Named(new DatePicker(today.addYears(1).addDays(-1), this), "DateEdit_To");
     range->addWidget(Header(QStringLiteral("日期范围"), this), 0, 0, 1, 2);
-    const std::pair<QString, QDateEdit*> ends[] = {{QStringLiteral("起"), DateEdit_From}, {QStringLiteral("止"), DateEdit_To}};
+    const std::pair<QString, QDateEdit*> ends[] = {{QStringLiteral("起"), fromEdit}, {QStringLiteral("止"), toEdit}};
     for (int row = 0; row < 2; ++row) {
         auto* label = new QLabel(ends[row].first, this);
         label->setBuddy(ends[row].second);
@@ -208,27 +207,27 @@ QLayout* ChooseDayPage::BuildActivities() {
     column->setSpacing(4);
     auto* typed = new QHBoxLayout;
     typed->setSpacing(6);
-    Edit_ActivityFilter = Named(new QLineEdit(this), "Edit_ActivityFilter");
-    Edit_ActivityFilter->setPlaceholderText(QStringLiteral("宜：输入筛选，回车勾选"));
-    Edit_ActivityFilter->setToolTip(Edit_ActivityFilter->placeholderText());  // whole where the box cuts it short
-    Edit_ActivityFilter->setClearButtonEnabled(true);
-    Label_Activities = Named(new ElidedLabel(this), "Label_Activities");
-    Label_Activities->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long line never widens the band
-    typed->addWidget(Edit_ActivityFilter);
-    typed->addWidget(Label_Activities, 1);
+    activityFilter = Named(new QLineEdit(this), "Edit_ActivityFilter");
+    activityFilter->setPlaceholderText(QStringLiteral("宜：输入筛选，回车勾选"));
+    activityFilter->setToolTip(activityFilter->placeholderText());  // whole where the box cuts it short
+    activityFilter->setClearButtonEnabled(true);
+    tickedActivities = Named(new ElidedLabel(this), "Label_Activities");
+    tickedActivities->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long line never widens the band
+    typed->addWidget(activityFilter);
+    typed->addWidget(tickedActivities, 1);
     column->addLayout(typed);
 
-    List_Activities = Named(new QListWidget(this), "List_Activities");
-    List_Activities->setFlow(QListView::LeftToRight);
-    List_Activities->setWrapping(true);
-    List_Activities->setResizeMode(QListView::Adjust);
+    activityList = Named(new QListWidget(this), "List_Activities");
+    activityList->setFlow(QListView::LeftToRight);
+    activityList->setWrapping(true);
+    activityList->setResizeMode(QListView::Adjust);
     for (const std::string_view name : calendar::KnownActivities()) {
-        auto* item = new QListWidgetItem(Q(name), List_Activities);
+        auto* item = new QListWidgetItem(Q(name), activityList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     FitActivityCells();
-    column->addWidget(List_Activities);
+    column->addWidget(activityList);
     column->addStretch(1);  // the band grows with the people's rows; the list stays under its box
     return column;
 }
@@ -236,24 +235,24 @@ QLayout* ChooseDayPage::BuildActivities() {
 // The lengths laid out for the design's font grow with the window's; the
 // lists fit their own rows and cells as their fonts change.
 void ChooseDayPage::FitToFont() {
-    Edit_ActivityFilter->setFixedWidth(FontScaled(kFilterWidth));
-    for (QPushButton* button : {Button_Find, Button_Print, Button_Save})
+    activityFilter->setFixedWidth(FontScaled(kFilterWidth));
+    for (QPushButton* button : {findButton, printButton, saveButton})
         button->setMinimumSize(FontScaled(kButtonSize.width()), FontScaled(kButtonSize.height()));
-    FactsPanel_Day->FitToFont();
-    FactsPanel_Day->setFixedWidth(FontScaled(kFactsPanelWidth));
-    Memo_Day->setMinimumHeight(HeightOfLines(Memo_Day, kEntryLinesAtLeast));
+    dayFacts->FitToFont();
+    dayFacts->setFixedWidth(FontScaled(kFactsPanelWidth));
+    dayDetail->setMinimumHeight(HeightOfLines(dayDetail, kEntryLinesAtLeast));
 }
 
 // Each cell holds the longest name and its box in the list's font, never less
 // than designed, and the list shows its rows of them: again when the font changes.
 void ChooseDayPage::FitActivityCells() {
-    const QFontMetrics metrics = List_Activities->fontMetrics();
+    const QFontMetrics metrics = activityList->fontMetrics();
     int longest = 0;
-    for (int row = 0; row < List_Activities->count(); ++row)
-        longest = std::max(longest, metrics.horizontalAdvance(List_Activities->item(row)->text()));
+    for (int row = 0; row < activityList->count(); ++row)
+        longest = std::max(longest, metrics.horizontalAdvance(activityList->item(row)->text()));
     const QSize cell = QSize(longest + kTickRoom, metrics.height() + 4).expandedTo(kActivityCell);
-    List_Activities->setGridSize(cell);
-    List_Activities->setFixedHeight(kActivityRows * cell.height() + 2 * List_Activities->frameWidth());
+    activityList->setGridSize(cell);
+    activityList->setFixedHeight(kActivityRows * cell.height() + 2 * activityList->frameWidth());
 }
 
 QLayout* ChooseDayPage::BuildPeople() {
@@ -264,20 +263,20 @@ QLayout* ChooseDayPage::BuildPeople() {
     for (int branch = 0; branch < 12; ++branch) {
         auto* check = new QCheckBox(Q(calendar::ZodiacAnimal(branch)), this);
         check->setObjectName(QStringLiteral("Check_Animal%1").arg(branch));
-        Check_Animals[static_cast<std::size_t>(branch)] = check;
+        animalBoxes[static_cast<std::size_t>(branch)] = check;
         people->addWidget(check, 1 + branch / 6, branch % 6);
     }
-    Births = new BirthDates(
+    birthDates = new BirthDates(
         [this](QDate date) {
             QDateEdit* picker = Named(new DatePicker(date, this), "DateEdit_Birth");
             WheelGuard::Guard(picker);
             return picker;
         },
         this);
-    Check_Birth = Births->Check_Birth;
-    DateEdit_Birth = Births->DateEdit_Birth;
-    Label_BirthAnimal = Births->Label_BirthAnimal;
-    people->addWidget(Births, 3, 0, 1, 6);
+    byBirthBox = birthDates->byBirthBox;
+    birthEdit = birthDates->birthEdit;
+    birthAnimal = birthDates->birthAnimal;
+    people->addWidget(birthDates, 3, 0, 1, 6);
     people->setRowStretch(4, 1);
     return people;
 }
@@ -286,12 +285,12 @@ QLayout* ChooseDayPage::BuildOptions() {
     auto* options = new QVBoxLayout;
     options->setSpacing(2);
     options->addWidget(Header(QStringLiteral("选项"), this));
-    Check_Huangdao = Named(new QCheckBox(QStringLiteral("只看黄道日"), this), "Check_Huangdao");
-    Check_Weekends = Named(new QCheckBox(QStringLiteral("只看周末"), this), "Check_Weekends");
-    Check_DaysOff = Named(new QCheckBox(QStringLiteral("只看休息日"), this), "Check_DaysOff");
-    Check_DaysOff->setToolTip(QStringLiteral("法定假日的休息日，和不调休上班的周六、周日"));
-    Check_NotAmongJi = Named(new QCheckBox(QStringLiteral("忌中有所选事项的不选"), this), "Check_NotAmongJi");
-    for (QCheckBox* option : {Check_Huangdao, Check_Weekends, Check_DaysOff, Check_NotAmongJi}) options->addWidget(option);
+    huangdaoBox = Named(new QCheckBox(QStringLiteral("只看黄道日"), this), "Check_Huangdao");
+    weekendsBox = Named(new QCheckBox(QStringLiteral("只看周末"), this), "Check_Weekends");
+    daysOffBox = Named(new QCheckBox(QStringLiteral("只看休息日"), this), "Check_DaysOff");
+    daysOffBox->setToolTip(QStringLiteral("法定假日的休息日，和不调休上班的周六、周日"));
+    notAmongJiBox = Named(new QCheckBox(QStringLiteral("忌中有所选事项的不选"), this), "Check_NotAmongJi");
+    for (QCheckBox* option : {huangdaoBox, weekendsBox, daysOffBox, notAmongJiBox}) options->addWidget(option);
     options->addStretch(1);
     return options;
 }
@@ -301,41 +300,41 @@ QLayout* ChooseDayPage::BuildOptions() {
 QLayout* ChooseDayPage::BuildResults() {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    Button_Find = Named(PushButton(QStringLiteral("查找"), this), "Button_Find");
-    Label_Status = Named(new QLabel(this), "Label_Status");
-    Label_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Button_Print = Named(PushButton(QStringLiteral("打印…"), this), "Button_Print");
-    Button_Save = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
-    actions->addWidget(Button_Find);
-    actions->addWidget(Label_Status, 1);
-    actions->addWidget(Button_Print);
-    actions->addWidget(Button_Save);
+    findButton = Named(PushButton(QStringLiteral("查找"), this), "Button_Find");
+    statusLabel = Named(new QLabel(this), "Label_Status");
+    statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    printButton = Named(PushButton(QStringLiteral("打印…"), this), "Button_Print");
+    saveButton = Named(PushButton(QStringLiteral("保存为日历…"), this), "Button_Save");
+    actions->addWidget(findButton);
+    actions->addWidget(statusLabel, 1);
+    actions->addWidget(printButton);
+    actions->addWidget(saveButton);
 
-    Grid_Days = Named(new QTableView(this), "Grid_Days");
-    Grid_Days->setModel(Model_Days);
+    dayGrid = Named(new QTableView(this), "Grid_Days");
+    dayGrid->setModel(daysModel_);
     new AnniversaryMenu(
-        Grid_Days,
+        dayGrid,
         [this](const QModelIndex& cell) -> std::optional<sys_days> {
             if (!cell.isValid()) return std::nullopt;
-            return Model_Days->Days().at(static_cast<std::size_t>(cell.row()));
+            return daysModel_->Days().at(static_cast<std::size_t>(cell.row()));
         },
         outlets_);
-    SetUpDayGrid(Grid_Days);
-    new RowWheel(Grid_Days);
-    Grid_Days->horizontalHeader()->setStretchLastSection(true);
-    Grid_Days->verticalHeader()->hide();
-    Fit_Days = new TableFit(Grid_Days, kRowHeight, kDaysAtLeast);
-    Fit_Days->FitColumnsToContents(kColumnWidths);
+    SetUpDayGrid(dayGrid);
+    new RowWheel(dayGrid);
+    dayGrid->horizontalHeader()->setStretchLastSection(true);
+    dayGrid->verticalHeader()->hide();
+    daysFit_ = new TableFit(dayGrid, kRowHeight, kDaysAtLeast);
+    daysFit_->FitColumnsToContents(kColumnWidths);
 
     auto* days = new QVBoxLayout;
     days->setSpacing(4);
     days->addLayout(actions);
-    days->addWidget(Grid_Days, 1);
-    FactsPanel_Day = new FactsPanel(this);
+    days->addWidget(dayGrid, 1);
+    dayFacts = new FactsPanel(this);
     auto* daysAndFacts = new QHBoxLayout;
     daysAndFacts->setSpacing(2);
     daysAndFacts->addLayout(days, 1);
-    daysAndFacts->addWidget(FactsPanel_Day);
+    daysAndFacts->addWidget(dayFacts);
     return daysAndFacts;
 }
 
@@ -345,64 +344,64 @@ QWidget* ChooseDayPage::BuildDayEntry() {
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(2, 2, 2, 2);
-    Memo_Day = Named(new QPlainTextEdit(group), "Memo_Day");
-    ReadOnlyText(Memo_Day);
-    Memo_Day->setFrameShape(QFrame::NoFrame);
-    Memo_Day->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ExplainTermsOnHover(Memo_Day);
-    layout->addWidget(Memo_Day);
+    dayDetail = Named(new QPlainTextEdit(group), "Memo_Day");
+    ReadOnlyText(dayDetail);
+    dayDetail->setFrameShape(QFrame::NoFrame);
+    dayDetail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ExplainTermsOnHover(dayDetail);
+    layout->addWidget(dayDetail);
     return group;
 }
 
 void ChooseDayPage::SetTabOrder() {
-    QList<QWidget*> order = {DateEdit_From, DateEdit_To, Edit_ActivityFilter, List_Activities};
-    for (QCheckBox* animal : Check_Animals) order << animal;
-    order << Check_Birth << Births->TabOrder() << Check_Huangdao << Check_Weekends << Check_DaysOff << Check_NotAmongJi << Button_Find
-          << Grid_Days << Button_Print << Button_Save << Memo_Day;
+    QList<QWidget*> order = {fromEdit, toEdit, activityFilter, activityList};
+    for (QCheckBox* animal : animalBoxes) order << animal;
+    order << byBirthBox << birthDates->TabOrder() << huangdaoBox << weekendsBox << daysOffBox << notAmongJiBox << findButton
+          << dayGrid << printButton << saveButton << dayDetail;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // Every name says the page, so that a screen reader tells these controls from the first page's.
 void ChooseDayPage::NameForScreenReaders() {
     const std::pair<QWidget*, QString> names[] = {
-        {DateEdit_From, QStringLiteral("择日：起始日期")},
-        {DateEdit_To, QStringLiteral("择日：结束日期")},
-        {Edit_ActivityFilter, QStringLiteral("择日：筛选事项")},
-        {List_Activities, QStringLiteral("择日：宜的事项")},
-        {Check_Huangdao, QStringLiteral("择日：只看黄道日")},
-        {Check_Weekends, QStringLiteral("择日：只看周末")},
-        {Check_DaysOff, QStringLiteral("择日：只看休息日")},
-        {Check_NotAmongJi, QStringLiteral("择日：忌中有所选事项的不选")},
-        {Button_Find, QStringLiteral("择日：查找")},
-        {Grid_Days, QStringLiteral("择日：找到的日子")},
-        {Button_Print, QStringLiteral("择日：打印找到的日子")},
-        {Button_Save, QStringLiteral("择日：保存为日历")},
-        {Memo_Day, QStringLiteral("择日：当日详情")},
+        {fromEdit, QStringLiteral("择日：起始日期")},
+        {toEdit, QStringLiteral("择日：结束日期")},
+        {activityFilter, QStringLiteral("择日：筛选事项")},
+        {activityList, QStringLiteral("择日：宜的事项")},
+        {huangdaoBox, QStringLiteral("择日：只看黄道日")},
+        {weekendsBox, QStringLiteral("择日：只看周末")},
+        {daysOffBox, QStringLiteral("择日：只看休息日")},
+        {notAmongJiBox, QStringLiteral("择日：忌中有所选事项的不选")},
+        {findButton, QStringLiteral("择日：查找")},
+        {dayGrid, QStringLiteral("择日：找到的日子")},
+        {printButton, QStringLiteral("择日：打印找到的日子")},
+        {saveButton, QStringLiteral("择日：保存为日历")},
+        {dayDetail, QStringLiteral("择日：当日详情")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
-    NameClearButton(Edit_ActivityFilter, QStringLiteral("清除筛选"));
-    for (QCheckBox* animal : Check_Animals) animal->setAccessibleName(QStringLiteral("择日：避开属") + animal->text());
+    NameClearButton(activityFilter, QStringLiteral("清除筛选"));
+    for (QCheckBox* animal : animalBoxes) animal->setAccessibleName(QStringLiteral("择日：避开属") + animal->text());
 }
 
 void ChooseDayPage::ConnectHandlers() {
-    connect(Button_Find, &QPushButton::clicked, this, &ChooseDayPage::Button_FindClick);
-    connect(Button_Print, &QPushButton::clicked, this, &ChooseDayPage::Button_PrintClick);
-    connect(Button_Save, &QPushButton::clicked, this, &ChooseDayPage::Button_SaveClick);
-    connect(Edit_ActivityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
-    connect(List_Activities, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
-    connect(Births, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
-    connect(Grid_Days->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(findButton, &QPushButton::clicked, this, &ChooseDayPage::FindDays);
+    connect(printButton, &QPushButton::clicked, this, &ChooseDayPage::Print);
+    connect(saveButton, &QPushButton::clicked, this, &ChooseDayPage::SaveCalendar);
+    connect(activityFilter, &QLineEdit::textChanged, this, &ChooseDayPage::FilterActivities);
+    connect(activityList, &QListWidget::itemChanged, this, &ChooseDayPage::ShowTickedActivities);
+    connect(birthDates, &BirthDates::rowsChanged, this, &ChooseDayPage::SetTabOrder);
+    connect(dayGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChooseDayPage::CurrentRowChanged);
-    for (QDateEdit* picker : {DateEdit_From, DateEdit_To}) WheelGuard::Guard(picker);
-    List_Activities->installEventFilter(this);
+    for (QDateEdit* picker : {fromEdit, toEdit}) WheelGuard::Guard(picker);
+    activityList->installEventFilter(this);
 }
 
 // ---- Keyboard and wheel -----------------------------------------------------
 
 // The activities' cells follow the font, as the lists' rows do.
 bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == List_Activities && event->type() == QEvent::FontChange) FitActivityCells();
-    return QWidget::eventFilter(watched, event);
+    if (watched == activityList && event->type() == QEvent::FontChange) FitActivityCells();
+    return Page::eventFilter(watched, event);
 }
 
 // Enter in a box of the choice runs the search; the boxes leave Enter to their
@@ -411,12 +410,12 @@ bool ChooseDayPage::eventFilter(QObject* watched, QEvent* event) {
 void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focused = focusWidget();
-    if (!enter || !Panel_Choice->isAncestorOf(focused)) {
-        QWidget::keyPressEvent(event);
+    if (!enter || !choiceBand->isAncestorOf(focused)) {
+        Page::keyPressEvent(event);
         return;
     }
-    if (focused == Edit_ActivityFilter && !TickTypedActivity()) return;
-    Button_Find->click();
+    if (focused == activityFilter && !TickTypedActivity()) return;
+    findButton->click();
 }
 
 // ---- The activities ---------------------------------------------------------
@@ -427,8 +426,8 @@ void ChooseDayPage::keyPressEvent(QKeyEvent* event) {
 void ChooseDayPage::FilterActivities(const QString& typed) {
     const QString wanted = TypedActivity(typed);
     const auto meant = calendar::ActivitiesMeant(wanted.toStdString());
-    for (int row = 0; row < List_Activities->count(); ++row) {
-        QListWidgetItem* item = List_Activities->item(row);
+    for (int row = 0; row < activityList->count(); ++row) {
+        QListWidgetItem* item = activityList->item(row);
         const QString name = SimplifiedText(item);
         const bool standsFor = std::find(meant.begin(), meant.end(), name.toStdString()) != meant.end();
         item->setHidden(!standsFor && !name.contains(wanted));
@@ -441,8 +440,8 @@ void ChooseDayPage::FilterActivities(const QString& typed) {
 QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) const {
     const auto meant = calendar::ActivitiesMeant(typed.toStdString());
     QList<QListWidgetItem*> items, holding;
-    for (int row = 0; row < List_Activities->count(); ++row) {
-        QListWidgetItem* item = List_Activities->item(row);
+    for (int row = 0; row < activityList->count(); ++row) {
+        QListWidgetItem* item = activityList->item(row);
         const QString name = SimplifiedText(item);
         if (std::find(meant.begin(), meant.end(), name.toStdString()) != meant.end()) items << item;
         if (name.contains(typed)) holding << item;
@@ -454,32 +453,32 @@ QList<QListWidgetItem*> ChooseDayPage::ActivitiesTyped(const QString& typed) con
 // Ticks what the filter box names, which then empties for the next one. Text
 // that names nothing stays, and the status tells the nearest names; false then.
 bool ChooseDayPage::TickTypedActivity() {
-    const QString typed = Edit_ActivityFilter->text().trimmed();
+    const QString typed = activityFilter->text().trimmed();
     if (typed.isEmpty()) return true;
     const QString wanted = TypedActivity(typed);
     const QList<QListWidgetItem*> items = ActivitiesTyped(wanted);
     if (items.isEmpty()) {
-        SetShownText(Label_Status, present::NoSuchActivityMessage(typed, present::NearestActivityNames(wanted)));
+        SetShownText(statusLabel, present::NoSuchActivityMessage(typed, present::NearestActivityNames(wanted)));
         return false;
     }
     for (QListWidgetItem* item : items) item->setCheckState(Qt::Checked);
-    Edit_ActivityFilter->clear();
-    List_Activities->scrollToItem(items.first());
+    activityFilter->clear();
+    activityList->scrollToItem(items.first());
     return true;
 }
 
 QStringList ChooseDayPage::TickedActivities() const {
     QStringList ticked;
-    for (int row = 0; row < List_Activities->count(); ++row)
-        if (List_Activities->item(row)->checkState() == Qt::Checked) ticked << SimplifiedText(List_Activities->item(row));
+    for (int row = 0; row < activityList->count(); ++row)
+        if (activityList->item(row)->checkState() == Qt::Checked) ticked << SimplifiedText(activityList->item(row));
     return ticked;
 }
 
 void ChooseDayPage::ShowTickedActivities() {
     const QStringList ticked = TickedActivities();
     const QString text = QStringLiteral("已选：") + (ticked.isEmpty() ? QStringLiteral("无") : ticked.join(QLatin1Char(' ')));
-    Label_Activities->setToolTip(text);
-    SetShownText(Label_Activities, text);
+    tickedActivities->setToolTip(text);
+    SetShownText(tickedActivities, text);
 }
 
 // ---- The search -------------------------------------------------------------
@@ -487,41 +486,41 @@ void ChooseDayPage::ShowTickedActivities() {
 std::vector<int> ChooseDayPage::AnimalsToAvoid() const {
     std::vector<int> animals;
     for (int branch = 0; branch < 12; ++branch)
-        if (Check_Animals[static_cast<std::size_t>(branch)]->isChecked()) animals.push_back(branch);
-    if (Check_Birth->isChecked())
-        for (const int born : Births->Animals())
+        if (animalBoxes[static_cast<std::size_t>(branch)]->isChecked()) animals.push_back(branch);
+    if (byBirthBox->isChecked())
+        for (const int born : birthDates->Animals())
             if (std::find(animals.begin(), animals.end(), born) == animals.end()) animals.push_back(born);
     return animals;
 }
 
 void ChooseDayPage::ChooseFor(year_month month, const QString& activity) {
-    DateEdit_From->setDate(ToQDate(sys_days{month / day{1}}));
-    DateEdit_To->setDate(ToQDate(sys_days{month / last}));
+    fromEdit->setDate(ToQDate(sys_days{month / day{1}}));
+    toEdit->setDate(ToQDate(sys_days{month / last}));
     const std::vector<std::string_view> names = calendar::ActivitiesMeant(TypedActivity(activity).toStdString());
     if (!names.empty()) {
-        for (int row = 0; row < List_Activities->count(); ++row) {
-            QListWidgetItem* item = List_Activities->item(row);
+        for (int row = 0; row < activityList->count(); ++row) {
+            QListWidgetItem* item = activityList->item(row);
             const bool meant = std::find(names.begin(), names.end(), SimplifiedText(item).toStdString()) != names.end();
             item->setCheckState(meant ? Qt::Checked : Qt::Unchecked);
         }
     }
-    Button_Find->click();
+    findButton->click();
 }
 
 calendar::DayChoice ChooseDayPage::ChoiceOfControls() const {
     calendar::DayChoice choice;
-    choice.first = ToSysDays(DateEdit_From->date());
-    choice.last = ToSysDays(DateEdit_To->date());
+    choice.first = ToSysDays(fromEdit->date());
+    choice.last = ToSysDays(toEdit->date());
     for (const QString& activity : TickedActivities()) choice.activities.push_back(activity.toStdString());
     choice.avoidClash = AnimalsToAvoid();
-    choice.huangdaoOnly = Check_Huangdao->isChecked();
-    choice.weekendsOnly = Check_Weekends->isChecked();
-    if (Check_DaysOff->isChecked()) choice.daysOffBy = &present::Holidays().schedule;
-    choice.notAmongJi = Check_NotAmongJi->isChecked();
+    choice.huangdaoOnly = huangdaoBox->isChecked();
+    choice.weekendsOnly = weekendsBox->isChecked();
+    if (daysOffBox->isChecked()) choice.daysOffBy = &present::Holidays().schedule;
+    choice.notAmongJi = notAmongJiBox->isChecked();
     return choice;
 }
 
-void ChooseDayPage::Button_FindClick() {
+void ChooseDayPage::FindDays() {
     const calendar::DayChoice choice = ChoiceOfControls();
     if (choice.first > choice.last) {
         ListDays({}, kEndBeforeStart);
@@ -535,18 +534,18 @@ void ChooseDayPage::Button_FindClick() {
 
 // Lists the days, the first one current with its entry shown; no days, no entry.
 void ChooseDayPage::ListDays(std::vector<sys_days> days, const QString& status) {
-    Model_Days->SetDays(std::move(days));
-    Fit_Days->FitColumns();
-    SetShownText(Label_Status, status);
-    Button_Print->setEnabled(Model_Days->rowCount() > 0);
-    Button_Save->setEnabled(Model_Days->rowCount() > 0);
-    if (Model_Days->rowCount() > 0) {
-        Grid_Days->setCurrentIndex(Model_Days->index(0, 0));
-        Grid_Days->scrollToTop();
+    daysModel_->SetDays(std::move(days));
+    daysFit_->FitColumns();
+    SetShownText(statusLabel, status);
+    printButton->setEnabled(daysModel_->rowCount() > 0);
+    saveButton->setEnabled(daysModel_->rowCount() > 0);
+    if (daysModel_->rowCount() > 0) {
+        dayGrid->setCurrentIndex(daysModel_->index(0, 0));
+        dayGrid->scrollToTop();
         return;
     }
-    ShowEntry(Memo_Day, nullptr);
-    FactsPanel_Day->ShowDay(nullptr);
+    ShowEntry(dayDetail, nullptr);
+    dayFacts->ShowDay(nullptr);
 }
 
 // The entry follows the current row, whether a click or a key moved it.
@@ -555,15 +554,15 @@ void ChooseDayPage::CurrentRowChanged(const QModelIndex& current) {
 }
 
 void ChooseDayPage::ShowHolidaysAnew() {
-    if (const QModelIndex current = Grid_Days->currentIndex(); current.isValid()) ShowDay(current.row());
+    if (const QModelIndex current = dayGrid->currentIndex(); current.isValid()) ShowDay(current.row());
 }
 
 // The day's record comes from the calendar's engine: its entry and its facts
 // are worked out now, for the one day shown.
 void ChooseDayPage::ShowDay(int row) {
-    const present::DayRecord day(Model_Days->Days().at(static_cast<std::size_t>(row)));
-    FactsPanel_Day->ShowDay(&day);
-    ShowEntry(Memo_Day, &day);
+    const present::DayRecord day(daysModel_->Days().at(static_cast<std::size_t>(row)));
+    dayFacts->ShowDay(&day);
+    ShowEntry(dayDetail, &day);
 }
 
 // ---- Printing and the calendar file -----------------------------------------
@@ -584,20 +583,20 @@ QStringList ChooseDayPage::ChoiceHeading() const {
         for (const int branch : choice.avoidClash) animals << Q(calendar::ZodiacAnimal(branch));
         conditions << QStringLiteral("不冲属") + animals.join(QStringLiteral("、"));
     }
-    const std::pair<bool, QCheckBox*> options[] = {{choice.huangdaoOnly, Check_Huangdao},
-                                                   {choice.weekendsOnly, Check_Weekends},
-                                                   {choice.daysOffBy != nullptr, Check_DaysOff},
-                                                   {choice.notAmongJi, Check_NotAmongJi}};
+    const std::pair<bool, QCheckBox*> options[] = {{choice.huangdaoOnly, huangdaoBox},
+                                                   {choice.weekendsOnly, weekendsBox},
+                                                   {choice.daysOffBy != nullptr, daysOffBox},
+                                                   {choice.notAmongJi, notAmongJiBox}};
     for (const auto& [chosen, check] : options)
         if (chosen) conditions << SimplifiedText(check);
-    conditions << QStringLiteral("找到%1天").arg(Model_Days->rowCount());
+    conditions << QStringLiteral("找到%1天").arg(daysModel_->rowCount());
     return {first, conditions.join(QStringLiteral("；"))};
 }
 
-void ChooseDayPage::Button_PrintClick() {
-    if (Model_Days->rowCount() == 0) return;
+void ChooseDayPage::Print() {
+    if (daysModel_->rowCount() == 0) return;
     const QStringList heading = ChoiceHeading();
-    const std::vector<sys_days> days = Model_Days->Days();
+    const std::vector<sys_days> days = daysModel_->Days();
     outlets_.previewPrint(heading.first(), [heading, days](QPrinter* printer) { PrintChosenDays(*printer, heading, days); });
 }
 
@@ -606,8 +605,8 @@ QString ChooseDayPage::SuggestedFileName() const {
     return QStringLiteral("择日-%1-%2.ics").arg(compact(lastChoice_.first), compact(lastChoice_.last));
 }
 
-void ChooseDayPage::Button_SaveClick() {
-    if (Model_Days->rowCount() == 0) return;
+void ChooseDayPage::SaveCalendar() {
+    if (daysModel_->rowCount() == 0) return;
     const QString path = outlets_.chooseSaveFile(QDir(FolderToSaveIn()).filePath(SuggestedFileName()));
     if (!path.isEmpty()) WriteCalendar(path);
 }
@@ -615,12 +614,12 @@ void ChooseDayPage::Button_SaveClick() {
 void ChooseDayPage::WriteCalendar(const QString& path) {
     // Each event's summary leads with what was chosen for, as find's calendar does.
     const present::SearchedFor searched{store::kYiColumn, lastChoice_.activities, {}};
-    if (const QString failure = WriteDaysAsCalendar(path, Model_Days->Days(), searched); !failure.isEmpty()) {
+    if (const QString failure = WriteDaysAsCalendar(path, daysModel_->Days(), searched); !failure.isEmpty()) {
         outlets_.showMessage(MessageKind::Error, failure);
         return;
     }
-    SetShownText(Label_Status, QStringLiteral("找到%1天，已保存到%2")
-                              .arg(Model_Days->rowCount())
+    SetShownText(statusLabel, QStringLiteral("找到%1天，已保存到%2")
+                              .arg(daysModel_->rowCount())
                               .arg(QDir::toNativeSeparators(path)));
 }
 

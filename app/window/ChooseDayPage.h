@@ -7,7 +7,7 @@
 #include "DayChooser.h"
 #include "UserOutlets.h"
 
-#include <QWidget>
+#include "Page.h"
 
 #include <array>
 #include <chrono>
@@ -34,7 +34,7 @@ class ChosenDaysModel;
 class FactsPanel;
 class TableFit;
 
-class ChooseDayPage : public QWidget {
+class ChooseDayPage : public Page {
     Q_OBJECT
 
 public:
@@ -42,51 +42,51 @@ public:
     explicit ChooseDayPage(UserOutlets outlets, QWidget* parent = nullptr);
 
     // Its lengths anew for the window's font, as when the desktop's has changed.
-    void FitToFont();
+    void FitToFont() override;
 
-    void Button_FindClick();
+    void FindDays();
     // The zodiac branches ticked, and those of the birth dates when they count.
     std::vector<int> AnimalsToAvoid() const;
     // Lists the days of the month that suit the activity (an almanac name or
     // an everyday word; the ticks stay as they are for any other text).
     void ChooseFor(std::chrono::year_month month, const QString& activity);
-    void Button_SaveClick();
-    void Button_PrintClick();
+    void SaveCalendar();
+    void Print();
 
     // ChooseDaySettings.cpp: the last choice, but for the range, which always
     // opens on today.
-    void RestoreChoices(const QSettings& settings);
-    void SaveChoices(QSettings& settings) const;
+    void RestoreSettings(const QSettings& settings) override;
+    void SaveSettings(QSettings& settings) const override;
     // The day shown again, its holiday that of the region now in use.
-    void ShowHolidaysAnew();
+    void ShowHolidaysAnew() override;
 
-    QWidget* Panel_Choice;  // the band of the choice's boxes
+    QWidget* choiceBand;  // the band of the choice's boxes
     // The range.
-    QDateEdit* DateEdit_From;
-    QDateEdit* DateEdit_To;
+    QDateEdit* fromEdit;
+    QDateEdit* toEdit;
     // The activities, each to be 宜: a box that narrows the list, and the list to tick.
-    QLineEdit* Edit_ActivityFilter;
-    QListWidget* List_Activities;
-    QLabel* Label_Activities;  // the ticked ones, as a line
+    QLineEdit* activityFilter;
+    QListWidget* activityList;
+    QLabel* tickedActivities;  // the ticked ones, as a line
     // The people: the animals whose clash to avoid, or the animals of birth dates.
-    std::array<QCheckBox*, 12> Check_Animals;  // 鼠 first
-    BirthDates* Births;
-    QCheckBox* Check_Birth;       // the dates count
-    QDateEdit* DateEdit_Birth;    // the first person's
-    QLabel* Label_BirthAnimal;
+    std::array<QCheckBox*, 12> animalBoxes;  // 鼠 first
+    BirthDates* birthDates;
+    QCheckBox* byBirthBox;       // the dates count
+    QDateEdit* birthEdit;    // the first person's
+    QLabel* birthAnimal;
     // The options.
-    QCheckBox* Check_Huangdao;
-    QCheckBox* Check_Weekends;
-    QCheckBox* Check_DaysOff;
-    QCheckBox* Check_NotAmongJi;
-    QPushButton* Button_Find;
+    QCheckBox* huangdaoBox;
+    QCheckBox* weekendsBox;
+    QCheckBox* daysOffBox;
+    QCheckBox* notAmongJiBox;
+    QPushButton* findButton;
     // The days found, and the current one's entry and facts.
-    QTableView* Grid_Days;
-    QLabel* Label_Status;
-    QPushButton* Button_Print;
-    QPushButton* Button_Save;
-    QPlainTextEdit* Memo_Day;
-    FactsPanel* FactsPanel_Day;
+    QTableView* dayGrid;
+    QLabel* statusLabel;
+    QPushButton* printButton;
+    QPushButton* saveButton;
+    QPlainTextEdit* dayDetail;
+    FactsPanel* dayFacts;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,8 +119,8 @@ private:
     void WriteCalendar(const QString& path);
 
     UserOutlets outlets_;
-    ChosenDaysModel* Model_Days;
-    TableFit* Fit_Days;  // the days' rows and columns to the font
+    ChosenDaysModel* daysModel_;
+    TableFit* daysFit_;  // the days' rows and columns to the font
     calendar::DayChoice lastChoice_;  // the choice whose days are listed
 };
 

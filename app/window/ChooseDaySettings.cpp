@@ -31,45 +31,45 @@ void RestoreCheck(QCheckBox* box, const QSettings& settings, const QString& key)
 }  // namespace
 
 // Names the almanac no longer knows, and dates that are no dates, are passed by.
-void ChooseDayPage::RestoreChoices(const QSettings& settings) {
+void ChooseDayPage::RestoreSettings(const QSettings& settings) {
     if (settings.contains(kActivitiesKey)) {
         const QStringList ticked = settings.value(kActivitiesKey).toStringList();
-        for (int row = 0; row < List_Activities->count(); ++row) {
-            QListWidgetItem* item = List_Activities->item(row);
+        for (int row = 0; row < activityList->count(); ++row) {
+            QListWidgetItem* item = activityList->item(row);
             item->setCheckState(ticked.contains(SimplifiedText(item)) ? Qt::Checked : Qt::Unchecked);
         }
     }
     if (settings.contains(kAnimalsKey)) {
         const QStringList animals = settings.value(kAnimalsKey).toStringList();
-        for (QCheckBox* animal : Check_Animals) animal->setChecked(animals.contains(SimplifiedText(animal)));
+        for (QCheckBox* animal : animalBoxes) animal->setChecked(animals.contains(SimplifiedText(animal)));
     }
     if (settings.contains(kBirthDatesKey)) {
         QList<QDate> dates;
         for (const QString& text : settings.value(kBirthDatesKey).toStringList())
             if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid()) dates << date;
-        Births->SetDates(dates.mid(0, BirthDates::kMostPeople));
+        birthDates->SetDates(dates.mid(0, BirthDates::kMostPeople));
     }
-    RestoreCheck(Check_Birth, settings, kByBirthKey);
-    RestoreCheck(Check_Huangdao, settings, kHuangdaoKey);
-    RestoreCheck(Check_Weekends, settings, kWeekendsKey);
-    RestoreCheck(Check_DaysOff, settings, kDaysOffKey);
-    RestoreCheck(Check_NotAmongJi, settings, kNotAmongJiKey);
+    RestoreCheck(byBirthBox, settings, kByBirthKey);
+    RestoreCheck(huangdaoBox, settings, kHuangdaoKey);
+    RestoreCheck(weekendsBox, settings, kWeekendsKey);
+    RestoreCheck(daysOffBox, settings, kDaysOffKey);
+    RestoreCheck(notAmongJiBox, settings, kNotAmongJiKey);
 }
 
-void ChooseDayPage::SaveChoices(QSettings& settings) const {
+void ChooseDayPage::SaveSettings(QSettings& settings) const {
     settings.setValue(kActivitiesKey, TickedActivities());
     QStringList animals;
-    for (const QCheckBox* animal : Check_Animals)
+    for (const QCheckBox* animal : animalBoxes)
         if (animal->isChecked()) animals << SimplifiedText(animal);
     settings.setValue(kAnimalsKey, animals);
-    settings.setValue(kByBirthKey, Check_Birth->isChecked());
+    settings.setValue(kByBirthKey, byBirthBox->isChecked());
     QStringList dates;
-    for (const QDate& date : Births->Dates()) dates << date.toString(Qt::ISODate);
+    for (const QDate& date : birthDates->Dates()) dates << date.toString(Qt::ISODate);
     settings.setValue(kBirthDatesKey, dates);
-    settings.setValue(kHuangdaoKey, Check_Huangdao->isChecked());
-    settings.setValue(kWeekendsKey, Check_Weekends->isChecked());
-    settings.setValue(kDaysOffKey, Check_DaysOff->isChecked());
-    settings.setValue(kNotAmongJiKey, Check_NotAmongJi->isChecked());
+    settings.setValue(kHuangdaoKey, huangdaoBox->isChecked());
+    settings.setValue(kWeekendsKey, weekendsBox->isChecked());
+    settings.setValue(kDaysOffKey, daysOffBox->isChecked());
+    settings.setValue(kNotAmongJiKey, notAmongJiBox->isChecked());
 }
 
 }  // namespace lunova::app

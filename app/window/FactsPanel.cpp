@@ -66,13 +66,13 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
 
     // No fact of the day but the user's own, a pixel smaller than the facts,
     // which keeps the panel within its height at the window's design size.
-    Label_NextKept = FactLine(content);
-    Label_NextKept->setFont(SongTiFont(WindowFontPixels() - 1));
-    Label_NextKept->setObjectName(QStringLiteral("Label_NextKept"));
-    Label_NextKept->setAccessibleDescription(QStringLiteral("纪念日"));
-    Label_NextKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label_NextKept->hide();
-    layout->addWidget(Label_NextKept);
+    nextKeptLabel = FactLine(content);
+    nextKeptLabel->setFont(SongTiFont(WindowFontPixels() - 1));
+    nextKeptLabel->setObjectName(QStringLiteral("Label_NextKept"));
+    nextKeptLabel->setAccessibleDescription(QStringLiteral("纪念日"));
+    nextKeptLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nextKeptLabel->hide();
+    layout->addWidget(nextKeptLabel);
     connect(&KeptDatesWatch::Instance(), &KeptDatesWatch::changed, this, &FactsPanel::ShowNextKept);
 
     // A row of the twelve hours, 子 to 亥; the tip of each tells the hour in full.
@@ -82,7 +82,7 @@ FactsPanel::FactsPanel(QWidget* parent) : QScrollArea(parent) {
         auto* hour = FactLine(content);
         hour->setObjectName(QStringLiteral("Label_Hour%1").arg(h));
         hour->setAlignment(Qt::AlignCenter);
-        Label_Hours[static_cast<std::size_t>(h)] = hour;
+        hourLabels[static_cast<std::size_t>(h)] = hour;
         strip->addWidget(hour, 0, h);
     }
     // The gap above the strip is what the countdown's line takes when shown,
@@ -109,7 +109,7 @@ void FactsPanel::showEvent(QShowEvent* event) {
 
 void FactsPanel::FitToFont() {
     for (QLabel* line : widget()->findChildren<QLabel*>()) line->setFont(WindowFont());
-    Label_NextKept->setFont(SongTiFont(WindowFontPixels() - 1));
+    nextKeptLabel->setFont(SongTiFont(WindowFontPixels() - 1));
 }
 
 QLabel* FactsPanel::FactLabel(QStringView name) const {
@@ -125,7 +125,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
     ShowNextKept();
     if (!facts) {
         for (QLabel* label : facts_) label->clear();
-        for (QLabel* hour : Label_Hours) {
+        for (QLabel* hour : hourLabels) {
             hour->clear();
             hour->setToolTip(QString());
             ShowLuck(hour, QVariant());
@@ -137,7 +137,7 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
     for (qsizetype i = 0; i < facts_.size(); ++i) facts_[i]->setText(Q(texts[static_cast<std::size_t>(i)].text));
     for (std::size_t h = 0; h < facts->hours.size(); ++h) {
         const calendar::HourFacts& hour = facts->hours[h];
-        QLabel* label = Label_Hours[h];
+        QLabel* label = hourLabels[h];
         label->setText(Q(calendar::BranchName(hour.branch)) + QLatin1Char('\n') +
                        (hour.lucky ? QStringLiteral("吉") : QStringLiteral("凶")));
         const QString line = Q(present::HourLine(hour));
@@ -151,9 +151,9 @@ void FactsPanel::ShowDay(const present::DayRecord* day) {
 // Counted from the day shown, as the next festival is.
 void FactsPanel::ShowNextKept() {
     const auto next = day_ ? present::NextKeptDate(*day_, KeptDatesWatch::Instance().Dates()) : std::nullopt;
-    SetShownText(Label_NextKept, next ? Q(present::KeptCountdownText(*next)) : QString());
-    if (Label_NextKept->isVisibleTo(this) == next.has_value()) return;
-    Label_NextKept->setVisible(next.has_value());
+    SetShownText(nextKeptLabel, next ? Q(present::KeptCountdownText(*next)) : QString());
+    if (nextKeptLabel->isVisibleTo(this) == next.has_value()) return;
+    nextKeptLabel->setVisible(next.has_value());
     gap_->changeSize(0, next ? 0 : kGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
     widget()->layout()->setContentsMargins(4, 2, 2, next ? 0 : 2);
     widget()->layout()->invalidate();

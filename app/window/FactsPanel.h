@@ -38,14 +38,14 @@ public:
     // Label_Ganzhi or Label_DayGod; nullptr for a name it does not hold.
     QLabel* FactLabel(QStringView name) const;
 
-    std::array<QLabel*, 12> Label_Hours;  // 子 first
+    std::array<QLabel*, 12> hourLabels;  // 子 first
 
     // The days to the next festival share the next term's label
     // (present::DayFactTable); the countdown to the next date the user keeps
     // (奶奶生日 还有12天), which is no fact of the day, has a label of its own
     // below the facts, read from KeptDatesWatch and shown again as it changes.
     // Hidden while no date is kept.
-    QLabel* Label_NextKept;
+    QLabel* nextKeptLabel;
 
 protected:
     void showEvent(QShowEvent* event) override;

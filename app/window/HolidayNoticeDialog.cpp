@@ -38,82 +38,82 @@ HolidayNoticeDialog::HolidayNoticeDialog(QWidget* parent) : QDialog(parent) {
                                            "读懂的日子列在右边，保存后加入假日文件。"),
                             this);
     lead->setWordWrap(true);
-    Edit_Notice = Named(new QPlainTextEdit(this), "noticeTextEdit");
-    Edit_Notice->setPlaceholderText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知……"));
-    Edit_Year = Named(new QLineEdit(this), "noticeYearEdit");
-    Edit_Year->setPlaceholderText(QStringLiteral("标题里的年份"));
-    Edit_Year->setValidator(new QIntValidator(1900, 2200, Edit_Year));
-    Edit_Year->setToolTip(QStringLiteral("通知没有标题时，填它的年份"));
-    List_Days = Named(new QListWidget(this), "noticeDaysList");
-    Label_Problem = Named(new QLabel(this), "noticeProblemLabel");
-    Label_Problem->setStyleSheet(QStringLiteral("color: #b00020"));
-    Label_Problem->setWordWrap(true);
-    Label_Problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noticeEdit = Named(new QPlainTextEdit(this), "noticeTextEdit");
+    noticeEdit->setPlaceholderText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知……"));
+    yearEdit = Named(new QLineEdit(this), "noticeYearEdit");
+    yearEdit->setPlaceholderText(QStringLiteral("标题里的年份"));
+    yearEdit->setValidator(new QIntValidator(1900, 2200, yearEdit));
+    yearEdit->setToolTip(QStringLiteral("通知没有标题时，填它的年份"));
+    dayList = Named(new QListWidget(this), "noticeDaysList");
+    problemLabel = Named(new QLabel(this), "noticeProblemLabel");
+    problemLabel->setStyleSheet(QStringLiteral("color: #b00020"));
+    problemLabel->setWordWrap(true);
+    problemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Button_Keep = buttons->button(QDialogButtonBox::Ok);
-    Button_Keep->setText(QStringLiteral("保存"));
+    keepButton = buttons->button(QDialogButtonBox::Ok);
+    keepButton->setText(QStringLiteral("保存"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &HolidayNoticeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &HolidayNoticeDialog::reject);
 
     auto* noticeLabel = new QLabel(QStringLiteral("通知(&T)："), this);
-    noticeLabel->setBuddy(Edit_Notice);
+    noticeLabel->setBuddy(noticeEdit);
     auto* yearLabel = new QLabel(QStringLiteral("年份(&Y)："), this);
-    yearLabel->setBuddy(Edit_Year);
+    yearLabel->setBuddy(yearEdit);
     auto* daysLabel = new QLabel(QStringLiteral("读懂的日子(&D)："), this);
-    daysLabel->setBuddy(List_Days);
+    daysLabel->setBuddy(dayList);
 
     auto* left = new QVBoxLayout;
     left->addWidget(noticeLabel);
-    left->addWidget(Edit_Notice, 1);
+    left->addWidget(noticeEdit, 1);
     auto* year = new QFormLayout;
-    year->addRow(yearLabel, Edit_Year);
+    year->addRow(yearLabel, yearEdit);
     left->addLayout(year);
     auto* right = new QVBoxLayout;
     right->addWidget(daysLabel);
-    right->addWidget(List_Days, 1);
+    right->addWidget(dayList, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
     auto* page = new QVBoxLayout(this);
     page->addWidget(lead);
     page->addLayout(columns, 1);
-    page->addWidget(Label_Problem);
+    page->addWidget(problemLabel);
     page->addWidget(buttons);
     resize(760, 480);
 
-    Edit_Notice->setAccessibleName(QStringLiteral("节假日安排：通知"));
-    Edit_Year->setAccessibleName(QStringLiteral("节假日安排：年份"));
-    List_Days->setAccessibleName(QStringLiteral("节假日安排：读懂的日子"));
+    noticeEdit->setAccessibleName(QStringLiteral("节假日安排：通知"));
+    yearEdit->setAccessibleName(QStringLiteral("节假日安排：年份"));
+    dayList->setAccessibleName(QStringLiteral("节假日安排：读懂的日子"));
 
-    connect(Edit_Notice, &QPlainTextEdit::textChanged, this, &HolidayNoticeDialog::Read);
-    connect(Edit_Year, &QLineEdit::textChanged, this, &HolidayNoticeDialog::Read);
+    connect(noticeEdit, &QPlainTextEdit::textChanged, this, &HolidayNoticeDialog::Read);
+    connect(yearEdit, &QLineEdit::textChanged, this, &HolidayNoticeDialog::Read);
     ShowTreeInScript(this);
     Read();
 }
 
 void HolidayNoticeDialog::Read() {
-    const QString text = Edit_Notice->toPlainText();
-    List_Days->clear();
+    const QString text = noticeEdit->toPlainText();
+    dayList->clear();
     if (text.trimmed().isEmpty()) {
         notice_ = {};
         notice_.why = "empty";
-        SetShownText(Label_Problem, QString());
-        Button_Keep->setEnabled(false);
+        SetShownText(problemLabel, QString());
+        keepButton->setEnabled(false);
         return;
     }
-    notice_ = calendar::ReadHolidayNotice(text.toStdString(), Edit_Year->text().toInt());
-    for (const calendar::HolidayDay& day : notice_.days) List_Days->addItem(DayText(day));
-    ShowInScript(List_Days);
+    notice_ = calendar::ReadHolidayNotice(text.toStdString(), yearEdit->text().toInt());
+    for (const calendar::HolidayDay& day : notice_.days) dayList->addItem(DayText(day));
+    ShowInScript(dayList);
     QString problem;
     if (!notice_.Read()) {
         problem = QStringLiteral("读不懂这份通知，没有可保存的日子");
         if (!notice_.sentence.empty()) problem += QStringLiteral("。停在：“%1”").arg(QString::fromStdString(notice_.sentence));
         problem += QStringLiteral("（%1）").arg(QString::fromStdString(notice_.why));
     }
-    SetShownText(Label_Problem, problem);
-    Button_Keep->setEnabled(notice_.Read());
+    SetShownText(problemLabel, problem);
+    keepButton->setEnabled(notice_.Read());
 }
 
 void HolidayNoticeDialog::accept() {

@@ -29,11 +29,11 @@ public:
     // Closes only with a notice that read wholly.
     void accept() override;
 
-    QPlainTextEdit* Edit_Notice;
-    QLineEdit* Edit_Year;  // the year of a notice pasted without its title
-    QListWidget* List_Days;
-    QLabel* Label_Problem;
-    QPushButton* Button_Keep;
+    QPlainTextEdit* noticeEdit;
+    QLineEdit* yearEdit;  // the year of a notice pasted without its title
+    QListWidget* dayList;
+    QLabel* problemLabel;
+    QPushButton* keepButton;
 
 private:
     void Read();

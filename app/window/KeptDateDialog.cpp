@@ -47,60 +47,60 @@ KeptDateDialog::KeptDateDialog(std::vector<std::string> taken, const std::option
     setWindowTitle(editing ? QStringLiteral("编辑纪念日") : QStringLiteral("添加纪念日"));
     if (editing) taken_.erase(std::remove(taken_.begin(), taken_.end(), editing->name), taken_.end());
 
-    Edit_Name = Named(new QLineEdit(this), "dateNameEdit");
-    Edit_Name->setPlaceholderText(QStringLiteral("奶奶生日"));
-    Combo_Kind = Named(new QComboBox(this), "dateKindBox");
-    Combo_Kind->addItems({QStringLiteral("农历"), QStringLiteral("公历"), QStringLiteral("生日")});
+    nameEdit = Named(new QLineEdit(this), "dateNameEdit");
+    nameEdit->setPlaceholderText(QStringLiteral("奶奶生日"));
+    kindBox = Named(new QComboBox(this), "dateKindBox");
+    kindBox->addItems({QStringLiteral("农历"), QStringLiteral("公历"), QStringLiteral("生日")});
 
-    Stack_When = Named(new QStackedWidget(this), "dateWhenStack");
-    auto* lunar = new QWidget(Stack_When);
-    Combo_LunarMonth = Named(new QComboBox(lunar), "lunarMonthBox");
+    whenStack = Named(new QStackedWidget(this), "dateWhenStack");
+    auto* lunar = new QWidget(whenStack);
+    lunarMonthBox = Named(new QComboBox(lunar), "lunarMonthBox");
     for (int month = 1; month <= 12; ++month)
-        Combo_LunarMonth->addItem(QString::fromStdString(calendar::CustomaryMonthText({2001, month, false, 1})));
-    Check_Leap = Named(new QCheckBox(QStringLiteral("闰月"), lunar), "leapMonthCheck");
-    Combo_LunarDay = Named(new QComboBox(lunar), "lunarDayBox");
-    for (int day = 1; day <= 30; ++day) Combo_LunarDay->addItem(QString::fromStdString(calendar::LunarDayText(day)));
+        lunarMonthBox->addItem(QString::fromStdString(calendar::CustomaryMonthText({2001, month, false, 1})));
+    leapBox = Named(new QCheckBox(QStringLiteral("闰月"), lunar), "leapMonthCheck");
+    lunarDayBox = Named(new QComboBox(lunar), "lunarDayBox");
+    for (int day = 1; day <= 30; ++day) lunarDayBox->addItem(QString::fromStdString(calendar::LunarDayText(day)));
     auto* lunarRow = new QHBoxLayout(lunar);
     lunarRow->setContentsMargins(0, 0, 0, 0);
-    lunarRow->addWidget(Combo_LunarMonth);
-    lunarRow->addWidget(Check_Leap);
-    lunarRow->addWidget(Combo_LunarDay);
+    lunarRow->addWidget(lunarMonthBox);
+    lunarRow->addWidget(leapBox);
+    lunarRow->addWidget(lunarDayBox);
     lunarRow->addStretch();
 
-    auto* solar = new QWidget(Stack_When);
-    Combo_SolarMonth = Named(new QComboBox(solar), "solarMonthBox");
-    for (int month = 1; month <= 12; ++month) Combo_SolarMonth->addItem(QStringLiteral("%1月").arg(month));
-    Combo_SolarDay = Named(new QComboBox(solar), "solarDayBox");
-    for (int day = 1; day <= 31; ++day) Combo_SolarDay->addItem(QStringLiteral("%1日").arg(day));
+    auto* solar = new QWidget(whenStack);
+    solarMonthBox = Named(new QComboBox(solar), "solarMonthBox");
+    for (int month = 1; month <= 12; ++month) solarMonthBox->addItem(QStringLiteral("%1月").arg(month));
+    solarDayBox = Named(new QComboBox(solar), "solarDayBox");
+    for (int day = 1; day <= 31; ++day) solarDayBox->addItem(QStringLiteral("%1日").arg(day));
     auto* solarRow = new QHBoxLayout(solar);
     solarRow->setContentsMargins(0, 0, 0, 0);
-    solarRow->addWidget(Combo_SolarMonth);
-    solarRow->addWidget(Combo_SolarDay);
+    solarRow->addWidget(solarMonthBox);
+    solarRow->addWidget(solarDayBox);
     solarRow->addStretch();
 
-    auto* birth = new QWidget(Stack_When);
-    Picker_Birth = Named(new DatePicker(QDate(1990, 1, 1), birth), "birthDatePicker");
-    Combo_BirthCalendar = Named(new QComboBox(birth), "birthCalendarBox");
-    Combo_BirthCalendar->addItems({QStringLiteral("过农历生日"), QStringLiteral("过公历生日")});
+    auto* birth = new QWidget(whenStack);
+    birthPicker = Named(new DatePicker(QDate(1990, 1, 1), birth), "birthDatePicker");
+    birthCalendarBox = Named(new QComboBox(birth), "birthCalendarBox");
+    birthCalendarBox->addItems({QStringLiteral("过农历生日"), QStringLiteral("过公历生日")});
     auto* birthRow = new QHBoxLayout(birth);
     birthRow->setContentsMargins(0, 0, 0, 0);
-    birthRow->addWidget(Picker_Birth);
-    birthRow->addWidget(Combo_BirthCalendar);
+    birthRow->addWidget(birthPicker);
+    birthRow->addWidget(birthCalendarBox);
     birthRow->addStretch();
 
-    Stack_When->addWidget(lunar);
-    Stack_When->addWidget(solar);
-    Stack_When->addWidget(birth);
-    connect(Combo_Kind, &QComboBox::currentIndexChanged, Stack_When, &QStackedWidget::setCurrentIndex);
+    whenStack->addWidget(lunar);
+    whenStack->addWidget(solar);
+    whenStack->addWidget(birth);
+    connect(kindBox, &QComboBox::currentIndexChanged, whenStack, &QStackedWidget::setCurrentIndex);
 
-    Spin_Lead = Named(new QSpinBox(this), "leadSpin");
-    Spin_Lead->setRange(0, store::KeptDates::kLongestLead);
-    Spin_Lead->setValue(1);
-    Spin_Lead->setSuffix(QStringLiteral(" 天"));
+    leadBox = Named(new QSpinBox(this), "leadSpin");
+    leadBox->setRange(0, store::KeptDates::kLongestLead);
+    leadBox->setValue(1);
+    leadBox->setSuffix(QStringLiteral(" 天"));
 
-    Label_Problem = Named(new QLabel(this), "dateProblemLabel");
-    Label_Problem->setStyleSheet(QStringLiteral("color: #b00020"));
-    Label_Problem->setWordWrap(true);
+    problemLabel = Named(new QLabel(this), "dateProblemLabel");
+    problemLabel->setStyleSheet(QStringLiteral("color: #b00020"));
+    problemLabel->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -109,32 +109,32 @@ KeptDateDialog::KeptDateDialog(std::vector<std::string> taken, const std::option
     connect(buttons, &QDialogButtonBox::rejected, this, &KeptDateDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(Buddy(QStringLiteral("名称(&N)："), Edit_Name, this), Edit_Name);
-    form->addRow(Buddy(QStringLiteral("历法(&K)："), Combo_Kind, this), Combo_Kind);
-    form->addRow(Buddy(QStringLiteral("日期(&D)："), Stack_When, this), Stack_When);
-    form->addRow(Buddy(QStringLiteral("提前提醒(&R)："), Spin_Lead, this), Spin_Lead);
+    form->addRow(Buddy(QStringLiteral("名称(&N)："), nameEdit, this), nameEdit);
+    form->addRow(Buddy(QStringLiteral("历法(&K)："), kindBox, this), kindBox);
+    form->addRow(Buddy(QStringLiteral("日期(&D)："), whenStack, this), whenStack);
+    form->addRow(Buddy(QStringLiteral("提前提醒(&R)："), leadBox, this), leadBox);
     auto* page = new QVBoxLayout(this);
     page->addLayout(form);
-    page->addWidget(Label_Problem);
+    page->addWidget(problemLabel);
     page->addWidget(buttons);
 
-    setTabOrder(Edit_Name, Combo_Kind);
-    setTabOrder(Combo_Kind, Combo_LunarMonth);
-    setTabOrder(Combo_LunarMonth, Check_Leap);
-    setTabOrder(Check_Leap, Combo_LunarDay);
-    setTabOrder(Combo_LunarDay, Combo_SolarMonth);
-    setTabOrder(Combo_SolarMonth, Combo_SolarDay);
-    setTabOrder(Combo_SolarDay, Picker_Birth);
-    setTabOrder(Picker_Birth, Combo_BirthCalendar);
-    setTabOrder(Combo_BirthCalendar, Spin_Lead);
+    setTabOrder(nameEdit, kindBox);
+    setTabOrder(kindBox, lunarMonthBox);
+    setTabOrder(lunarMonthBox, leapBox);
+    setTabOrder(leapBox, lunarDayBox);
+    setTabOrder(lunarDayBox, solarMonthBox);
+    setTabOrder(solarMonthBox, solarDayBox);
+    setTabOrder(solarDayBox, birthPicker);
+    setTabOrder(birthPicker, birthCalendarBox);
+    setTabOrder(birthCalendarBox, leadBox);
 
     if (editing) Open(*editing);
     ShowTreeInScript(this);
 }
 
 void KeptDateDialog::Open(const KeptDate& date) {
-    Edit_Name->setText(QString::fromStdString(date.name));
-    Spin_Lead->setValue(date.lead);
+    nameEdit->setText(QString::fromStdString(date.name));
+    leadBox->setValue(date.lead);
     const bool solar = date.calendar == KeptDate::Calendar::Solar;
     if (date.birthYear) {
         std::optional<sys_days> born;
@@ -146,36 +146,36 @@ void KeptDateDialog::Open(const KeptDate& date) {
             born = calendar::DayOfLunarDate({*date.birthYear, date.month, date.leap, date.day});
         }
         if (born) {
-            Combo_Kind->setCurrentIndex(Birthday);
-            Picker_Birth->setDate(present::ToQDate(year_month_day{*born}));
-            Combo_BirthCalendar->setCurrentIndex(solar ? 1 : 0);
+            kindBox->setCurrentIndex(Birthday);
+            birthPicker->setDate(present::ToQDate(year_month_day{*born}));
+            birthCalendarBox->setCurrentIndex(solar ? 1 : 0);
             return;
         }
     }
     if (solar) {
-        Combo_Kind->setCurrentIndex(Solar);
-        Combo_SolarMonth->setCurrentIndex(date.month - 1);
-        Combo_SolarDay->setCurrentIndex(date.day - 1);
+        kindBox->setCurrentIndex(Solar);
+        solarMonthBox->setCurrentIndex(date.month - 1);
+        solarDayBox->setCurrentIndex(date.day - 1);
         return;
     }
-    Combo_Kind->setCurrentIndex(Lunar);
-    Combo_LunarMonth->setCurrentIndex(date.month - 1);
-    Check_Leap->setChecked(date.leap);
-    Combo_LunarDay->setCurrentIndex(date.day - 1);
+    kindBox->setCurrentIndex(Lunar);
+    lunarMonthBox->setCurrentIndex(date.month - 1);
+    leapBox->setChecked(date.leap);
+    lunarDayBox->setCurrentIndex(date.day - 1);
 }
 
 QString KeptDateDialog::Problem() const {
-    const QString name = Edit_Name->text();
+    const QString name = nameEdit->text();
     if (name.trimmed().isEmpty()) return QStringLiteral("请填写名称。");
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
             return QStringLiteral("名称中不能有控制字符。");
     if (std::find(taken_.begin(), taken_.end(), name.toStdString()) != taken_.end())
         return QStringLiteral("已有名为“%1”的纪念日。").arg(name);
-    if (Combo_Kind->currentIndex() == Solar &&
-        !present::GregorianDayExists(Combo_SolarMonth->currentIndex() + 1, Combo_SolarDay->currentIndex() + 1))
-        return QStringLiteral("公历%1没有%2。").arg(Combo_SolarMonth->currentText(), Combo_SolarDay->currentText());
-    if (Combo_Kind->currentIndex() == Birthday && !calendar::LunarDateOf(present::ToSysDays(Picker_Birth->date())))
+    if (kindBox->currentIndex() == Solar &&
+        !present::GregorianDayExists(solarMonthBox->currentIndex() + 1, solarDayBox->currentIndex() + 1))
+        return QStringLiteral("公历%1没有%2。").arg(solarMonthBox->currentText(), solarDayBox->currentText());
+    if (kindBox->currentIndex() == Birthday && !calendar::LunarDateOf(present::ToSysDays(birthPicker->date())))
         return QStringLiteral("这一天没有农历日期。");
     return {};
 }
@@ -183,22 +183,22 @@ QString KeptDateDialog::Problem() const {
 std::optional<KeptDate> KeptDateDialog::Date() const {
     if (!Problem().isEmpty()) return std::nullopt;
     KeptDate date;
-    date.name = Edit_Name->text().toStdString();
-    date.lead = Spin_Lead->value();
-    switch (Combo_Kind->currentIndex()) {
+    date.name = nameEdit->text().toStdString();
+    date.lead = leadBox->value();
+    switch (kindBox->currentIndex()) {
         case Lunar:
-            date.month = Combo_LunarMonth->currentIndex() + 1;
-            date.leap = Check_Leap->isChecked();
-            date.day = Combo_LunarDay->currentIndex() + 1;
+            date.month = lunarMonthBox->currentIndex() + 1;
+            date.leap = leapBox->isChecked();
+            date.day = lunarDayBox->currentIndex() + 1;
             break;
         case Solar:
             date.calendar = KeptDate::Calendar::Solar;
-            date.month = Combo_SolarMonth->currentIndex() + 1;
-            date.day = Combo_SolarDay->currentIndex() + 1;
+            date.month = solarMonthBox->currentIndex() + 1;
+            date.day = solarDayBox->currentIndex() + 1;
             break;
         default: {
-            const sys_days born = present::ToSysDays(Picker_Birth->date());
-            if (Combo_BirthCalendar->currentIndex() == 1) {
+            const sys_days born = present::ToSysDays(birthPicker->date());
+            if (birthCalendarBox->currentIndex() == 1) {
                 const year_month_day day{born};
                 date.calendar = KeptDate::Calendar::Solar;
                 date.month = static_cast<int>(static_cast<unsigned>(day.month()));
@@ -218,7 +218,7 @@ std::optional<KeptDate> KeptDateDialog::Date() const {
 
 void KeptDateDialog::accept() {
     const QString problem = Problem();
-    SetShownText(Label_Problem, problem);
+    SetShownText(problemLabel, problem);
     if (problem.isEmpty()) QDialog::accept();
 }
 

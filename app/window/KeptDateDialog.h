@@ -41,18 +41,18 @@ public:
     // Closes with the date only when it can be kept; else tells why and stays open.
     void accept() override;
 
-    QLineEdit* Edit_Name;
-    QComboBox* Combo_Kind;  // 农历, 公历, 生日
-    QStackedWidget* Stack_When;
-    QComboBox* Combo_LunarMonth;  // 正月 … 腊月
-    QCheckBox* Check_Leap;        // 闰
-    QComboBox* Combo_LunarDay;    // 初一 … 三十
-    QComboBox* Combo_SolarMonth;  // 1月 … 12月
-    QComboBox* Combo_SolarDay;    // 1日 … 31日
-    DatePicker* Picker_Birth;
-    QComboBox* Combo_BirthCalendar;  // 农历生日, 公历生日
-    QSpinBox* Spin_Lead;
-    QLabel* Label_Problem;
+    QLineEdit* nameEdit;
+    QComboBox* kindBox;  // 农历, 公历, 生日
+    QStackedWidget* whenStack;
+    QComboBox* lunarMonthBox;  // 正月 … 腊月
+    QCheckBox* leapBox;        // 闰
+    QComboBox* lunarDayBox;    // 初一 … 三十
+    QComboBox* solarMonthBox;  // 1月 … 12月
+    QComboBox* solarDayBox;    // 1日 … 31日
+    DatePicker* birthPicker;
+    QComboBox* birthCalendarBox;  // 农历生日, 公历生日
+    QSpinBox* leadBox;
+    QLabel* problemLabel;
 
 private:
     void Open(const calendar::KeptDate& date);

@@ -55,7 +55,7 @@ QString AskForCalendarToImport() {
 }  // namespace
 
 KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       runDialog(RunModal),
       confirm(AskYesNo),
       chooseImportFile(AskForCalendarToImport),
@@ -63,72 +63,71 @@ KeptDatesPage::KeptDatesPage(UserOutlets outlets, QString path, QWidget* parent)
       outlets_(std::move(outlets)),
       path_(path.isEmpty() ? store::KeptDates::DefaultPath() : std::move(path)),
       model_(new KeptDatesModel(this)) {
-    setObjectName(QStringLiteral("keptDatesPage"));
-    Label_Message = Named(new QLabel(this), "keptDatesMessage");
-    Label_Message->setWordWrap(true);
-    Label_Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLabel = Named(new QLabel(this), "keptDatesMessage");
+    messageLabel->setWordWrap(true);
+    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Grid_Dates = Named(new QTableView(this), "keptDatesGrid");
-    Grid_Dates->setModel(model_);
-    Grid_Dates->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid_Dates->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Dates->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Dates->verticalHeader()->hide();
-    Grid_Dates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Grid_Dates->horizontalHeader()->setSectionResizeMode(KeptDatesModel::Name, QHeaderView::Stretch);
-    Grid_Dates->installEventFilter(this);
+    dateGrid = Named(new QTableView(this), "keptDatesGrid");
+    dateGrid->setModel(model_);
+    dateGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dateGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    dateGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dateGrid->verticalHeader()->hide();
+    dateGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dateGrid->horizontalHeader()->setSectionResizeMode(KeptDatesModel::Name, QHeaderView::Stretch);
+    dateGrid->installEventFilter(this);
     auto* caption = new QLabel(QStringLiteral("我的纪念日(&L)："), this);
-    caption->setBuddy(Grid_Dates);
+    caption->setBuddy(dateGrid);
 
     auto* bar = new QWidget(this);
-    Button_Add = Named(PushButton(QStringLiteral("添加…"), bar), "addDateButton");
-    Button_Edit = Named(PushButton(QStringLiteral("编辑…"), bar), "editDateButton");
-    Button_Remove = Named(PushButton(QStringLiteral("删除"), bar), "removeDateButton");
-    Button_Import = Named(PushButton(QStringLiteral("导入…"), bar), "importDatesButton");
-    Button_Export = Named(PushButton(QStringLiteral("导出…"), bar), "exportDatesButton");
-    Button_Holidays = Named(PushButton(QStringLiteral("节假日安排…"), bar), "holidayNoticeButton");
-    Button_Holidays->setToolTip(QStringLiteral("读取国务院办公厅的节假日安排通知，加入假日文件"));
+    addButton = Named(PushButton(QStringLiteral("添加…"), bar), "addDateButton");
+    editButton = Named(PushButton(QStringLiteral("编辑…"), bar), "editDateButton");
+    removeButton = Named(PushButton(QStringLiteral("删除"), bar), "removeDateButton");
+    importButton = Named(PushButton(QStringLiteral("导入…"), bar), "importDatesButton");
+    exportButton = Named(PushButton(QStringLiteral("导出…"), bar), "exportDatesButton");
+    holidaysButton = Named(PushButton(QStringLiteral("节假日安排…"), bar), "holidayNoticeButton");
+    holidaysButton->setToolTip(QStringLiteral("读取国务院办公厅的节假日安排通知，加入假日文件"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {Button_Add, Button_Edit, Button_Remove}) row->addWidget(button);
+    for (QPushButton* button : {addButton, editButton, removeButton}) row->addWidget(button);
     row->addStretch();
-    row->addWidget(Button_Import);
-    row->addWidget(Button_Export);
-    row->addWidget(Button_Holidays);
+    row->addWidget(importButton);
+    row->addWidget(exportButton);
+    row->addWidget(holidaysButton);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(caption);
-    page->addWidget(Grid_Dates, 1);
-    page->addWidget(Label_Message);
+    page->addWidget(dateGrid, 1);
+    page->addWidget(messageLabel);
     page->addWidget(bar);
 
-    setTabOrder(Grid_Dates, Button_Add);
-    setTabOrder(Button_Add, Button_Edit);
-    setTabOrder(Button_Edit, Button_Remove);
-    setTabOrder(Button_Remove, Button_Import);
-    setTabOrder(Button_Import, Button_Export);
-    setTabOrder(Button_Export, Button_Holidays);
+    setTabOrder(dateGrid, addButton);
+    setTabOrder(addButton, editButton);
+    setTabOrder(editButton, removeButton);
+    setTabOrder(removeButton, importButton);
+    setTabOrder(importButton, exportButton);
+    setTabOrder(exportButton, holidaysButton);
 
     // Every name says the page, as the other pages' do.
     const std::pair<QWidget*, QString> names[] = {
-        {Grid_Dates, QStringLiteral("纪念日：我的纪念日")},
-        {Button_Add, QStringLiteral("纪念日：添加")},
-        {Button_Edit, QStringLiteral("纪念日：编辑")},
-        {Button_Remove, QStringLiteral("纪念日：删除")},
-        {Button_Import, QStringLiteral("纪念日：从日历文件导入")},
-        {Button_Export, QStringLiteral("纪念日：导出为日历文件")},
-        {Button_Holidays, QStringLiteral("纪念日：读取节假日安排")},
+        {dateGrid, QStringLiteral("纪念日：我的纪念日")},
+        {addButton, QStringLiteral("纪念日：添加")},
+        {editButton, QStringLiteral("纪念日：编辑")},
+        {removeButton, QStringLiteral("纪念日：删除")},
+        {importButton, QStringLiteral("纪念日：从日历文件导入")},
+        {exportButton, QStringLiteral("纪念日：导出为日历文件")},
+        {holidaysButton, QStringLiteral("纪念日：读取节假日安排")},
     };
     for (const auto& [control, name] : names) control->setAccessibleName(name);
 
-    connect(Button_Add, &QPushButton::clicked, this, &KeptDatesPage::AddClick);
-    connect(Button_Edit, &QPushButton::clicked, this, &KeptDatesPage::EditClick);
-    connect(Button_Remove, &QPushButton::clicked, this, &KeptDatesPage::RemoveClick);
-    connect(Button_Import, &QPushButton::clicked, this, &KeptDatesPage::ImportClick);
-    connect(Button_Export, &QPushButton::clicked, this, &KeptDatesPage::ExportClick);
-    connect(Button_Holidays, &QPushButton::clicked, this, &KeptDatesPage::HolidaysClick);
-    connect(Grid_Dates, &QTableView::doubleClicked, this, &KeptDatesPage::EditClick);
-    connect(Grid_Dates->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(addButton, &QPushButton::clicked, this, &KeptDatesPage::AddDate);
+    connect(editButton, &QPushButton::clicked, this, &KeptDatesPage::EditDate);
+    connect(removeButton, &QPushButton::clicked, this, &KeptDatesPage::RemoveDate);
+    connect(importButton, &QPushButton::clicked, this, &KeptDatesPage::ImportDates);
+    connect(exportButton, &QPushButton::clicked, this, &KeptDatesPage::ExportDates);
+    connect(holidaysButton, &QPushButton::clicked, this, &KeptDatesPage::EnterHolidays);
+    connect(dateGrid, &QTableView::doubleClicked, this, &KeptDatesPage::EditDate);
+    connect(dateGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &KeptDatesPage::EnableButtons);
 
     Reload();
@@ -138,7 +137,7 @@ KeptDatesPage::~KeptDatesPage() = default;
 
 void KeptDatesPage::Reload() {
     const std::string current =
-        Grid_Dates->currentIndex().isValid() ? model_->DateAt(Grid_Dates->currentIndex().row()).name : std::string();
+        dateGrid->currentIndex().isValid() ? model_->DateAt(dateGrid->currentIndex().row()).name : std::string();
     readable_ = false;
     kept_.clear();
     if (path_.isEmpty()) {
@@ -157,24 +156,24 @@ void KeptDatesPage::Reload() {
     model_->Show(kept_, sys_days{present::Today()});
     if (!current.empty()) SelectName(current);
     // A row is current from the start, so that Enter and Delete act on it.
-    if (!Grid_Dates->currentIndex().isValid() && model_->rowCount() > 0) Grid_Dates->setCurrentIndex(model_->index(0, 0));
+    if (!dateGrid->currentIndex().isValid() && model_->rowCount() > 0) dateGrid->setCurrentIndex(model_->index(0, 0));
     EnableButtons();
 }
 
-void KeptDatesPage::Tell(const QString& text) { SetShownText(Label_Message, text); }
+void KeptDatesPage::Tell(const QString& text) { SetShownText(messageLabel, text); }
 
 void KeptDatesPage::EnableButtons() {
-    const bool chosen = Grid_Dates->currentIndex().isValid();
-    Button_Add->setEnabled(readable_);
-    Button_Import->setEnabled(readable_);
-    Button_Edit->setEnabled(readable_ && chosen);
-    Button_Remove->setEnabled(readable_ && chosen);
-    Button_Export->setEnabled(readable_ && !kept_.empty());
+    const bool chosen = dateGrid->currentIndex().isValid();
+    addButton->setEnabled(readable_);
+    importButton->setEnabled(readable_);
+    editButton->setEnabled(readable_ && chosen);
+    removeButton->setEnabled(readable_ && chosen);
+    exportButton->setEnabled(readable_ && !kept_.empty());
 }
 
 void KeptDatesPage::SelectName(const std::string& name) {
     const int row = model_->RowOf(name);
-    if (row >= 0) Grid_Dates->setCurrentIndex(model_->index(row, 0));
+    if (row >= 0) dateGrid->setCurrentIndex(model_->index(row, 0));
 }
 
 std::vector<std::string> KeptDatesPage::Names() const {
@@ -197,7 +196,7 @@ bool KeptDatesPage::Change(const std::function<QString(store::KeptDates& dates)>
     return true;
 }
 
-void KeptDatesPage::AddClick() {
+void KeptDatesPage::AddDate() {
     if (!readable_) return;
     KeptDateDialog dialog(Names(), std::nullopt, this);
     if (!runDialog(dialog)) return;
@@ -211,9 +210,9 @@ void KeptDatesPage::AddClick() {
     SelectName(date->name);
 }
 
-void KeptDatesPage::EditClick() {
-    if (!readable_ || !Grid_Dates->currentIndex().isValid()) return;
-    const calendar::KeptDate old = model_->DateAt(Grid_Dates->currentIndex().row());
+void KeptDatesPage::EditDate() {
+    if (!readable_ || !dateGrid->currentIndex().isValid()) return;
+    const calendar::KeptDate old = model_->DateAt(dateGrid->currentIndex().row());
     KeptDateDialog dialog(Names(), old, this);
     if (!runDialog(dialog)) return;
     const auto date = dialog.Date();
@@ -226,9 +225,9 @@ void KeptDatesPage::EditClick() {
     SelectName(date->name);
 }
 
-void KeptDatesPage::RemoveClick() {
-    if (!readable_ || !Grid_Dates->currentIndex().isValid()) return;
-    const int row = Grid_Dates->currentIndex().row();
+void KeptDatesPage::RemoveDate() {
+    if (!readable_ || !dateGrid->currentIndex().isValid()) return;
+    const int row = dateGrid->currentIndex().row();
     const std::string name = model_->DateAt(row).name;
     const QString shownName = QString::fromStdString(name);
     if (!confirm(QStringLiteral("删除纪念日“%1”？").arg(shownName))) return;
@@ -236,11 +235,11 @@ void KeptDatesPage::RemoveClick() {
         return dates.Remove(name) ? QStringLiteral("已删除“%1”。").arg(shownName)
                                   : QStringLiteral("“%1”已不在。").arg(shownName);
     });
-    if (model_->rowCount() > 0) Grid_Dates->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
+    if (model_->rowCount() > 0) dateGrid->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
     EnableButtons();
 }
 
-void KeptDatesPage::ImportClick() {
+void KeptDatesPage::ImportDates() {
     if (!readable_) return;
     const QString path = chooseImportFile();
     if (path.isEmpty()) return;
@@ -265,7 +264,7 @@ void KeptDatesPage::ImportClick() {
     });
 }
 
-void KeptDatesPage::ExportClick() {
+void KeptDatesPage::ExportDates() {
     if (!readable_ || kept_.empty()) return;
     const QString suggested = QDir(FolderToSaveIn()).filePath(QStringLiteral("纪念日.ics"));
     const QString path = outlets_.chooseSaveFile(suggested);
@@ -282,7 +281,7 @@ void KeptDatesPage::ExportClick() {
     Tell(QStringLiteral("%1个纪念日已导出到%2。").arg(kept_.size()).arg(QDir::toNativeSeparators(path)));
 }
 
-void KeptDatesPage::HolidaysClick() {
+void KeptDatesPage::EnterHolidays() {
     HolidayNoticeDialog dialog(this);
     if (!runNoticeDialog(dialog) || !dialog.Notice().Read()) return;
     const calendar::HolidayNotice& notice = dialog.Notice();
@@ -315,24 +314,24 @@ void KeptDatesPage::HolidaysClick() {
 }
 
 void KeptDatesPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    Page::showEvent(event);
     Reload();  // the command line may have changed the file meanwhile
 }
 
 // Enter on a row edits it, Delete removes it.
 bool KeptDatesPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid_Dates && event->type() == QEvent::KeyPress) {
+    if (watched == dateGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EditClick();
+            EditDate();
             return true;
         }
         if (key == Qt::Key_Delete) {
-            RemoveClick();
+            RemoveDate();
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return Page::eventFilter(watched, event);
 }
 
 }  // namespace lunova::app

@@ -10,7 +10,7 @@
 #include "KeptDate.h"
 #include "UserOutlets.h"
 
-#include <QWidget>
+#include "Page.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ class HolidayNoticeDialog;
 class KeptDateDialog;
 class KeptDatesModel;
 
-class KeptDatesPage : public QWidget {
+class KeptDatesPage : public Page {
     Q_OBJECT
 
 public:
@@ -41,12 +41,12 @@ public:
     // Reads the file again and lists the dates as they fall from today on.
     void Reload();
 
-    void AddClick();
-    void EditClick();
-    void RemoveClick();
-    void ImportClick();
-    void ExportClick();
-    void HolidaysClick();
+    void AddDate();
+    void EditDate();
+    void RemoveDate();
+    void ImportDates();
+    void ExportDates();
+    void EnterHolidays();
 
     // What the page asks the user, each a modal dialog by default; tests put in their own.
     std::function<bool(KeptDateDialog& dialog)> runDialog;  // true when accepted
@@ -56,14 +56,14 @@ public:
 
     KeptDatesModel* Model() const { return model_; }
 
-    QLabel* Label_Message;  // what was done, or why the file cannot be read
-    QTableView* Grid_Dates;
-    QPushButton* Button_Add;
-    QPushButton* Button_Edit;
-    QPushButton* Button_Remove;
-    QPushButton* Button_Import;
-    QPushButton* Button_Export;
-    QPushButton* Button_Holidays;  // 节假日安排…
+    QLabel* messageLabel;  // what was done, or why the file cannot be read
+    QTableView* dateGrid;
+    QPushButton* addButton;
+    QPushButton* editButton;
+    QPushButton* removeButton;
+    QPushButton* importButton;
+    QPushButton* exportButton;
+    QPushButton* holidaysButton;  // 节假日安排…
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "PageKeys.h"
 
+#include "PageList.h"
 #include "ScriptedTexts.h"
 
 #include <QLabel>
@@ -9,15 +10,8 @@
 namespace lunova::app {
 
 QString KeysOfPage(const QString& pageName) {
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"TabSheet1", "年、月或宜忌框中回车查询"},
-        {"TabSheet4", "框中回车查找；筛选框中回车勾选"},
-        {"TabSheet5", "方向键换日，翻页键换月，Home今天，Ctrl+G跳转"},
-        {"keptDatesPage", "回车编辑、Delete删除所选纪念日"},
-    };
-    for (const auto& [name, keys] : kKeys)
-        if (pageName == QLatin1String(name)) return QString::fromUtf8(keys);
-    return {};
+    const PageRow* row = PageRowNamed(pageName);
+    return row ? QString::fromUtf8(row->keys) : QString();
 }
 
 void ShowKeysOfPages(QStatusBar* bar, QTabWidget* pages) {

@@ -1,7 +1,7 @@
 #include "WindowOnBus.h"
 
 #include "Identity.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -25,12 +25,12 @@ bool AskWindowToShow(const QString& page) {
     return bus.call(show, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
 }
 
-bool PutOnBus(TForm1& form) {
+bool PutOnBus(MainWindow& window) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
-    // The object is the form's child, and leaves the bus with it.
-    auto* holder = new QObject(&form);
-    new WindowAdaptor(holder, form);
+    // The object is the window's child, and leaves the bus with it.
+    auto* holder = new QObject(&window);
+    new WindowAdaptor(holder, window);
     if (!bus.registerObject(QString::fromLatin1(kWindowObjectPath), holder)) {
         delete holder;
         return false;
@@ -43,20 +43,20 @@ bool PutOnBus(TForm1& form) {
     return true;
 }
 
-WindowAdaptor::WindowAdaptor(QObject* holder, TForm1& form) : QDBusAbstractAdaptor(holder), form_(form) {}
+WindowAdaptor::WindowAdaptor(QObject* holder, MainWindow& window) : QDBusAbstractAdaptor(holder), window_(window) {}
 
 QString WindowAdaptor::CurrentPage() const {
-    if (const auto page = form_.CurrentPage()) return NameOf(*page);
+    if (const auto page = window_.CurrentPage()) return NameOf(*page);
     return {};
 }
 
 void WindowAdaptor::Show(const QString& page) {
-    if (const auto asked = PageNamed(page)) form_.OpenPage(*asked);
+    if (const auto asked = PageNamed(page)) window_.OpenPage(*asked);
     // Minimized, it comes back as it was before, maximized or not.
-    form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
-    form_.show();
-    form_.raise();
-    form_.activateWindow();
+    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
 }
 
 }  // namespace lunova::app

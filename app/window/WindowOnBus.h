@@ -10,7 +10,7 @@
 
 namespace lunova::app {
 
-class TForm1;
+class MainWindow;
 
 inline constexpr char kWindowObjectPath[] = "/io/github/lunova/Window";
 inline constexpr char kWindowInterface[] = "io.github.lunova.Window";
@@ -19,9 +19,9 @@ inline constexpr char kWindowInterface[] = "io.github.lunova.Window";
 // when there is no bus, no window on it, or it did not answer.
 bool AskWindowToShow(const QString& page = QString());
 
-// Puts `form` on the session bus, for as long as it lives; false, with the
-// form left off the bus, when there is no bus or another window owns the name.
-bool PutOnBus(TForm1& form);
+// Puts `window` on the session bus, for as long as it lives; false, with the
+// window left off the bus, when there is no bus or another window owns the name.
+bool PutOnBus(MainWindow& window);
 
 // The object on the bus.
 class WindowAdaptor : public QDBusAbstractAdaptor {
@@ -31,7 +31,7 @@ class WindowAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString CurrentPage READ CurrentPage)
 
 public:
-    WindowAdaptor(QObject* holder, TForm1& form);
+    WindowAdaptor(QObject* holder, MainWindow& window);
     QString CurrentPage() const;
 
 public slots:
@@ -39,7 +39,7 @@ public slots:
     void Show(const QString& page);
 
 private:
-    TForm1& form_;
+    MainWindow& window_;
 };
 
 }  // namespace lunova::app

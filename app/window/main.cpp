@@ -9,7 +9,7 @@
 #include "StartPage.h"
 #include "TerminationSignals.h"
 #include "Tray.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UserFolders.h"
 #include "VisualStyle.h"
 #include "WindowOnBus.h"
@@ -59,7 +59,7 @@ int RunWindow(int argc, char* argv[], const lunova::app::PageAsked& asked) {
         // The window is found among the top-level widgets from the moment it is
         // being built, so the start-up message inside its constructor is no exception.
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<lunova::app::TForm1*>(window)) form->FormClose();
+            if (auto* form = qobject_cast<lunova::app::MainWindow*>(window)) form->Shutdown();
         lunova::app::TerminationSignals::EndBy(signal);
     });
     lunova::app::InstallQtChineseTranslation(app);
@@ -68,10 +68,10 @@ int RunWindow(int argc, char* argv[], const lunova::app::PageAsked& asked) {
     // The installed desktop entry's name, by which Wayland finds the window's icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(lunova::kDesktopId));
     PlaceSettings();
-    lunova::app::TForm1 Form1;
-    if (asked.page) Form1.OpenPage(*asked.page);
-    lunova::app::PutOnBus(Form1);
-    Form1.show();
+    lunova::app::MainWindow window;
+    if (asked.page) window.OpenPage(*asked.page);
+    lunova::app::PutOnBus(window);
+    window.show();
     app.exec();
     return 0;
 }

@@ -8,7 +8,8 @@
 #include "MonthPage.h"
 
 #include <QTableView>
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "QueryPage.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@
 #include <cstdio>
 #include <memory>
 
-using lunova::app::TForm1;
+using lunova::app::MainWindow;
 
 namespace {
 
@@ -46,7 +47,7 @@ double ResidentMiB() {
 }
 
 // Draws the grid now, as the event loop would after the query.
-void RefreshGrid(TForm1& form) { form.DBGrid1->viewport()->repaint(); }
+void RefreshGrid(MainWindow& window) { window.Query()->resultGrid->viewport()->repaint(); }
 
 }  // namespace
 
@@ -55,13 +56,13 @@ class WindowBenchmark : public QObject {
 
 private:
     QTemporaryDir folder_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
 
     void Search(const QString& year, const QString& month) {
-        form_->ComboBox_Y->setEditText(year);
-        form_->ComboBox_M->setEditText(month);
-        form_->Button_Search->click();
-        RefreshGrid(*form_);
+        window_->Query()->yearBox->setEditText(year);
+        window_->Query()->monthBox->setEditText(month);
+        window_->Query()->monthSearchButton->click();
+        RefreshGrid(*window_);
     }
 
 private slots:
@@ -79,76 +80,76 @@ private slots:
         const QString sheet = qApp->styleSheet();
         if (!styled) qApp->setStyleSheet(QString());
         QBENCHMARK {
-            TForm1 form(folder_.path(), Quiet());
-            form.show();
-            RefreshGrid(form);
+            MainWindow window(folder_.path(), Quiet());
+            window.show();
+            RefreshGrid(window);
         }
         if (!styled) qApp->setStyleSheet(sheet);
     }
 
     void initTestCase() {
-        form_ = std::make_unique<TForm1>(folder_.path(), Quiet());
-        form_->BuildLaterPages();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_ = std::make_unique<MainWindow>(folder_.path(), Quiet());
+        window_->BuildEveryPage();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     void monthQuery() {
         QBENCHMARK { Search(QStringLiteral("2013"), QStringLiteral("10")); }
-        QCOMPARE(form_->ResultSet()->rowCount(), 31);
+        QCOMPARE(window_->Query()->Results()->rowCount(), 31);
     }
 
     void dayQuery() {
         int day = 0;
         QBENCHMARK {
             // A different day each time: only a change of the date runs the query.
-            form_->DateTimePicker1->setDate(QDate(2013, 1, 1).addDays(day++ % 3000));
-            RefreshGrid(*form_);
+            window_->Query()->dayPicker->setDate(QDate(2013, 1, 1).addDays(day++ % 3000));
+            RefreshGrid(*window_);
         }
-        QCOMPARE(form_->ResultSet()->rowCount(), 1);
+        QCOMPARE(window_->Query()->Results()->rowCount(), 1);
     }
 
     void activityQuery() {
-        form_->ComboBox_Y->setEditText(QStringLiteral("2013"));
-        form_->ComboBox_M->setEditText(QStringLiteral("10"));
-        form_->ComboBox_YIjI->setCurrentIndex(0);
-        form_->ComboBoxYJ->setEditText(QStringLiteral("嫁娶"));
+        window_->Query()->yearBox->setEditText(QStringLiteral("2013"));
+        window_->Query()->monthBox->setEditText(QStringLiteral("10"));
+        window_->Query()->yiJiBox->setCurrentIndex(0);
+        window_->Query()->activityBox->setEditText(QStringLiteral("嫁娶"));
         QBENCHMARK {
-            form_->Button1->click();
-            RefreshGrid(*form_);
+            window_->Query()->activitySearchButton->click();
+            RefreshGrid(*window_);
         }
-        QCOMPARE(form_->ResultSet()->rowCount(), 10);
+        QCOMPARE(window_->Query()->Results()->rowCount(), 10);
     }
 
     // A month without data: the empty result, then all 73,414 rows, listed lazily.
     // The not-found message, then every day of the almanac.
     void allRowsFallback() {
         QBENCHMARK { Search(QStringLiteral("1899"), QStringLiteral("1")); }
-        QCOMPARE(form_->ResultSet()->rowCount(), 73414);  // every day, fetched at once
+        QCOMPARE(window_->Query()->Results()->rowCount(), 73414);  // every day, fetched at once
     }
 
     // The 月历 page turned to the next month and drawn: its 42 days' facts, the card, the grid's paint.
     void monthPageNextMonth() {
-        auto* page = qobject_cast<lunova::app::MonthPage*>(form_->PageControl1->widget(4));
-        form_->PageControl1->setCurrentWidget(page);
+        auto* page = window_->PageNamed<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
+        window_->pageTabs->setCurrentWidget(page);
         page->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 1 / 15});
         QBENCHMARK {
             page->MoveMonths(1);
-            page->Grid_Month->viewport()->repaint();
+            page->monthGrid->viewport()->repaint();
         }
     }
 
     // The 月历 page's memory as it turns through the months, each drawn: what
     // stays resident per 1000 changes once it has settled, and the objects under the page.
     void monthPageMemory() {
-        auto* page = qobject_cast<lunova::app::MonthPage*>(form_->PageControl1->widget(4));
-        form_->PageControl1->setCurrentWidget(page);
+        auto* page = window_->PageNamed<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
+        window_->pageTabs->setCurrentWidget(page);
         const auto turn = [page](int changes) {
             page->SelectDay(std::chrono::sys_days{std::chrono::year{1901} / 1 / 15});
             for (int i = 0; i < changes; ++i) {
                 page->MoveMonths(1);
-                page->Grid_Month->viewport()->repaint();
-                page->Card_Day->viewport()->repaint();
+                page->monthGrid->viewport()->repaint();
+                page->dayCard->viewport()->repaint();
                 QCoreApplication::processEvents();  // the relayouts and repaints a month change asks for
             }
         };
@@ -189,11 +190,11 @@ private slots:
     void allRowsMemory() {
         Search(QStringLiteral("2013"), QStringLiteral("10"));
         Search(QStringLiteral("1899"), QStringLiteral("1"));
-        QCOMPARE(form_->ResultSet()->rowCount(), 73414);
+        QCOMPARE(window_->Query()->Results()->rowCount(), 73414);
         std::printf("memory with every day listed: %.1f MiB\n", ResidentMiB());
     }
 
-    void cleanupTestCase() { form_.reset(); }
+    void cleanupTestCase() { window_.reset(); }
 };
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,7 @@
 #include "AnniversaryMenu.h"
 #include "ChooseDayPage.h"
 #include "EnvironmentSetting.h"
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "FullFileSystem.h"
 #include "KeptDates.h"
 #include "KeptDatesWatch.h"
@@ -40,7 +40,7 @@ using lunova::app::AnniversaryMenu;
 using lunova::app::ChooseDayPage;
 using lunova::app::MonthPage;
 using lunova::testing::ClockAt;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -110,13 +110,13 @@ private slots:
     // of the cell's lunar date, each event named by it.
     void theMonthCellsMenuSavesTheComingYears() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
         auto* page = h.OpenPage<MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
         QVERIFY(h.Show());
         page->SelectDay(sys_days{2024y / September / 17});  // 八月十五
-        const QModelIndex cell = page->Grid_Month->currentIndex();
+        const QModelIndex cell = page->monthGrid->currentIndex();
         QStringList offered;
         QTimer::singleShot(0, [&offered] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -125,7 +125,7 @@ private slots:
             menu->setActiveAction(menu->actions().first());
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        emit page->Grid_Month->customContextMenuRequested(page->Grid_Month->visualRect(cell).center());
+        emit page->monthGrid->customContextMenuRequested(page->monthGrid->visualRect(cell).center());
         QCOMPARE(offered, (QStringList{QStringLiteral("农历纪念日…"), QStringLiteral("记为纪念日…")}));
         QCOMPARE(h.suggestedPaths.size(), 1);
         QVERIFY(h.suggestedPaths.first().endsWith(QStringLiteral("/农历八月十五.ics")));
@@ -156,9 +156,9 @@ private slots:
         const ClockAt clock(DayOf(today));
         if (!clock.Holds()) QSKIP(lunova::testing::kClockNotHeld);
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("中秋.ics"));
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->SaveAnniversaries(sys_days{2001y / October / 1});  // 八月十五, long past
         const Events events = Read(h.savePath);
@@ -184,10 +184,10 @@ private slots:
         QFETCH(QString, summary);
         QFETCH(QString, fileName);
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
         if (!typed.isEmpty()) h.typedText = typed;
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->SaveAnniversaries(sys_days{2024y / September / 17});
         QCOMPARE(h.offeredTexts, QStringList{QStringLiteral("农历八月十五")});
@@ -208,10 +208,10 @@ private slots:
     }
     void cancellingTheNameSavesNothing() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
         h.cancelText = true;
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->SaveAnniversaries(sys_days{2024y / September / 17});
         QCOMPARE(h.offeredTexts.size(), 1);
@@ -243,9 +243,9 @@ private slots:
         QFETCH(bool, leap);
         QFETCH(int, lunarDay);
         const OwnDataFolder data;
-        FormHarness h;
+        WindowHarness h;
         if (!typed.isEmpty()) h.typedText = typed;
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->KeepDate(DayOf(day));
         QCOMPARE(h.errors, QStringList{});
@@ -260,8 +260,8 @@ private slots:
         expected.lead = 1;
         QCOMPARE(data.Dates(), std::vector<lunova::calendar::KeptDate>{expected});
         QCOMPARE(lunova::app::KeptDatesWatch::Instance().Dates(), std::vector<lunova::calendar::KeptDate>{expected});
-        QVERIFY2(h->StatusBar1->currentMessage().startsWith(QStringLiteral("已记为纪念日：") + name),
-                 qPrintable(h->StatusBar1->currentMessage()));
+        QVERIFY2(h->statusBar->currentMessage().startsWith(QStringLiteral("已记为纪念日：") + name),
+                 qPrintable(h->statusBar->currentMessage()));
     }
 
     // A name kept already is told and nothing changes; cancelling keeps nothing.
@@ -269,15 +269,15 @@ private slots:
         const OwnDataFolder data;
         const lunova::calendar::KeptDate older{"奶奶生日", lunova::calendar::KeptDate::Calendar::Solar, 3, false, 8, 1945, 7};
         QVERIFY(lunova::store::KeptDates(data.DatesPath()).Add(older));
-        FormHarness h;
+        WindowHarness h;
         h.typedText = QStringLiteral("奶奶生日");
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->KeepDate(sys_days{2024y / September / 17});
         QCOMPARE(h.notices, QStringList{QStringLiteral("已有名为“奶奶生日”的纪念日，没有再记。")});
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(data.Dates(), std::vector<lunova::calendar::KeptDate>{older});
-        QCOMPARE(h->StatusBar1->currentMessage(), QString());
+        QCOMPARE(h->statusBar->currentMessage(), QString());
 
         h.cancelText = true;
         menu->KeepDate(sys_days{2024y / September / 17});
@@ -298,28 +298,28 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(damaged), damaged.size());
         }
-        FormHarness h;
+        WindowHarness h;
         h.typedText = QStringLiteral("奶奶生日");
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->KeepDate(sys_days{2024y / September / 17});
         QCOMPARE(h.errors.size(), 1);
         QVERIFY2(h.errors.first().startsWith(QStringLiteral("纪念日没有记下：") + path + QLatin1Char(':')), qPrintable(h.errors.first()));
         QCOMPARE(Bytes(path), damaged);
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
-        QCOMPARE(h->StatusBar1->currentMessage(), QString());
+        QCOMPARE(h->statusBar->currentMessage(), QString());
     }
 
     // The grid of the first page and the 择日 list offer it too, for the day of the row.
     void theListsOfferItForTheirRows() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
         h.SearchMonth(QStringLiteral("2014"), QStringLiteral("10"));
         auto* choose = h.Page<ChooseDayPage>(QStringLiteral("TabSheet4"));
         QVERIFY(choose);
         choose->ChooseFor(2014y / October, QStringLiteral("嫁娶"));
-        for (QTableView* view : {h->DBGrid1, choose->Grid_Days}) {
+        for (QTableView* view : {h->Query()->resultGrid, choose->dayGrid}) {
             QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
             auto* menu = view->findChild<AnniversaryMenu*>();
             QVERIFY(menu);
@@ -352,9 +352,9 @@ private slots:
         if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
         const QString name = QStringLiteral("农历八月十五.ics");
         QVERIFY(disk.FillAfter(name, older));
-        FormHarness h;
+        WindowHarness h;
         h.savePath = disk.FilePath(name);
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->SaveAnniversaries(sys_days{2024y / September / 17});
         QCOMPARE(h.errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
@@ -368,15 +368,15 @@ private slots:
     // Simplified file takes the Traditional one as the same events.
     void followsTheWindowsScriptKeepingTheUids() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.savePath = folder.filePath(QStringLiteral("days.ics"));
-        auto* menu = h->DBGrid1->findChild<AnniversaryMenu*>();
+        auto* menu = h->Query()->resultGrid->findChild<AnniversaryMenu*>();
         QVERIFY(menu);
         menu->SaveAnniversaries(sys_days{2014y / October / 24});
         const Events simplified = Read(h.savePath);
 
         const auto taiwan = static_cast<int>(lunova::present::Script::Taiwan);
-        h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(taiwan));
+        h->scriptBox->setCurrentIndex(h->scriptBox->findData(taiwan));
         QFile::remove(h.savePath);
         menu->SaveAnniversaries(sys_days{2014y / October / 24});
         const Events traditional = Read(h.savePath);
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(traditional.summaries.value(0), QStringLiteral("農曆閏九月初一"));
         QCOMPARE(traditional.days, simplified.days);
         QCOMPARE(traditional.uids, simplified.uids);
-        h->ComboBox_Script->setCurrentIndex(0);
+        h->scriptBox->setCurrentIndex(0);
     }
 };
 

@@ -3,7 +3,7 @@
 // desktop's tools read it; the box showing whether it is there.
 #include "AutostartEntry.h"
 #include "EnvironmentSetting.h"
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QTest>
 
 using lunova::testing::EnvironmentSetting;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -48,8 +48,8 @@ private slots:
         const QString path = config.filePath(QStringLiteral("autostart/io.github.lunova.lunova-tray.desktop"));
         QCOMPARE(lunova::app::AutostartEntryPath(), path);
         {
-            FormHarness h;
-            QCheckBox* box = h->CheckBox_Tray;
+            WindowHarness h;
+            QCheckBox* box = h->trayAtLoginBox;
             QCOMPARE(box->text(), QStringLiteral("登录时启动提醒"));
             QVERIFY(!box->isChecked());
             box->click();
@@ -64,8 +64,8 @@ private slots:
             QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
         }
         {
-            FormHarness h;
-            QCheckBox* box = h->CheckBox_Tray;
+            WindowHarness h;
+            QCheckBox* box = h->trayAtLoginBox;
             QVERIFY(box->isChecked());
             box->click();
             QVERIFY(!box->isChecked());
@@ -104,8 +104,8 @@ private slots:
             QFile blocking(config.filePath(QStringLiteral("autostart")));  // a file where the folder goes
             QVERIFY(blocking.open(QIODevice::WriteOnly));
         }
-        FormHarness h;
-        QCheckBox* box = h->CheckBox_Tray;
+        WindowHarness h;
+        QCheckBox* box = h->trayAtLoginBox;
         box->click();
         QVERIFY(!box->isChecked());
         QCOMPARE(h.errors.size(), 1);

@@ -2,7 +2,7 @@
 // the options chosen, the days found against the reference tables, the
 // current day's entry and facts, the calendar file, the keyboard, the wheel
 // and the names for screen readers.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "BirthDates.h"
 #include "ChooseDayPage.h"
@@ -44,7 +44,7 @@
 
 using lunova::app::ChooseDayPage;
 using lunova::testing::ClockAt;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::kClockNotHeld;
 using lunova::testing::Wheel;
 
@@ -133,49 +133,49 @@ QStringList ExpectedDates(QDate from, QDate to, const QStringList& activities, c
 // ---- The page, driven as a user does --------------------------------------------
 
 // Shows the window and opens the page by its tab.
-ChooseDayPage* OpenPage(FormHarness& h) {
+ChooseDayPage* OpenPage(WindowHarness& h) {
     if (!h.Show()) return nullptr;
     return qobject_cast<ChooseDayPage*>(h.ClickTab(h.TabCaption(QStringLiteral("TabSheet4"))));
 }
 
 QStringList TickedActivities(ChooseDayPage* page) {
     QStringList ticked;
-    for (int row = 0; row < page->List_Activities->count(); ++row)
-        if (page->List_Activities->item(row)->checkState() == Qt::Checked) ticked << page->List_Activities->item(row)->text();
+    for (int row = 0; row < page->activityList->count(); ++row)
+        if (page->activityList->item(row)->checkState() == Qt::Checked) ticked << page->activityList->item(row)->text();
     return ticked;
 }
 
 QList<QCheckBox*> OptionBoxes(ChooseDayPage* page) {
-    return {page->Check_Huangdao, page->Check_Weekends, page->Check_NotAmongJi};
+    return {page->huangdaoBox, page->weekendsBox, page->notAmongJiBox};
 }
 
 void Choose(ChooseDayPage* page, QDate from, QDate to, const QStringList& activities,
             const QStringList& animals = {}, const QStringList& options = {}) {
-    page->DateEdit_From->setDate(from);
-    page->DateEdit_To->setDate(to);
-    for (int row = 0; row < page->List_Activities->count(); ++row) {
-        QListWidgetItem* item = page->List_Activities->item(row);
+    page->fromEdit->setDate(from);
+    page->toEdit->setDate(to);
+    for (int row = 0; row < page->activityList->count(); ++row) {
+        QListWidgetItem* item = page->activityList->item(row);
         item->setCheckState(activities.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
     }
-    for (QCheckBox* animal : page->Check_Animals) animal->setChecked(animals.contains(animal->text()));
+    for (QCheckBox* animal : page->animalBoxes) animal->setChecked(animals.contains(animal->text()));
     for (QCheckBox* option : OptionBoxes(page)) option->setChecked(options.contains(option->text()));
 }
 
-void Find(ChooseDayPage* page) { QTest::mouseClick(page->Button_Find, Qt::LeftButton); }
+void Find(ChooseDayPage* page) { QTest::mouseClick(page->findButton, Qt::LeftButton); }
 
 // All the page's choices but the range, a line each, to compare as a whole.
 QStringList ChoicesShown(ChooseDayPage* page) {
     QStringList animals;
-    for (QCheckBox* animal : page->Check_Animals)
+    for (QCheckBox* animal : page->animalBoxes)
         if (animal->isChecked()) animals << animal->text();
     QStringList births;
-    for (int row = 0; row < page->Births->Count(); ++row)
-        births << page->Births->Picker(row)->date().toString(Qt::ISODate) + page->Births->AnimalLabel(row)->text();
+    for (int row = 0; row < page->birthDates->Count(); ++row)
+        births << page->birthDates->Picker(row)->date().toString(Qt::ISODate) + page->birthDates->AnimalLabel(row)->text();
     QStringList options;
     for (QCheckBox* option : OptionBoxes(page))
         if (option->isChecked()) options << option->text();
-    return {page->Label_Activities->text(), QStringLiteral("animals ") + animals.join(QLatin1Char(' ')),
-            QStringLiteral("by birth ") + (page->Check_Birth->isChecked() ? QStringLiteral("on ") : QStringLiteral("off ")) +
+    return {page->tickedActivities->text(), QStringLiteral("animals ") + animals.join(QLatin1Char(' ')),
+            QStringLiteral("by birth ") + (page->byBirthBox->isChecked() ? QStringLiteral("on ") : QStringLiteral("off ")) +
                 births.join(QLatin1Char(' ')),
             QStringLiteral("options ") + options.join(QLatin1Char(' '))};
 }
@@ -190,11 +190,11 @@ void FindWeddingDays(ChooseDayPage* page) {
 }
 
 QString Cell(const ChooseDayPage* page, int row, int column) {
-    const QAbstractItemModel* model = page->Grid_Days->model();
+    const QAbstractItemModel* model = page->dayGrid->model();
     return model->data(model->index(row, column)).toString();
 }
 
-int ListedCount(const ChooseDayPage* page) { return page->Grid_Days->model()->rowCount(); }
+int ListedCount(const ChooseDayPage* page) { return page->dayGrid->model()->rowCount(); }
 
 QStringList ListedDates(const ChooseDayPage* page) {
     QStringList dates;
@@ -202,7 +202,7 @@ QStringList ListedDates(const ChooseDayPage* page) {
     return dates;
 }
 
-QStringList MemoLines(const ChooseDayPage* page) { return page->Memo_Day->toPlainText().split(QLatin1Char('\n')); }
+QStringList MemoLines(const ChooseDayPage* page) { return page->dayDetail->toPlainText().split(QLatin1Char('\n')); }
 
 // The control whose part has the focus (a picker's focus may sit in its line edit).
 QWidget* FocusedControl(const QList<QWidget*>& controls) {
@@ -230,10 +230,10 @@ class ChoosePageTest : public QObject {
 
 private slots:
     void isTheFourthTab() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        QCOMPARE(h->PageControl1->indexOf(page), 3);
+        QCOMPARE(h->pageTabs->indexOf(page), 3);
         QCOMPARE(h.TabCaption(QStringLiteral("TabSheet4")), QStringLiteral("择日"));
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet4"));
         QVERIFY(page->isVisible());
@@ -243,21 +243,21 @@ private slots:
     void opensReadyToChoose() {
         const ClockAt clock;
         if (!clock.Holds()) QSKIP(kClockNotHeld);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         const auto& known = lunova::calendar::KnownActivities();
-        QCOMPARE(page->List_Activities->count(), static_cast<int>(known.size()));
-        for (int row = 0; row < page->List_Activities->count(); ++row) {
-            const QListWidgetItem* item = page->List_Activities->item(row);
+        QCOMPARE(page->activityList->count(), static_cast<int>(known.size()));
+        for (int row = 0; row < page->activityList->count(); ++row) {
+            const QListWidgetItem* item = page->activityList->item(row);
             QCOMPARE(item->text(), QString::fromUtf8(known[static_cast<std::size_t>(row)]));
             QCOMPARE(item->checkState(), Qt::Unchecked);
         }
         const QDate today = clock.Today();
-        QCOMPARE(page->DateEdit_From->date(), today);
-        QCOMPARE(page->DateEdit_To->date(), today.addYears(1).addDays(-1));
+        QCOMPARE(page->fromEdit->date(), today);
+        QCOMPARE(page->toEdit->date(), today.addYears(1).addDays(-1));
         QCOMPARE(ListedCount(page), 0);
-        QVERIFY(!page->Button_Save->isEnabled());
+        QVERIFY(!page->saveButton->isEnabled());
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
     }
@@ -270,7 +270,7 @@ private slots:
     }
     void pickersKeepToTheAlmanac() {
         QFETCH(QString, picker);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         auto* edit = page->findChild<QDateEdit*>(picker);
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QStringList, animals);
         QFETCH(QStringList, options);
         QFETCH(int, count);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         Choose(page, from, to, activities, animals, options);
@@ -322,18 +322,18 @@ private slots:
         const QStringList expected = ExpectedDates(from, to, activities, animals, options);
         QCOMPARE(expected.size(), count);
         QCOMPARE(ListedDates(page), expected);
-        QCOMPARE(page->Label_Status->text(), QStringLiteral("找到%1天").arg(count));
-        QCOMPARE(page->Grid_Days->currentIndex().row(), 0);  // the first day current, with its entry shown
-        QVERIFY2(page->Memo_Day->toPlainText().startsWith(QStringLiteral("公历%1 农历").arg(expected.first())),
-                 qPrintable(page->Memo_Day->toPlainText()));
-        QVERIFY(page->Button_Save->isEnabled());
+        QCOMPARE(page->statusLabel->text(), QStringLiteral("找到%1天").arg(count));
+        QCOMPARE(page->dayGrid->currentIndex().row(), 0);  // the first day current, with its entry shown
+        QVERIFY2(page->dayDetail->toPlainText().startsWith(QStringLiteral("公历%1 农历").arg(expected.first())),
+                 qPrintable(page->dayDetail->toPlainText()));
+        QVERIFY(page->saveButton->isEnabled());
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
     }
 
     // Each row tells its day's weekday, lunar date, officer god, festivals and 吉 hours.
     void rowsTellTheirDay() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         Choose(page, kOctober1, QDate(2013, 10, 7), {});
@@ -350,19 +350,19 @@ private slots:
             QCOMPARE(Cell(page, row, 4), row == 0 ? QStringLiteral("国庆节") : QString());
             QCOMPARE(Cell(page, row, 5), day.luckyHours);
         }
-        const QAbstractItemModel* model = page->Grid_Days->model();
+        const QAbstractItemModel* model = page->dayGrid->model();
         QStringList titles;
         for (int column = 0; column < model->columnCount(); ++column)
             titles << model->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"公历", "星期", "农历", "值神", "节日", "吉时"}));
         QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
-        QCOMPARE(page->Grid_Days->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(page->dayGrid->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
     // The list names the lunar months as people do; the entry below it keeps
     // the detail's own names.
     void listNamesTheLunarMonthsTheCustomaryWay() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         const struct {
@@ -403,7 +403,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QStringList, animals);
         QFETCH(QString, status);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         FindWeddingDays(page);
@@ -411,11 +411,11 @@ private slots:
         Choose(page, from, to, {QStringLiteral("嫁娶")}, animals);
         Find(page);
         QCOMPARE(ListedCount(page), 0);
-        QCOMPARE(page->Label_Status->text(), status);
-        QCOMPARE(page->Memo_Day->toPlainText(), QString());
-        QCOMPARE(page->FactsPanel_Day->FactLabel(u"DayGod")->text(), QString());
-        QVERIFY(!page->Button_Save->isEnabled());
-        QVERIFY(!page->Button_Print->isEnabled());
+        QCOMPARE(page->statusLabel->text(), status);
+        QCOMPARE(page->dayDetail->toPlainText(), QString());
+        QCOMPARE(page->dayFacts->FactLabel(u"DayGod")->text(), QString());
+        QVERIFY(!page->saveButton->isEnabled());
+        QVERIFY(!page->printButton->isEnabled());
         QCOMPARE(h.notices, QStringList{});  // said on the page, not in a box
         QCOMPARE(h.errors, QStringList{});
     }
@@ -428,19 +428,19 @@ private slots:
     }
     void showsTheCurrentDay() {
         QFETCH(bool, byKeys);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         FindWeddingDays(page);
         const int row = 2;
         if (byKeys) {
-            page->Grid_Days->setFocus();
-            for (int step = 0; step < row; ++step) QTest::keyClick(page->Grid_Days, Qt::Key_Down);
+            page->dayGrid->setFocus();
+            for (int step = 0; step < row; ++step) QTest::keyClick(page->dayGrid, Qt::Key_Down);
         } else {
-            const QRect cell = page->Grid_Days->visualRect(page->Grid_Days->model()->index(row, 1));
-            QTest::mouseClick(page->Grid_Days->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect cell = page->dayGrid->visualRect(page->dayGrid->model()->index(row, 1));
+            QTest::mouseClick(page->dayGrid->viewport(), Qt::LeftButton, {}, cell.center());
         }
-        QCOMPARE(page->Grid_Days->currentIndex().row(), row);
+        QCOMPARE(page->dayGrid->currentIndex().row(), row);
 
         const QDate date = QDate::fromString(Cell(page, row, 0), QStringLiteral("yyyy/M/d"));
         const ReferenceDay& day = ReferenceDayOf(date);
@@ -452,24 +452,24 @@ private slots:
         const QStringList texts = {lines[2], lines[3], lines[5], lines[6], lines[8], lines[9], lines[10]};
         const QStringList labels = {"五行", "冲", "宜", "忌", "彭祖百忌", "吉神宜趋", "凶神宜忌"};
         for (int i = 0; i < labels.size(); ++i) QCOMPARE(texts[i], labels[i] + QLatin1Char(':') + day.texts[i]);
-        QVERIFY(page->Memo_Day->isReadOnly());
-        QCOMPARE(page->FactsPanel_Day->FactLabel(u"DayGod")->text(),
+        QVERIFY(page->dayDetail->isReadOnly());
+        QCOMPARE(page->dayFacts->FactLabel(u"DayGod")->text(),
                  QStringLiteral("值神:%1(%2)").arg(day.dayGod, day.huangdao ? QStringLiteral("黄道") : QStringLiteral("黑道")));
     }
 
     // The wheel over the days found moves the current day, as on the first
     // page, so the day shown below never scrolls out of sight.
     void wheelMovesTheCurrentDay() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         FindWeddingDays(page);
-        QCOMPARE(page->Grid_Days->currentIndex().row(), 0);
-        for (QWidget* target : {page->Grid_Days->viewport(), static_cast<QWidget*>(page->Grid_Days->verticalScrollBar())})
+        QCOMPARE(page->dayGrid->currentIndex().row(), 0);
+        for (QWidget* target : {page->dayGrid->viewport(), static_cast<QWidget*>(page->dayGrid->verticalScrollBar())})
             Wheel(target, -120);
-        QCOMPARE(page->Grid_Days->currentIndex().row(), 2);
-        Wheel(page->Grid_Days->viewport(), 120);
-        QCOMPARE(page->Grid_Days->currentIndex().row(), 1);
+        QCOMPARE(page->dayGrid->currentIndex().row(), 2);
+        Wheel(page->dayGrid->viewport(), 120);
+        QCOMPARE(page->dayGrid->currentIndex().row(), 1);
         QVERIFY(MemoLines(page).value(0).contains(Cell(page, 1, 0)));
     }
 
@@ -483,14 +483,14 @@ private slots:
     void birthDateAddsItsAnimal() {
         QFETCH(QDate, born);
         QFETCH(QString, animal);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        QVERIFY(!page->DateEdit_Birth->isEnabled());
-        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
-        QVERIFY(page->DateEdit_Birth->isEnabled());
-        page->DateEdit_Birth->setDate(born);
-        QCOMPARE(page->Label_BirthAnimal->text(), QStringLiteral("属") + animal);
+        QVERIFY(!page->birthEdit->isEnabled());
+        QTest::mouseClick(page->byBirthBox, Qt::LeftButton);
+        QVERIFY(page->birthEdit->isEnabled());
+        page->birthEdit->setDate(born);
+        QCOMPARE(page->birthAnimal->text(), QStringLiteral("属") + animal);
         Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
         Find(page);
         const QStringList expected = ExpectedDates(kOctober1, kOctober31, {QStringLiteral("嫁娶")}, {animal}, {});
@@ -501,20 +501,20 @@ private slots:
     // Each birth date stands for a person whose clash to avoid: all of them
     // count, and a row taken away no longer does.
     void severalPeople() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        lunova::app::BirthDates* births = page->Births;
-        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
-        page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
-        QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+        lunova::app::BirthDates* births = page->birthDates;
+        QTest::mouseClick(page->byBirthBox, Qt::LeftButton);
+        page->birthEdit->setDate(QDate(1988, 6, 1));
+        QTest::mouseClick(births->addBirthButton, Qt::LeftButton);
         QCOMPARE(births->Count(), 2);
         auto* second = page->findChild<QDateEdit*>(QStringLiteral("DateEdit_Birth2"));
         QCOMPARE(second, births->Picker(1));
         QVERIFY(second->hasFocus());  // the new person's date comes next
         second->setDate(QDate(1986, 6, 1));
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("Label_BirthAnimal2"))->text(), QStringLiteral("属虎"));
-        QCOMPARE(page->Label_BirthAnimal->text(), QStringLiteral("属龙"));
+        QCOMPARE(page->birthAnimal->text(), QStringLiteral("属龙"));
 
         const auto listedFor = [&](const QStringList& animals) {
             Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")});
@@ -533,35 +533,35 @@ private slots:
         QCOMPARE(one, oneExpected);
         QCOMPARE(one.size(), 9);
 
-        QTest::mouseClick(page->Check_Birth, Qt::LeftButton);  // no date counts then
+        QTest::mouseClick(page->byBirthBox, Qt::LeftButton);  // no date counts then
         QCOMPARE(listedFor({}).first.size(), 10);
     }
 
     // "+" adds people while the dates count and the band has room; the first
     // row stays.
     void addingPeopleHasItsBounds() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        lunova::app::BirthDates* births = page->Births;
-        QVERIFY(!births->Button_AddBirth->isEnabled());
-        page->Check_Birth->setChecked(true);
+        lunova::app::BirthDates* births = page->birthDates;
+        QVERIFY(!births->addBirthButton->isEnabled());
+        page->byBirthBox->setChecked(true);
         for (int people = 1; people < lunova::app::BirthDates::kMostPeople; ++people) {
-            QVERIFY(births->Button_AddBirth->isEnabled());
-            QTest::mouseClick(births->Button_AddBirth, Qt::LeftButton);
+            QVERIFY(births->addBirthButton->isEnabled());
+            QTest::mouseClick(births->addBirthButton, Qt::LeftButton);
         }
         QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
-        QVERIFY(!births->Button_AddBirth->isEnabled());
-        page->Check_Birth->setChecked(false);
+        QVERIFY(!births->addBirthButton->isEnabled());
+        page->byBirthBox->setChecked(false);
         for (int row = 0; row < births->Count(); ++row) {
             QVERIFY(!births->Picker(row)->isEnabled());
             QVERIFY(!births->RowButton(row)->isEnabled());
         }
-        page->Check_Birth->setChecked(true);
+        page->byBirthBox->setChecked(true);
         births->RemoveRow(0);
         QCOMPARE(births->Count(), lunova::app::BirthDates::kMostPeople);
         QTest::mouseClick(births->RowButton(1), Qt::LeftButton);
-        QVERIFY(births->Button_AddBirth->isEnabled());
+        QVERIFY(births->addBirthButton->isEnabled());
         // The rows after it move up and take its number.
         QCOMPARE(births->Picker(1)->objectName(), QStringLiteral("DateEdit_Birth2"));
         QCOMPARE(births->RowButton(births->Count() - 1)->objectName(),
@@ -584,30 +584,30 @@ private slots:
                 Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶"), QStringLiteral("入宅")},
                        {QStringLiteral("虎"), QStringLiteral("鼠")},
                        {QStringLiteral("只看黄道日"), QStringLiteral("忌中有所选事项的不选")});
-                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
-                page->DateEdit_Birth->setDate(QDate(1988, 6, 1));
-                QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
-                page->Births->Picker(1)->setDate(QDate(1986, 6, 1));
+                QTest::mouseClick(page->byBirthBox, Qt::LeftButton);
+                page->birthEdit->setDate(QDate(1988, 6, 1));
+                QTest::mouseClick(page->birthDates->addBirthButton, Qt::LeftButton);
+                page->birthDates->Picker(1)->setDate(QDate(1986, 6, 1));
             },
             [](ChooseDayPage* page) {
                 Choose(page, kOctober1, kOctober31, {});
-                QTest::mouseClick(page->Births->RowButton(1), Qt::LeftButton);
-                page->DateEdit_Birth->setDate(QDate(1990, 1, 1));
-                QTest::mouseClick(page->Check_Birth, Qt::LeftButton);
+                QTest::mouseClick(page->birthDates->RowButton(1), Qt::LeftButton);
+                page->birthEdit->setDate(QDate(1990, 1, 1));
+                QTest::mouseClick(page->byBirthBox, Qt::LeftButton);
             },
         };
         const QList<QStringList> chosen = {everything, nothing};
         for (int run = 0; run < choose.size(); ++run) {
-            FormHarness h(QString(), settings.path());
+            WindowHarness h(QString(), settings.path());
             ChooseDayPage* page = OpenPage(h);
             QVERIFY(page);
             QCOMPARE(ChoicesShown(page), run == 0 ? nothing : chosen[run - 1]);
-            QCOMPARE(page->DateEdit_From->date(), clock.Today());
+            QCOMPARE(page->fromEdit->date(), clock.Today());
             choose[run](page);
             QCOMPARE(ChoicesShown(page), chosen[run]);
             h->close();
         }
-        FormHarness last(QString(), settings.path());
+        WindowHarness last(QString(), settings.path());
         ChooseDayPage* page = OpenPage(last);
         QVERIFY(page);
         QCOMPARE(ChoicesShown(page), nothing);
@@ -616,13 +616,13 @@ private slots:
     }
 
     void savesTheDaysAsACalendar() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QTemporaryDir folder;
         h.savePath = folder.filePath(QStringLiteral("weddings.ics"));
         FindWeddingDays(page);
-        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QTest::mouseClick(page->saveButton, Qt::LeftButton);
         QCOMPARE(h.suggestedPaths.size(), 1);
         QCOMPARE(QFileInfo(h.suggestedPaths.first()).fileName(), QStringLiteral("择日-20131001-20131031.ics"));
         QCOMPARE(h.errors, QStringList{});
@@ -651,14 +651,14 @@ private slots:
     // then every day found, in order, with its lunar date and 宜 and 忌.
     void printsTheDaysFound() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.printPath = folder.filePath(QStringLiteral("chosen.pdf"));
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         Choose(page, kOctober1, kOctober31, {QStringLiteral("嫁娶")}, {QStringLiteral("马")}, {QStringLiteral("只看黄道日")});
         Find(page);
         QVERIFY(ListedCount(page) > 0);
-        QTest::mouseClick(page->Button_Print, Qt::LeftButton);
+        QTest::mouseClick(page->printButton, Qt::LeftButton);
         QCOMPARE(h.printTitles, QStringList{QStringLiteral("择日　宜嫁娶　2013-10-01 至 2013-10-31")});
 
         QProcess text;
@@ -685,25 +685,25 @@ private slots:
     // The line of ticked activities, longer than its room, ends in "…" and
     // tells the whole as its tip; so does the filter's hint.
     void aLongChoiceEndsInAnEllipsis() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        auto* line = qobject_cast<lunova::app::ElidedLabel*>(page->Label_Activities);
+        auto* line = qobject_cast<lunova::app::ElidedLabel*>(page->tickedActivities);
         QVERIFY(line);
         QStringList ticked;
         for (int row = 0; row < 20; ++row) {
-            page->List_Activities->item(row)->setCheckState(Qt::Checked);
-            ticked << page->List_Activities->item(row)->text();
+            page->activityList->item(row)->setCheckState(Qt::Checked);
+            ticked << page->activityList->item(row)->text();
         }
         const QString whole = QStringLiteral("已选：") + ticked.join(QLatin1Char(' '));
         QCOMPARE(line->text(), whole);
         QCOMPARE(line->toolTip(), whole);
         QVERIFY2(line->ShownText().endsWith(QStringLiteral("…")), qPrintable(line->ShownText()));
         QVERIFY(whole.startsWith(line->ShownText().chopped(1)));
-        page->List_Activities->item(0)->setCheckState(Qt::Unchecked);
-        for (int row = 2; row < 20; ++row) page->List_Activities->item(row)->setCheckState(Qt::Unchecked);
-        QCOMPARE(line->ShownText(), QStringLiteral("已选：") + page->List_Activities->item(1)->text());
-        QCOMPARE(page->Edit_ActivityFilter->toolTip(), page->Edit_ActivityFilter->placeholderText());
+        page->activityList->item(0)->setCheckState(Qt::Unchecked);
+        for (int row = 2; row < 20; ++row) page->activityList->item(row)->setCheckState(Qt::Unchecked);
+        QCOMPARE(line->ShownText(), QStringLiteral("已选：") + page->activityList->item(1)->text());
+        QCOMPARE(page->activityFilter->toolTip(), page->activityFilter->placeholderText());
     }
 
     // A list of any length prints, a page after another: every page opens
@@ -712,14 +712,14 @@ private slots:
     // before the next day's date.
     void printedRowsStayWholeWithTheirDates() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.printPath = folder.filePath(QStringLiteral("chosen.pdf"));
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         Choose(page, QDate(2013, 1, 1), QDate(2016, 12, 31), {});
         Find(page);
         QCOMPARE(ListedCount(page), 1461);
-        QTest::mouseClick(page->Button_Print, Qt::LeftButton);
+        QTest::mouseClick(page->printButton, Qt::LeftButton);
         QCOMPARE(h.printTitles.size(), 1);
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
@@ -778,7 +778,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         if (name.startsWith(QStringLiteral("locked/")) && ::geteuid() == 0) QSKIP("root may write any folder");
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         QTemporaryDir folder;
@@ -790,7 +790,7 @@ private slots:
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
         h.savePath = name.isEmpty() ? QString() : folder.filePath(name);
         FindWeddingDays(page);
-        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QTest::mouseClick(page->saveButton, Qt::LeftButton);
         QCOMPARE(h.suggestedPaths.size(), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{QStringLiteral("a-file"), QStringLiteral("a-folder"), QStringLiteral("locked")}));
@@ -825,17 +825,17 @@ private slots:
         if (!disk.Unavailable().isEmpty()) QSKIP(qPrintable(disk.Unavailable()));
         const QString name = QStringLiteral("weddings.ics");
         QVERIFY(disk.FillAfter(name, older));
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         h.savePath = disk.FilePath(name);
         Choose(page, kOctober1, to, {QStringLiteral("嫁娶")});
         Find(page);
         QVERIFY(ListedCount(page) > 0);
-        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QTest::mouseClick(page->saveButton, Qt::LeftButton);
         QCOMPARE(h.errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
                                            .arg(QDir::toNativeSeparators(h.savePath), QString::fromLocal8Bit(std::strerror(ENOSPC)))});
-        QVERIFY2(!page->Label_Status->text().contains(QStringLiteral("已保存")), qPrintable(page->Label_Status->text()));
+        QVERIFY2(!page->statusLabel->text().contains(QStringLiteral("已保存")), qPrintable(page->statusLabel->text()));
         const QString changed = disk.ChangedFrom(name, older);
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
@@ -861,14 +861,14 @@ private slots:
             file.close();
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(older)), 0);
         }
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         h.savePath = path;
         FindWeddingDays(page);
-        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QTest::mouseClick(page->saveButton, Qt::LeftButton);
         QCOMPARE(h.errors, QStringList{});
-        QVERIFY(page->Label_Status->text().contains(QStringLiteral("已保存")));
+        QVERIFY(page->statusLabel->text().contains(QStringLiteral("已保存")));
         struct stat saved {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &saved), 0);
         QCOMPARE(static_cast<int>(saved.st_mode & 07777), expected);
@@ -895,11 +895,11 @@ private slots:
         const lunova::testing::EnvironmentSetting homeVariable("HOME", home.path());
         const lunova::testing::EnvironmentSetting configVariable("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
         if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         FindWeddingDays(page);
-        QTest::mouseClick(page->Button_Save, Qt::LeftButton);
+        QTest::mouseClick(page->saveButton, Qt::LeftButton);
         QCOMPARE(h.suggestedPaths.size(), 1);
         const QFileInfo suggested(h.suggestedPaths.first());
         QCOMPARE(suggested.fileName(), QStringLiteral("择日-20131001-20131031.ics"));
@@ -922,7 +922,7 @@ private slots:
     void enterRunsTheSearch() {
         QFETCH(QString, control);
         QFETCH(int, key);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         const bool typing = control == QStringLiteral("Edit_ActivityFilter");
@@ -934,9 +934,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(TickedActivities(page), QStringList{QStringLiteral("嫁娶")});
         QCOMPARE(ListedCount(page), 10);
-        QCOMPARE(page->Label_Status->text(), QStringLiteral("找到10天"));
-        QVERIFY(!page->Check_Weekends->isChecked());  // Enter ticks no box
-        QCOMPARE(page->Edit_ActivityFilter->text(), QString());
+        QCOMPARE(page->statusLabel->text(), QStringLiteral("找到10天"));
+        QVERIFY(!page->weekendsBox->isChecked());  // Enter ticks no box
+        QCOMPARE(page->activityFilter->text(), QString());
     }
 
     // Typing narrows the list to the names that hold the text, or that the
@@ -952,23 +952,23 @@ private slots:
     void filterNarrowsTheList() {
         QFETCH(QString, typed);
         QFETCH(QStringList, shown);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        page->Edit_ActivityFilter->setFocus();
-        TypeChinese(page->Edit_ActivityFilter, typed);
+        page->activityFilter->setFocus();
+        TypeChinese(page->activityFilter, typed);
         QStringList expected = shown;
         QStringList listed;
-        for (int row = 0; row < page->List_Activities->count(); ++row) {
-            const QListWidgetItem* item = page->List_Activities->item(row);
+        for (int row = 0; row < page->activityList->count(); ++row) {
+            const QListWidgetItem* item = page->activityList->item(row);
             if (shown.isEmpty() && item->text().contains(typed)) expected << item->text();
             if (!item->isHidden()) listed << item->text();
         }
         QVERIFY(!expected.isEmpty());
         QCOMPARE(listed, expected);
 
-        page->Edit_ActivityFilter->clear();
-        for (int row = 0; row < page->List_Activities->count(); ++row) QVERIFY(!page->List_Activities->item(row)->isHidden());
+        page->activityFilter->clear();
+        for (int row = 0; row < page->activityList->count(); ++row) QVERIFY(!page->activityList->item(row)->isHidden());
     }
 
     // Enter in the filter box ticks what the text names: a name, the names of
@@ -986,15 +986,15 @@ private slots:
     void enterTicksWhatIsTyped() {
         QFETCH(QString, typed);
         QFETCH(QStringList, ticked);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         Choose(page, kOctober1, kOctober31, {});
-        page->Edit_ActivityFilter->setFocus();
-        TypeChinese(page->Edit_ActivityFilter, typed);
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        page->activityFilter->setFocus();
+        TypeChinese(page->activityFilter, typed);
+        QTest::keyClick(page->activityFilter, Qt::Key_Return);
         QCOMPARE(TickedActivities(page), ticked);
-        QCOMPARE(page->Edit_ActivityFilter->text(), QString());
+        QCOMPARE(page->activityFilter->text(), QString());
         const QStringList expected = ExpectedDates(kOctober1, kOctober31, ticked, {}, {});
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ListedDates(page), expected);
@@ -1014,17 +1014,17 @@ private slots:
     void enterOnAnUnknownNameTellsTheNearest() {
         QFETCH(QString, typed);
         QFETCH(QString, status);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
         FindWeddingDays(page);
         Choose(page, kOctober1, kOctober1, {});
-        page->Edit_ActivityFilter->setFocus();
-        TypeChinese(page->Edit_ActivityFilter, typed);
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        page->activityFilter->setFocus();
+        TypeChinese(page->activityFilter, typed);
+        QTest::keyClick(page->activityFilter, Qt::Key_Return);
         QCOMPARE(TickedActivities(page), QStringList{});
-        QCOMPARE(page->Edit_ActivityFilter->text(), typed);
-        QCOMPARE(page->Label_Status->text(), status);
+        QCOMPARE(page->activityFilter->text(), typed);
+        QCOMPARE(page->statusLabel->text(), status);
         QCOMPARE(ListedCount(page), 10);  // the days found before stay
         QCOMPARE(h.notices, QStringList{});
     }
@@ -1038,17 +1038,17 @@ private slots:
     }
     void wheelOverAnUnfocusedPickerChangesNothing() {
         QFETCH(QString, picker);
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        page->Check_Birth->setChecked(true);
+        page->byBirthBox->setChecked(true);
         auto* edit = page->findChild<QDateEdit*>(picker);
         QVERIFY(edit);
-        page->Grid_Days->setFocus();
+        page->dayGrid->setFocus();
         const QDate date = edit->date();
         for (int i = 0; i < 3; ++i) Wheel(edit, -120);
         QCOMPARE(edit->date(), date);
-        QVERIFY(page->Grid_Days->hasFocus());
+        QVERIFY(page->dayGrid->hasFocus());
 
         edit->setFocus();
         Wheel(edit, -120);
@@ -1056,22 +1056,22 @@ private slots:
     }
 
     void tabOrder() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        page->Check_Birth->setChecked(true);  // its pickers take part only then
-        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);  // a second person's row
+        QVERIFY(QTest::qWaitForWindowActive(&h.window()));
+        page->byBirthBox->setChecked(true);  // its pickers take part only then
+        QTest::mouseClick(page->birthDates->addBirthButton, Qt::LeftButton);  // a second person's row
         FindWeddingDays(page);                // and 打印 and 保存 once there are days
-        QList<QWidget*> expected = {page->DateEdit_From, page->DateEdit_To, page->Edit_ActivityFilter,
-                                    page->List_Activities};
-        for (QCheckBox* animal : page->Check_Animals) expected << animal;
-        expected << page->Check_Birth << page->DateEdit_Birth << page->Births->Button_AddBirth
-                 << page->Births->Picker(1) << page->Births->RowButton(1) << page->Check_Huangdao << page->Check_Weekends
-                 << page->Check_DaysOff << page->Check_NotAmongJi << page->Button_Find << page->Grid_Days
-                 << page->Button_Print << page->Button_Save << page->Memo_Day;
-        page->DateEdit_From->setFocus();
-        QCOMPARE(FocusedControl(expected), page->DateEdit_From);
+        QList<QWidget*> expected = {page->fromEdit, page->toEdit, page->activityFilter,
+                                    page->activityList};
+        for (QCheckBox* animal : page->animalBoxes) expected << animal;
+        expected << page->byBirthBox << page->birthEdit << page->birthDates->addBirthButton
+                 << page->birthDates->Picker(1) << page->birthDates->RowButton(1) << page->huangdaoBox << page->weekendsBox
+                 << page->daysOffBox << page->notAmongJiBox << page->findButton << page->dayGrid
+                 << page->printButton << page->saveButton << page->dayDetail;
+        page->fromEdit->setFocus();
+        QCOMPARE(FocusedControl(expected), page->fromEdit);
         for (int i = 1; i < expected.size(); ++i) {
             // In a picker, Tab goes through its year, month and day before it leaves.
             const int presses = qobject_cast<QDateEdit*>(expected[i - 1]) ? 3 : 1;
@@ -1082,28 +1082,28 @@ private slots:
 
     // Every control of the page has a name to be read out, each its own.
     void everyControlHasItsOwnAccessibleName() {
-        FormHarness h;
+        WindowHarness h;
         ChooseDayPage* page = OpenPage(h);
         QVERIFY(page);
-        page->Check_Birth->setChecked(true);
-        QTest::mouseClick(page->Births->Button_AddBirth, Qt::LeftButton);
+        page->byBirthBox->setChecked(true);
+        QTest::mouseClick(page->birthDates->addBirthButton, Qt::LeftButton);
         FindWeddingDays(page);
         QStringList names;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
             if (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget) continue;
-            if (widget->parentWidget() == page->FactsPanel_Day) continue;  // the facts panel names its own
+            if (widget->parentWidget() == page->dayFacts) continue;  // the facts panel names its own
             const QString name = AccessibleName(widget);
             QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
             QVERIFY2(!names.contains(name), qPrintable(name));
             names << name;
         }
-        QCOMPARE(AccessibleName(page->DateEdit_From), QStringLiteral("择日：起始日期"));
-        QCOMPARE(AccessibleName(page->DateEdit_To), QStringLiteral("择日：结束日期"));
+        QCOMPARE(AccessibleName(page->fromEdit), QStringLiteral("择日：起始日期"));
+        QCOMPARE(AccessibleName(page->toEdit), QStringLiteral("择日：结束日期"));
         // The button that clears the filter shows once there is something to clear.
-        page->Edit_ActivityFilter->setText(QStringLiteral("嫁"));
+        page->activityFilter->setText(QStringLiteral("嫁"));
         QStringList clearButtons;
-        for (QToolButton* button : page->Edit_ActivityFilter->findChildren<QToolButton*>())
+        for (QToolButton* button : page->activityFilter->findChildren<QToolButton*>())
             if (button->isVisible()) clearButtons << AccessibleName(button);
         QCOMPARE(clearButtons, QStringList{QStringLiteral("清除筛选")});
     }

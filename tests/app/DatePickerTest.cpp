@@ -1,7 +1,7 @@
 // The window's date pickers as people use them: a whole date typed over the
 // selected year, the keys and the wheel at the almanac's ends, and the
 // calendar that drops down from the picker.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "VisualStyle.h"
 
@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QToolTip>
 
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::Wheel;
 
 namespace {
@@ -26,12 +26,12 @@ const char* const kPickers[] = {"DateTimePicker1", "DateEdit_From", "DateEdit_To
 const char* const kAllPickers[] = {"DateTimePicker1", "DateEdit_From", "DateEdit_To", "DateEdit_Birth"};
 
 // Shows the window on the page that holds the picker, with the picker focused.
-QDateEdit* ShowPicker(FormHarness& h, const QString& name) {
+QDateEdit* ShowPicker(WindowHarness& h, const QString& name) {
     if (!h.Show()) return nullptr;
     auto* picker = h->findChild<QDateEdit*>(name);
     if (!picker) return nullptr;
     for (QWidget* page = picker->parentWidget(); page; page = page->parentWidget())
-        if (h->PageControl1->indexOf(page) >= 0) h->PageControl1->setCurrentWidget(page);
+        if (h->pageTabs->indexOf(page) >= 0) h->pageTabs->setCurrentWidget(page);
     // A birth date is taken, and typed, once 按生日 is ticked.
     if (auto* births = h->findChild<QCheckBox*>(QStringLiteral("Check_Birth")); births && !picker->isEnabled())
         births->setChecked(true);
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QDate, shown);
         QFETCH(QString, typed);
         QFETCH(QDate, date);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         edit->setDate(shown);
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QDate, shown);
         QFETCH(QString, typed);
         QFETCH(QDate, date);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         edit->setDate(shown);
@@ -159,7 +159,7 @@ private slots:
     // A year alone typed over the whole text changes the year, the month and
     // the day staying, as over the selected year.
     void yearTypedOverTheWholeTextIsTheYear() {
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, QStringLiteral("DateTimePicker1"));
         QVERIFY(edit);
         edit->setDate(QDate(2026, 2, 10));
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, picker);
         QFETCH(QString, typed);
         QFETCH(bool, leaving);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         edit->setDate(QDate(2026, 2, 10));
@@ -221,7 +221,7 @@ private slots:
     }
     void refusedDigitIsTold() {
         QFETCH(QString, picker);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         edit->setDate(QDate(2026, 2, 10));
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, picker);
         QFETCH(QDate, end);
         QFETCH(int, outward);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         QVERIFY(edit->hasFocus());
@@ -283,7 +283,7 @@ private slots:
     }
     void popupShowsEveryWeek() {
         QFETCH(QString, picker);
-        FormHarness h;
+        WindowHarness h;
         QDateEdit* edit = ShowPicker(h, picker);
         QVERIFY(edit);
         edit->setDate(QDate(2016, 5, 1));  // a month whose days reach into a sixth week

@@ -1,7 +1,7 @@
 // The window as people drive it: Enter in the query boxes and on buttons, the
 // wheel over inputs that have no focus, names for screen readers, and text
 // that stays readable on a dark desktop.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "ChooseDayPage.h"
 #include "FactsPanel.h"
 
@@ -23,7 +23,7 @@
 #include <QTableView>
 #include <QTest>
 
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::Wheel;
 
 namespace {
@@ -121,12 +121,12 @@ private slots:
     void enterInABoxRunsItsQuery() {
         QFETCH(QString, box);
         QFETCH(int, rows);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->ComboBox_Y->setEditText(QStringLiteral("2013"));
-        h->ComboBox_M->setEditText(QStringLiteral("10"));
-        h->ComboBox_YIjI->setCurrentIndex(0);  // 宜
-        h->ComboBoxYJ->setEditText(QStringLiteral("嫁娶"));
+        h->Query()->yearBox->setEditText(QStringLiteral("2013"));
+        h->Query()->monthBox->setEditText(QStringLiteral("10"));
+        h->Query()->yiJiBox->setCurrentIndex(0);  // 宜
+        h->Query()->activityBox->setEditText(QStringLiteral("嫁娶"));
         auto* combo = h->findChild<QComboBox*>(box);
         combo->setFocus();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
@@ -142,56 +142,56 @@ private slots:
     }
     void enterOnAFocusedButtonPressesIt() {
         QFETCH(int, key);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->ComboBox_Y->setEditText(QStringLiteral("2014"));
-        h->ComboBox_M->setEditText(QStringLiteral("2"));
-        h->Button_Search->setFocus();
-        QTest::keyClick(h->Button_Search, Qt::Key(key));
+        h->Query()->yearBox->setEditText(QStringLiteral("2014"));
+        h->Query()->monthBox->setEditText(QStringLiteral("2"));
+        h->Query()->monthSearchButton->setFocus();
+        QTest::keyClick(h->Query()->monthSearchButton, Qt::Key(key));
         QCOMPARE(h.Rows(), 28);
         QCOMPARE(h.DateAt(0), QStringLiteral("2014/2/1"));
-        h->Button_Web->setFocus();
-        QTest::keyClick(h->Button_Web, Qt::Key(key));
+        h->onlineButton->setFocus();
+        QTest::keyClick(h->onlineButton, Qt::Key(key));
         QCOMPARE(h.urls.size(), 1);
     }
 
     // The wheel over a picker or list changes its value only once it has the focus.
     void wheelOverAnUnfocusedInputChangesNothing() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->DBGrid1->setFocus();
-        const QDate date = h->DateTimePicker1->date();
-        const QString year = h->ComboBox_Y->currentText();
-        const QString month = h->ComboBox_M->currentText();
+        h->Query()->resultGrid->setFocus();
+        const QDate date = h->Query()->dayPicker->date();
+        const QString year = h->Query()->yearBox->currentText();
+        const QString month = h->Query()->monthBox->currentText();
         const int rows = h.Rows();
         for (int i = 0; i < 3; ++i) {
-            Wheel(h->DateTimePicker1, 120);
-            Wheel(h->ComboBox_Y, -120);
-            Wheel(h->ComboBox_M, -120);
-            Wheel(h->ComboBox_YIjI, -120);
-            Wheel(h->ComboBoxYJ, -120);
+            Wheel(h->Query()->dayPicker, 120);
+            Wheel(h->Query()->yearBox, -120);
+            Wheel(h->Query()->monthBox, -120);
+            Wheel(h->Query()->yiJiBox, -120);
+            Wheel(h->Query()->activityBox, -120);
         }
-        QCOMPARE(h->DateTimePicker1->date(), date);
-        QCOMPARE(h->ComboBox_Y->currentText(), year);
-        QCOMPARE(h->ComboBox_M->currentText(), month);
-        QCOMPARE(h->ComboBox_YIjI->currentText(), QString());
-        QCOMPARE(h->ComboBoxYJ->currentText(), QString());
+        QCOMPARE(h->Query()->dayPicker->date(), date);
+        QCOMPARE(h->Query()->yearBox->currentText(), year);
+        QCOMPARE(h->Query()->monthBox->currentText(), month);
+        QCOMPARE(h->Query()->yiJiBox->currentText(), QString());
+        QCOMPARE(h->Query()->activityBox->currentText(), QString());
         QCOMPARE(h.Rows(), rows);  // no query ran
-        QVERIFY(h->DBGrid1->hasFocus());
+        QVERIFY(h->Query()->resultGrid->hasFocus());
 
         // With the focus, the wheel is the picker's again.
-        h->DateTimePicker1->setFocus();
-        QVERIFY(h->DateTimePicker1->hasFocus());
-        Wheel(h->DateTimePicker1, -120);
-        QVERIFY(h->DateTimePicker1->date() != date);
+        h->Query()->dayPicker->setFocus();
+        QVERIFY(h->Query()->dayPicker->hasFocus());
+        Wheel(h->Query()->dayPicker, -120);
+        QVERIFY(h->Query()->dayPicker->date() != date);
     }
 
     // Every control a user can reach has a name to be read out; the two 查询 buttons differ.
     void everyControlHasAnAccessibleName() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        for (int page = 0; page < h->PageControl1->count(); ++page) {
-            h->PageControl1->setCurrentIndex(page);
+        for (int page = 0; page < h->pageTabs->count(); ++page) {
+            h->pageTabs->setCurrentIndex(page);
             for (QWidget* widget : h->findChildren<QWidget*>()) {
                 if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
                 if (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget) continue;
@@ -201,8 +201,8 @@ private slots:
                          qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
             }
         }
-        QVERIFY(AccessibleName(h->Button_Search) != AccessibleName(h->Button1));
-        QVERIFY(AccessibleName(h->ComboBox_Y) != AccessibleName(h->ComboBox_M));
+        QVERIFY(AccessibleName(h->Query()->monthSearchButton) != AccessibleName(h->Query()->activitySearchButton));
+        QVERIFY(AccessibleName(h->Query()->yearBox) != AccessibleName(h->Query()->monthBox));
     }
 
     // A screen reader says a box's caption as its name and its content as its
@@ -210,7 +210,7 @@ private slots:
     // window's own face names it; the label that has it as buddy and the line
     // edit that takes the focus in an editable box carry the caption too.
     void boxesAreNamedByTheirCaptions() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchActivity(QStringLiteral("2013"), QStringLiteral("10"), QStringLiteral("宜"), QStringLiteral("嫁娶"));
         const struct {
@@ -219,12 +219,12 @@ private slots:
             QString value;
             QString label;  // the caption shown beside it, or else one of its own
         } boxes[] = {
-            {h->ComboBox_Y, QStringLiteral("按月查看：年"), QStringLiteral("2013"), QStringLiteral("按月查看：年")},
-            {h->ComboBox_M, QStringLiteral("按月查看：月"), QStringLiteral("10"), QStringLiteral("按月查看：月")},
-            {h->ComboBox_YIjI, QStringLiteral("按宜忌查询：宜或忌"), QStringLiteral("宜"), QStringLiteral("按宜忌查询：宜或忌")},
-            {h->ComboBoxYJ, QStringLiteral("按宜忌查询：事项"), QStringLiteral("嫁娶"), QStringLiteral("按宜忌查询：事项")},
-            {h->ComboBox_Script, QStringLiteral("文字：简体或繁体"), QStringLiteral("简体"), QStringLiteral("文字")},
-            {h->ComboBox_Region, QStringLiteral("假日：中国大陆、香港或台湾"), QStringLiteral("中国大陆"), QStringLiteral("假日")},
+            {h->Query()->yearBox, QStringLiteral("按月查看：年"), QStringLiteral("2013"), QStringLiteral("按月查看：年")},
+            {h->Query()->monthBox, QStringLiteral("按月查看：月"), QStringLiteral("10"), QStringLiteral("按月查看：月")},
+            {h->Query()->yiJiBox, QStringLiteral("按宜忌查询：宜或忌"), QStringLiteral("宜"), QStringLiteral("按宜忌查询：宜或忌")},
+            {h->Query()->activityBox, QStringLiteral("按宜忌查询：事项"), QStringLiteral("嫁娶"), QStringLiteral("按宜忌查询：事项")},
+            {h->scriptBox, QStringLiteral("文字：简体或繁体"), QStringLiteral("简体"), QStringLiteral("文字")},
+            {h->regionBox, QStringLiteral("假日：中国大陆、香港或台湾"), QStringLiteral("中国大陆"), QStringLiteral("假日")},
         };
         for (const auto& b : boxes) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.box);
@@ -239,7 +239,7 @@ private slots:
         }
         // The facts are read as they stand, not by their captions alone (the
         // kept date's countdown is hidden while none is kept).
-        for (QLabel* fact : h->FactsPanel1->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label_(?!Hour)")))) {
+        for (QLabel* fact : h->Query()->dayFacts->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label_(?!Hour)")))) {
             if (fact->isHidden()) continue;
             QVERIFY2(!fact->text().isEmpty(), qPrintable(fact->objectName()));
             QCOMPARE(AccessibleName(fact), fact->text());
@@ -260,21 +260,21 @@ private slots:
     }
     void tabRunsThroughEveryPage() {
         QFETCH(QString, page);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
+        QVERIFY(QTest::qWaitForWindowActive(&h.window()));
         QVERIFY(h.OpenPage(page));
-        QTabBar* tabs = h->PageControl1->tabBar();
+        QTabBar* tabs = h->pageTabs->tabBar();
         const QList<QWidget*> forth = TabWalk(tabs, Qt::Key_Tab);
         QVERIFY2(!forth.isEmpty() && FocusedControl() == tabs, qPrintable(forth.value(forth.size() - 1)->objectName()));
         QStringList names;
         for (QWidget* w : forth) names << w->objectName() + QLatin1Char(':') + w->metaObject()->className();
         QCOMPARE(QSet<QWidget*>(forth.cbegin(), forth.cend()).size(), forth.size());
-        for (QWidget* stop : TabStops(&h.form()))
+        for (QWidget* stop : TabStops(&h.window()))
             QVERIFY2(forth.contains(stop), qPrintable(stop->objectName() + QLatin1Char(' ') + stop->metaObject()->className() +
                                                       QStringLiteral(" not among ") + names.join(QLatin1Char(' '))));
-        const QList<QWidget*> row = {h->ComboBox_Script, h->ComboBox_Region, h->CheckBox_Tray, h->Button_Web, h->Button_Updata,
-                                     h->Button_Close};
+        const QList<QWidget*> row = {h->scriptBox, h->regionBox, h->trayAtLoginBox, h->onlineButton, h->upgradeButton,
+                                     h->quitButton};
         QCOMPARE(forth.mid(forth.size() - row.size()), row);
         QList<QWidget*> back = TabWalk(tabs, Qt::Key_Backtab);
         std::reverse(back.begin(), back.end());
@@ -295,14 +295,14 @@ private slots:
     void almanacTextsAreReadOnly() {
         QFETCH(QString, name);
         QFETCH(QString, page);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
+        QVERIFY(QTest::qWaitForWindowActive(&h.window()));
         QVERIFY(h.OpenPage(page));
         if (page == QStringLiteral("TabSheet4")) {  // a day found and shown
-            h->TabSheet4->Button_Find->click();
-            QTRY_VERIFY(h->TabSheet4->Grid_Days->model()->rowCount() > 0);
-            h->TabSheet4->Grid_Days->setCurrentIndex(h->TabSheet4->Grid_Days->model()->index(0, 0));
+            h.Choose()->findButton->click();
+            QTRY_VERIFY(h.Choose()->dayGrid->model()->rowCount() > 0);
+            h.Choose()->dayGrid->setCurrentIndex(h.Choose()->dayGrid->model()->index(0, 0));
         }
         auto* text = h->findChild<QWidget*>(name);
         const auto content = [text] {
@@ -329,23 +329,23 @@ private slots:
 
     // A control that is never shown is not there for a screen reader.
     void hiddenControlsAreNotExposed() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QObjectList found;
-        CollectFaces(QAccessible::queryAccessibleInterface(&h.form()), found);
-        QVERIFY(found.contains(h->Button_Close));
-        QVERIFY(!found.contains(h->Button_PaiLie));
-        QVERIFY(!found.contains(h->EditDATE));
-        QVERIFY(h->Button_PaiLie->isHidden());
+        CollectFaces(QAccessible::queryAccessibleInterface(&h.window()), found);
+        QVERIFY(found.contains(h->quitButton));
+        QVERIFY(!found.contains(h->Query()->arrangeColumnsButton));
+        QVERIFY(!found.contains(h->Query()->monthText));
+        QVERIFY(h->Query()->arrangeColumnsButton->isHidden());
     }
 
     // Every button a screen reader finds says what it does, the clear buttons
     // inside the text boxes included, on whichever page it stands.
     void everyButtonAScreenReaderFindsHasAName() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QObjectList found;
-        CollectFaces(QAccessible::queryAccessibleInterface(&h.form()), found);
+        CollectFaces(QAccessible::queryAccessibleInterface(&h.window()), found);
         for (QObject* object : found) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
             if (face->role() != QAccessible::Button) continue;
@@ -358,9 +358,9 @@ private slots:
     // in words, also when the date is set with its signals blocked, as at
     // start-up; it offers no value as a number, which for a date reads 0.
     void datePickersReportTheirDate() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        for (QDateEdit* picker : {h->DateTimePicker1, h->TabSheet4->DateEdit_From, h->TabSheet4->DateEdit_To}) {
+        for (QDateEdit* picker : {h->Query()->dayPicker, h.Choose()->fromEdit, h.Choose()->toEdit}) {
             {
                 const QSignalBlocker fromCode(picker);
                 picker->setDate(QDate(2024, 2, 10));
@@ -391,13 +391,13 @@ private slots:
         QApplication::setPalette(dark);
         QVERIFY(lunova::app::ApplyStyle(QStringLiteral("Sky"), [](auto, const QString&) {}));
         {
-            FormHarness h;
+            WindowHarness h;
             QVERIFY(h.Show());
             // As drawn on the window, over whatever its parents paint behind it.
-            for (QWidget* widget : QList<QWidget*>{h->Label7, h->Label1, h->Memo_Info}) {
-                h->PageControl1->setCurrentWidget(widget == h->Label1 ? h->TabSheet2 : h->TabSheet1);
-                QRect area(widget->mapTo(&h.form(), QPoint(0, 0)), widget->size());
-                if (widget == h->Label7) area.setWidth(52);  // 按日查看 alone: the query controls stand over the rest
+            for (QWidget* widget : QList<QWidget*>{h->Query()->queryHeadings, h.About()->nameLabel, h->Query()->dayDetail}) {
+                h->pageTabs->setCurrentWidget(widget == h.About()->nameLabel ? static_cast<QWidget*>(h.About()) : h->Query());
+                QRect area(widget->mapTo(&h.window(), QPoint(0, 0)), widget->size());
+                if (widget == h->Query()->queryHeadings) area.setWidth(52);  // 按日查看 alone: the query controls stand over the rest
                 QVERIFY2(Contrast(h->grab(area).toImage()) > 0.4, qPrintable(widget->objectName()));
             }
         }

@@ -2,7 +2,7 @@
 // with its strip of twelve hours, and the grid's columns of the lunar date and
 // of the term or festivals, all against the reference tables; and the panel
 // emptied. The countdown to the next kept date, on the panel and the 月历 card.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "AnniversaryMenu.h"
 #include "DayCard.h"
@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <chrono>
 
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -43,10 +43,10 @@ QString Fact(const char* iso, const char* column) {
 }
 
 // Selects the day in the grid as a user would, by listing its month and moving to it.
-void SelectDay(FormHarness& h, const QDate& day) {
+void SelectDay(WindowHarness& h, const QDate& day) {
     h.SearchMonth(QString::number(day.year()), QString::number(day.month()));
-    h->DBGrid1->setFocus();
-    h->DBGrid1->setCurrentIndex(h->ResultSet()->index(day.day() - 1, 1));
+    h->Query()->resultGrid->setFocus();
+    h->Query()->resultGrid->setCurrentIndex(h->Query()->Results()->index(day.day() - 1, 1));
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ private slots:
         QFETCH(QString, festivals);
         QFETCH(QString, nextFestival);
         const QByteArray day = iso.toUtf8();
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         SelectDay(h, QDate::fromString(iso, Qt::ISODate));
-        const auto* panel = h->FactsPanel1;
+        const auto* panel = h->Query()->dayFacts;
         QCOMPARE(panel->FactLabel(u"Ganzhi")->text(), QStringLiteral("干支:%1年 %2月 %3日")
                                                   .arg(Fact(day, "年干支"), Fact(day, "月干支"), Fact(day, "日干支")));
         QVERIFY(panel->FactLabel(u"Zodiac")->text().startsWith(QStringLiteral("属") + Fact(day, "生肖")));
@@ -94,7 +94,7 @@ private slots:
         // The strip marks exactly the 吉 hours, and each hour's tip tells it whole.
         const QStringList hours = Fact(day, "时辰").split('|');
         for (int hour = 0; hour < 12; ++hour) {
-            const QLabel* cell = panel->Label_Hours[static_cast<std::size_t>(hour)];
+            const QLabel* cell = panel->hourLabels[static_cast<std::size_t>(hour)];
             const bool lucky = hours[hour].section(' ', 2, 2) == QStringLiteral("吉");
             QCOMPARE(cell->property("luck").toString(), lucky ? QStringLiteral("good") : QStringLiteral("bad"));
             QVERIFY2(cell->toolTip().endsWith(hours[hour]), qPrintable(cell->toolTip()));
@@ -103,12 +103,12 @@ private slots:
 
     // Keys move the selection, and the panel goes with the detail.
     void followsTheCurrentRow() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         SelectDay(h, QDate(2013, 1, 4));
-        QTest::keyClick(h->DBGrid1, Qt::Key_Down);
-        QCOMPARE(h->FactsPanel1->FactLabel(u"Term")->text(), QStringLiteral("节气:小寒 12:33:38"));
-        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
+        QTest::keyClick(h->Query()->resultGrid, Qt::Key_Down);
+        QCOMPARE(h->Query()->dayFacts->FactLabel(u"Term")->text(), QStringLiteral("节气:小寒 12:33:38"));
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
     }
 
     // Emptied, the strip loses the hours' colours with their texts: each hour
@@ -124,7 +124,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(panel));
         }
         const auto look = [](const lunova::app::FactsPanel& panel, std::size_t hour) {
-            return panel.Label_Hours[hour]->grab().toImage();
+            return panel.hourLabels[hour]->grab().toImage();
         };
         const lunova::present::DayRecord day(sys_days{2013y / 1 / 5});
         const lunova::calendar::DayFacts* facts = day.Facts();
@@ -133,7 +133,7 @@ private slots:
         const auto lucky = std::find_if(facts->hours.begin(), facts->hours.end(), [](const auto& h) { return h.lucky; });
         QVERIFY(lucky != facts->hours.end());
         const auto luckyHour = static_cast<std::size_t>(lucky - facts->hours.begin());
-        emptied.Label_Hours[luckyHour]->clear();  // its colours alone tell it from an empty hour
+        emptied.hourLabels[luckyHour]->clear();  // its colours alone tell it from an empty hour
         QVERIFY(look(emptied, luckyHour) != look(never, luckyHour));
 
         emptied.ShowDay(nullptr);
@@ -169,19 +169,19 @@ private slots:
             QVERIFY(dates.Add({"奶奶生日", KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
             QVERIFY(dates.Add({"新年聚会", KeptDate::Calendar::Solar, 1, false, 1, std::nullopt, 1}));
         }
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         SelectDay(h, day);
-        const QLabel* label = h->FactsPanel1->Label_NextKept;
+        const QLabel* label = h->Query()->dayFacts->nextKeptLabel;
         QCOMPARE(label->text(), countdown);
-        QCOMPARE(label->isVisibleTo(h->FactsPanel1), !countdown.isEmpty());
+        QCOMPARE(label->isVisibleTo(h->Query()->dayFacts), !countdown.isEmpty());
 
         auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
         page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
         // The caption stands a wide blank before the text.
         const auto cardLines = [page] {
-            QStringList lines = page->Card_Day->toPlainText().split(QLatin1Char('\n'));
+            QStringList lines = page->dayCard->toPlainText().split(QLatin1Char('\n'));
             for (QString& text : lines) text = text.simplified();
             return lines;
         };
@@ -194,12 +194,12 @@ private slots:
         // Kept from the right-click, a date nearer than those shows on both at once.
         if (!kept) {
             h.typedText = QStringLiteral("外公忌日");
-            auto* menu = h->DBGrid1->findChild<lunova::app::AnniversaryMenu*>();
+            auto* menu = h->Query()->resultGrid->findChild<lunova::app::AnniversaryMenu*>();
             QVERIFY(menu);
             menu->KeepDate(sys_days{2014y / September / 8});
             QCOMPARE(h.errors, QStringList{});
             QCOMPARE(label->text(), QStringLiteral("今天是外公忌日"));
-            QVERIFY(label->isVisibleTo(h->FactsPanel1));
+            QVERIFY(label->isVisibleTo(h->Query()->dayFacts));
             QVERIFY2(cardLines().contains(QStringLiteral("纪念日 今天是外公忌日")), qPrintable(cardLines().join('\n')));
         }
     }
@@ -221,9 +221,9 @@ private slots:
         QFETCH(QDate, day);
         QFETCH(QString, lunar);
         QFETCH(QString, season);
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(QString::number(day.year()), QString::number(day.month()));
-        const auto* model = h->ResultSet();
+        const auto* model = h->Query()->Results();
         QCOMPARE(model->data(model->index(day.day() - 1, 9)).toString(), lunar);
         QCOMPARE(model->data(model->index(day.day() - 1, 10)).toString(), season);
     }
@@ -235,48 +235,48 @@ private slots:
         using lunova::calendar::Region;
         QTemporaryDir settings;
         const QDate tenth(2024, 10, 10);
-        const auto shown = [&](FormHarness& h) {
+        const auto shown = [&](WindowHarness& h) {
             SelectDay(h, tenth);
-            return h->FactsPanel1->FactLabel(u"Holiday")->text();
+            return h->Query()->dayFacts->FactLabel(u"Holiday")->text();
         };
-        const auto monthCell = [](FormHarness& h, int role) {
+        const auto monthCell = [](WindowHarness& h, int role) {
             auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
             page->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 10 / 10});
-            return page->Grid_Month->currentIndex().data(role).toString();
+            return page->monthGrid->currentIndex().data(role).toString();
         };
         {
-            FormHarness h(QString(), settings.path());
+            WindowHarness h(QString(), settings.path());
             QVERIFY(h.Show());
-            QCOMPARE(h->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Mainland));
+            QCOMPARE(h->regionBox->currentData().toInt(), static_cast<int>(Region::Mainland));
             QCOMPARE(shown(h), QStringLiteral("假日:"));
             QCOMPARE(monthCell(h, lunova::app::MonthGridModel::ShiftRole), QString());
-            h->ComboBox_Region->setCurrentIndex(h->ComboBox_Region->findData(static_cast<int>(Region::Taiwan)));
+            h->regionBox->setCurrentIndex(h->regionBox->findData(static_cast<int>(Region::Taiwan)));
             // The day shown takes the region at once, without a new query.
-            QCOMPARE(h->FactsPanel1->FactLabel(u"Holiday")->text(), QStringLiteral("假日:国庆日 休（台湾）"));
+            QCOMPARE(h->Query()->dayFacts->FactLabel(u"Holiday")->text(), QStringLiteral("假日:国庆日 休（台湾）"));
             QCOMPARE(monthCell(h, lunova::app::MonthGridModel::ShiftRole), QStringLiteral("休"));
             QCOMPARE(monthCell(h, lunova::app::MonthGridModel::CellTextRole), QStringLiteral("国庆日"));
             auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
-            QVERIFY2(page->Card_Day->toPlainText().contains(QStringLiteral("国庆日 休（台湾）")),
-                     qPrintable(page->Card_Day->toPlainText()));
+            QVERIFY2(page->dayCard->toPlainText().contains(QStringLiteral("国庆日 休（台湾）")),
+                     qPrintable(page->dayCard->toPlainText()));
         }
         {
-            FormHarness h(QString(), settings.path());
+            WindowHarness h(QString(), settings.path());
             QVERIFY(h.Show());
-            QCOMPARE(h->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Taiwan));
+            QCOMPARE(h->regionBox->currentData().toInt(), static_cast<int>(Region::Taiwan));
             QCOMPARE(shown(h), QStringLiteral("假日:国庆日 休（台湾）"));
-            h->ComboBox_Region->setCurrentIndex(h->ComboBox_Region->findData(static_cast<int>(Region::Mainland)));
-            QCOMPARE(h->FactsPanel1->FactLabel(u"Holiday")->text(), QStringLiteral("假日:"));
+            h->regionBox->setCurrentIndex(h->regionBox->findData(static_cast<int>(Region::Mainland)));
+            QCOMPARE(h->Query()->dayFacts->FactLabel(u"Holiday")->text(), QStringLiteral("假日:"));
         }
-        FormHarness hongKong(QString(), QString(), QLocale(QStringLiteral("zh_HK")));
-        QCOMPARE(hongKong->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::HongKong));
+        WindowHarness hongKong(QString(), QString(), QLocale(QStringLiteral("zh_HK")));
+        QCOMPARE(hongKong->regionBox->currentData().toInt(), static_cast<int>(Region::HongKong));
         // A region is not a script: Taiwan's characters chosen keep the mainland's days.
-        FormHarness mainland;
+        WindowHarness mainland;
         QVERIFY(mainland.Show());
         using lunova::present::Script;
-        mainland->ComboBox_Script->setCurrentIndex(mainland->ComboBox_Script->findData(static_cast<int>(Script::Taiwan)));
-        QCOMPARE(mainland->ComboBox_Region->currentData().toInt(), static_cast<int>(Region::Mainland));
+        mainland->scriptBox->setCurrentIndex(mainland->scriptBox->findData(static_cast<int>(Script::Taiwan)));
+        QCOMPARE(mainland->regionBox->currentData().toInt(), static_cast<int>(Region::Mainland));
         QCOMPARE(shown(mainland), QStringLiteral("假日:"));
-        mainland->ComboBox_Script->setCurrentIndex(mainland->ComboBox_Script->findData(static_cast<int>(Script::Simplified)));
+        mainland->scriptBox->setCurrentIndex(mainland->scriptBox->findData(static_cast<int>(Script::Simplified)));
     }
 };
 

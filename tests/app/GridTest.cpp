@@ -1,6 +1,6 @@
 // The result grid and the day detail panel: the wheel moving the current row,
 // clicks on days, titles and empty space, and the eleven detail lines.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "AlmanacQueries.h"
 #include "AlmanacWriter.h"
@@ -22,7 +22,7 @@
 #include <sqlite3.h>
 
 using lunova::testing::ClockAt;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::kClockNotHeld;
 
 namespace {
@@ -36,25 +36,25 @@ void Wheel(QWidget* target, QPoint distance) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-QPoint CellCentre(const FormHarness& h, int row, int column) {
-    const QTableView* grid = h.form().DBGrid1;
+QPoint CellCentre(const WindowHarness& h, int row, int column) {
+    const QTableView* grid = h.window().Query()->resultGrid;
     return grid->visualRect(grid->model()->index(row, column)).center();
 }
 
 // The date of line 1 of the detail panel, as short date text.
-QString DetailDate(const FormHarness& h) {
-    const QString first = h.form().Memo_Info->toPlainText().section(QLatin1Char('\n'), 0, 0);
+QString DetailDate(const WindowHarness& h) {
+    const QString first = h.window().Query()->dayDetail->toPlainText().section(QLatin1Char('\n'), 0, 0);
     return first.mid(2).section(QLatin1Char(' '), 0, 0);  // 公历2013/1/5 农历…
 }
 
-void ClickCell(FormHarness& h, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(h->DBGrid1->viewport(), button, {}, CellCentre(h, row, column));
+void ClickCell(WindowHarness& h, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(h->Query()->resultGrid->viewport(), button, {}, CellCentre(h, row, column));
 }
 
 // Lets the grid list every row of a database of its own, as a query would.
 class ListedConnection {
 public:
-    ListedConnection(FormHarness& h, const QString& path, int flags) : model_(h->ResultSet()) {
+    ListedConnection(WindowHarness& h, const QString& path, int flags) : model_(h->Query()->Results()) {
         sqlite3* opened = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr), SQLITE_OK);
         db_.reset(opened);
@@ -62,9 +62,9 @@ public:
     ~ListedConnection() { model_->clear(); }  // lets go of the connection before it closes
 
     sqlite3* Db() const { return db_.get(); }
-    void List(FormHarness& h) {
+    void List(WindowHarness& h) {
         model_->Open(lunova::store::AllDaysStatement(), db_.get());
-        h->Button_PaiLieClick();
+        h->Query()->ArrangeColumns();
     }
 
 private:
@@ -75,7 +75,7 @@ private:
 // The grid lists the rows of a small database written as the almanac is.
 class FixtureResult {
 public:
-    explicit FixtureResult(FormHarness& h, const QList<lunova::store::AlmanacRowTexts>& rows)
+    explicit FixtureResult(WindowHarness& h, const QList<lunova::store::AlmanacRowTexts>& rows)
         : path_(Written(dir_.filePath(QStringLiteral("fixture.sqlite")), rows)),
           listed_(h, path_, SQLITE_OPEN_READONLY) {
         listed_.List(h);
@@ -97,7 +97,7 @@ private:
 // The grid lists one row made up on the spot, with the nine columns of table data.
 class SingleRowResult {
 public:
-    SingleRowResult(FormHarness& h, const QString& select)
+    SingleRowResult(WindowHarness& h, const QString& select)
         : listed_(h, QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE) {
         const QByteArray table = (QStringLiteral("CREATE TABLE data AS ") + select).toUtf8();
         QCOMPARE(sqlite3_exec(listed_.Db(), table.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -144,47 +144,47 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, distance);
         QFETCH(int, expected);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         ClickCell(h, 2, 1);
-        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(start, 1));
-        Wheel(h->DBGrid1->viewport(), QPoint(0, distance));
+        h->Query()->resultGrid->setCurrentIndex(h->Query()->Results()->index(start, 1));
+        Wheel(h->Query()->resultGrid->viewport(), QPoint(0, distance));
         QCOMPARE(h.CurrentRow(), expected);
         QCOMPARE(h.Rows(), 31);  // nothing added at the end
         QCOMPARE(DetailDate(h), h.DateAt(expected));  // the panel follows the current row
-        QCOMPARE(h->ResultSet()->headerData(expected, Qt::Vertical).toString(), QStringLiteral("▶"));
+        QCOMPARE(h->Query()->Results()->headerData(expected, Qt::Vertical).toString(), QStringLiteral("▶"));
     }
 
     void wheelKeepsTheCurrentRowInView() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        QScrollBar* bar = h->DBGrid1->verticalScrollBar();
+        QScrollBar* bar = h->Query()->resultGrid->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
-        for (int i = 0; i < 30; ++i) Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
+        for (int i = 0; i < 30; ++i) Wheel(h->Query()->resultGrid->viewport(), QPoint(0, -120));
         QCOMPARE(h.CurrentRow(), 30);
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(h->DBGrid1->viewport()->rect().intersects(h->DBGrid1->visualRect(h->ResultSet()->index(30, 1))));
+        QVERIFY(h->Query()->resultGrid->viewport()->rect().intersects(h->Query()->resultGrid->visualRect(h->Query()->Results()->index(30, 1))));
     }
 
     // The all-rows list reaches its last day by keyboard and by scroll bar.
     void lastOfAllRowsIsReachable() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("1899"), QStringLiteral("1"));
-        h->DBGrid1->setFocus();
-        QTest::keyClick(h->DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        h->Query()->resultGrid->setFocus();
+        QTest::keyClick(h->Query()->resultGrid, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(h.CurrentRow(), 73413);
         QCOMPARE(DetailDate(h), QStringLiteral("2100/12/31"));
 
-        QTest::keyClick(h->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(h->Query()->resultGrid, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(h.CurrentRow(), 0);
-        QScrollBar* bar = h->DBGrid1->verticalScrollBar();
+        QScrollBar* bar = h->Query()->resultGrid->verticalScrollBar();
         bar->setValue(bar->maximum());
         QCOMPARE(bar->value(), bar->maximum());  // the thumb stays where it was put
-        const QModelIndex last = h->ResultSet()->index(73413, 1);
-        QVERIFY(h->DBGrid1->viewport()->rect().intersects(h->DBGrid1->visualRect(last)));
+        const QModelIndex last = h->Query()->Results()->index(73413, 1);
+        QVERIFY(h->Query()->resultGrid->viewport()->rect().intersects(h->Query()->resultGrid->visualRect(last)));
     }
 
     // Keys move the current row, and the detail panel goes with it.
@@ -199,12 +199,12 @@ private slots:
     void keysMoveTheDetail() {
         QFETCH(int, key);
         QFETCH(int, expected);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         ClickCell(h, 5, 1);
         QCOMPARE(DetailDate(h), QStringLiteral("2013/1/6"));
-        QTest::keyClick(h->DBGrid1, Qt::Key(key), key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(h->Query()->resultGrid, Qt::Key(key), key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
         if (expected >= 0) QCOMPARE(h.CurrentRow(), expected);
         QVERIFY(h.CurrentRow() != 5);
         QCOMPARE(DetailDate(h), h.DateAt(h.CurrentRow()));
@@ -212,17 +212,17 @@ private slots:
 
     // Tab goes on to the next control, as in any list of days; arrows still move within it.
     void tabLeavesTheGrid() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        h->DBGrid1->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window()));
+        h->Query()->resultGrid->setFocus();
         const int row = h.CurrentRow();
-        QTest::keyClick(h->DBGrid1, Qt::Key_Down);
+        QTest::keyClick(h->Query()->resultGrid, Qt::Key_Down);
         QCOMPARE(h.CurrentRow(), std::min(row + 1, h.Rows() - 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), h->Memo_Info);
+        QCOMPARE(QApplication::focusWidget(), h->Query()->dayDetail);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), h->DBGrid1);
+        QCOMPARE(QApplication::focusWidget(), h->Query()->resultGrid);
     }
 
     // Today's row shows in the middle of the list where the list allows, so
@@ -236,16 +236,16 @@ private slots:
         QFETCH(bool, allRows);
         const ClockAt clock;
         if (!clock.Holds()) QSKIP(kClockNotHeld);
-        FormHarness h;
+        WindowHarness h;
         if (allRows) h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13"));
         QVERIFY(h.Show());
         QCoreApplication::processEvents();
         const QDate today = clock.Today();
         QCOMPARE(h.DateAt(h.CurrentRow()), today.toString(QStringLiteral("yyyy/M/d")));
-        const QWidget* viewport = h->DBGrid1->viewport();
-        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(h.CurrentRow(), 1));
+        const QWidget* viewport = h->Query()->resultGrid->viewport();
+        const QRect row = h->Query()->resultGrid->visualRect(h->Query()->Results()->index(h.CurrentRow(), 1));
         QVERIFY(viewport->rect().contains(row));
-        const int lastInSight = h->DBGrid1->rowAt(viewport->height() - 1);
+        const int lastInSight = h->Query()->resultGrid->rowAt(viewport->height() - 1);
         if (allRows) {
             QVERIFY2(std::abs(row.center().y() - viewport->height() / 2) <= 2 * row.height(), qPrintable(QStringLiteral("row at %1 in %2").arg(row.y()).arg(viewport->height())));
         } else if (today.day() < today.daysInMonth()) {
@@ -255,73 +255,73 @@ private slots:
 
     // The day the entry tells of stays in sight when the window is made lower.
     void currentRowStaysInSightWhenTheWindowShrinks() {
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         QVERIFY(h.Show());
-        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(20, 1));
+        h->Query()->resultGrid->setCurrentIndex(h->Query()->Results()->index(20, 1));
         h->resize(h->minimumSize());
         QCoreApplication::processEvents();
-        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(20, 1));
-        QVERIFY2(h->DBGrid1->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at %1 in %2")
-                                                                             .arg(row.y()).arg(h->DBGrid1->viewport()->height())));
+        const QRect row = h->Query()->resultGrid->visualRect(h->Query()->Results()->index(20, 1));
+        QVERIFY2(h->Query()->resultGrid->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at %1 in %2")
+                                                                             .arg(row.y()).arg(h->Query()->resultGrid->viewport()->height())));
     }
 
     // A cell cut to its column's width shows its whole text as a tip; one that
     // shows it all has none.
     void cutCellsTellTheirWholeText() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        const QModelIndex longCell = h->ResultSet()->index(0, lunova::store::kYiColumn);  // 宜, the longest texts
-        const QModelIndex shortCell = h->ResultSet()->index(0, lunova::store::kDateColumn);
+        const QModelIndex longCell = h->Query()->Results()->index(0, lunova::store::kYiColumn);  // 宜, the longest texts
+        const QModelIndex shortCell = h->Query()->Results()->index(0, lunova::store::kDateColumn);
         const auto tipOf = [&](const QModelIndex& cell) {
-            const QRect rect = h->DBGrid1->visualRect(cell);
-            QHelpEvent help(QEvent::ToolTip, rect.center(), h->DBGrid1->viewport()->mapToGlobal(rect.center()));
-            QCoreApplication::sendEvent(h->DBGrid1->viewport(), &help);
+            const QRect rect = h->Query()->resultGrid->visualRect(cell);
+            QHelpEvent help(QEvent::ToolTip, rect.center(), h->Query()->resultGrid->viewport()->mapToGlobal(rect.center()));
+            QCoreApplication::sendEvent(h->Query()->resultGrid->viewport(), &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         QCOMPARE(tipOf(shortCell), QString());
-        QCOMPARE(tipOf(longCell), h->ResultSet()->data(longCell).toString());
+        QCOMPARE(tipOf(longCell), h->Query()->Results()->data(longCell).toString());
     }
 
     void sidewaysWheelScrollsSideways() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        h->DBGrid1->setCurrentIndex(h->ResultSet()->index(3, 1));
-        QScrollBar* bar = h->DBGrid1->horizontalScrollBar();
+        h->Query()->resultGrid->setCurrentIndex(h->Query()->Results()->index(3, 1));
+        QScrollBar* bar = h->Query()->resultGrid->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);  // eight columns of 150 are wider than the grid
         QCOMPARE(bar->value(), 0);
-        Wheel(h->DBGrid1->viewport(), QPoint(-120, 0));
+        Wheel(h->Query()->resultGrid->viewport(), QPoint(-120, 0));
         QVERIFY(bar->value() > 0);
         QCOMPARE(h.CurrentRow(), 3);
     }
 
     void wheelOverTheScrollBarMovesTheRowToo() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        Wheel(h->DBGrid1->verticalScrollBar(), QPoint(0, -120));
+        Wheel(h->Query()->resultGrid->verticalScrollBar(), QPoint(0, -120));
         QCOMPARE(h.CurrentRow(), 1);
     }
 
     void clickShowsTheDayFromTheRealData() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         ClickCell(h, 0, 3);
         const QStringList expected = lunova::testing::DetailOfFirstOfJanuary2013();
-        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
+        QCOMPARE(h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')), expected);
 
         // Another cell of the same row, or the same cell again, shows the same eleven lines.
         ClickCell(h, 0, 6);
         ClickCell(h, 0, 6);
-        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
+        QCOMPARE(h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')), expected);
         QCOMPARE(h.errors, QStringList{});
     }
 
     void clickShowsTheExampleDayExactly() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         FixtureResult fixture(h, {kFifthOfJanuary});
         ClickCell(h, 0, 1);
@@ -338,32 +338,32 @@ private slots:
             QStringLiteral("吉神宜趋:要安"),
             QStringLiteral("凶神宜忌:四击 月虚 月煞 月害 勾陈"),
         };
-        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')), expected);
-        QCOMPARE(h->Memo_Info->document()->blockCount(), 11);
+        QCOMPARE(h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')), expected);
+        QCOMPARE(h->Query()->dayDetail->document()->blockCount(), 11);
     }
 
     // Fields are read by their place in the result set, whatever the grid shows.
     void movedColumnsChangeNothing() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         FixtureResult fixture(h, {kFifthOfJanuary});
         ClickCell(h, 0, 4);
-        const QString expected = h->Memo_Info->toPlainText();
-        QHeaderView* header = h->DBGrid1->horizontalHeader();
+        const QString expected = h->Query()->dayDetail->toPlainText();
+        QHeaderView* header = h->Query()->resultGrid->horizontalHeader();
         header->moveSection(header->visualIndex(1), 8);  // 公历 last
         header->moveSection(header->visualIndex(5), 1);  // 忌 first
-        h->Memo_Info->clear();
+        h->Query()->dayDetail->clear();
         ClickCell(h, 0, 5);
-        QCOMPARE(h->Memo_Info->toPlainText(), expected);
+        QCOMPARE(h->Query()->dayDetail->toPlainText(), expected);
     }
 
     void emptyFieldsLeaveTheirLabelsAlone() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         SingleRowResult row(h, QStringLiteral("SELECT 1 AS 编号, '2013-01-05' AS 公历, '  路旁土 ' AS 五行, 'b' AS 冲, "
                                               "'c' AS 宜, NULL AS 忌, 'e' AS 彭祖百忌, '' AS 吉神宜趋, NULL AS 凶神宜忌"));
         ClickCell(h, 0, 1);
-        const QStringList lines = h->Memo_Info->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[2], QStringLiteral("五行:  路旁土 "));  // shown untrimmed
         QCOMPARE(lines[6], QStringLiteral("忌:"));
@@ -381,11 +381,11 @@ private slots:
     }
     void clicksBesideTheDaysChangeNothing() {
         QFETCH(QString, where);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.PickDay(2013, 1, 5);  // one row, so the grid has empty space below it
-        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
-        QTableView* grid = h->DBGrid1;
+        h->Query()->dayDetail->setPlainText(QStringLiteral("earlier text"));
+        QTableView* grid = h->Query()->resultGrid;
         if (where == QStringLiteral("title")) {
             QHeaderView* header = grid->horizontalHeader();
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -399,20 +399,20 @@ private slots:
         } else {
             ClickCell(h, 0, 2, Qt::RightButton);
         }
-        QCOMPARE(h->Memo_Info->toPlainText(), QStringLiteral("earlier text"));
+        QCOMPARE(h->Query()->dayDetail->toPlainText(), QStringLiteral("earlier text"));
         QCOMPARE(h.errors, QStringList{});
     }
 
     // A day whose 公历 is no date: the panel is emptied and the conversion
     // message shows once.
     void dayWithoutADateReportsIt() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         SingleRowResult row(h, QStringLiteral("SELECT 1 AS 编号, '' AS 公历, 'a' AS 五行, 'b' AS 冲, 'c' AS 宜, "
                                               "'d' AS 忌, 'e' AS 彭祖百忌, 'f' AS 吉神宜趋, 'g' AS 凶神宜忌"));
-        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
+        h->Query()->dayDetail->setPlainText(QStringLiteral("earlier text"));
         ClickCell(h, 0, 3);
-        QCOMPARE(h->Memo_Info->toPlainText(), QString());
+        QCOMPARE(h->Query()->dayDetail->toPlainText(), QString());
         QCOMPARE(h.errors, QStringList{QStringLiteral("'' is not a valid date.")});
     }
 
@@ -424,14 +424,14 @@ private slots:
         blocker.close();
         const lunova::testing::TempPathOverride noTemporaryFolder(
             lunova::testing::OpenToAllFolder(dir.filePath(QStringLiteral("open-to-all"))));
-        FormHarness h(blocker.fileName() + QStringLiteral("/working"));
+        WindowHarness h(blocker.fileName() + QStringLiteral("/working"));
         QVERIFY(h.Show());
-        h->Memo_Info->setPlainText(QStringLiteral("earlier text"));
-        QTest::mouseClick(h->DBGrid1->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-        h->DBGrid1CellClick(QModelIndex());
-        h->DBGrid1CellClick(h->ResultSet()->index(0, 1));
-        Wheel(h->DBGrid1->viewport(), QPoint(0, -120));
-        QCOMPARE(h->Memo_Info->toPlainText(), QStringLiteral("earlier text"));
+        h->Query()->dayDetail->setPlainText(QStringLiteral("earlier text"));
+        QTest::mouseClick(h->Query()->resultGrid->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        h->Query()->ShowClickedDay(QModelIndex());
+        h->Query()->ShowClickedDay(h->Query()->Results()->index(0, 1));
+        Wheel(h->Query()->resultGrid->viewport(), QPoint(0, -120));
+        QCOMPARE(h->Query()->dayDetail->toPlainText(), QStringLiteral("earlier text"));
         QCOMPARE(h.errors, QStringList{});
     }
 };

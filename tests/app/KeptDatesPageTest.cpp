@@ -3,7 +3,7 @@
 // dialog, the inputs it refuses, the round trip through an exported file, and
 // a damaged file told and left as it was.
 #include "EnvironmentSetting.h"
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "FullFileSystem.h"
 #include "HolidayNoticeDialog.h"
 #include "KeptDateDialog.h"
@@ -45,7 +45,7 @@ using lunova::app::KeptDatesPage;
 using lunova::calendar::KeptDate;
 using lunova::testing::ClockAt;
 using lunova::testing::EnvironmentSetting;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -60,10 +60,10 @@ struct PageFixture {
     QTemporaryDir data;
     EnvironmentSetting xdg{"XDG_DATA_HOME", data.path()};
     ClockAt clock{kToday};
-    std::unique_ptr<FormHarness> harness;
+    std::unique_ptr<WindowHarness> harness;
 
     QString DatesPath() const { return data.filePath(QStringLiteral("lunova/dates.sqlite")); }
-    void Open() { harness = std::make_unique<FormHarness>(); }
+    void Open() { harness = std::make_unique<WindowHarness>(); }
     KeptDatesPage* Page() { return harness->Page<KeptDatesPage>(QStringLiteral("keptDatesPage")); }
     std::vector<KeptDate> Kept() const { return lunova::store::KeptDates(DatesPath()).All(); }
     void Keep(const std::vector<KeptDate>& dates) {
@@ -110,9 +110,9 @@ private slots:
     void thePageIsTheSixthTab() {
         PageFixture f;
         f.Open();
-        QCOMPARE((*f.harness)->PageControl1->count(), 6);
+        QCOMPARE((*f.harness)->pageTabs->count(), 6);
         QVERIFY(f.Page());
-        QCOMPARE((*f.harness)->PageControl1->indexOf(f.Page()), 5);
+        QCOMPARE((*f.harness)->pageTabs->indexOf(f.Page()), 5);
         QCOMPARE(f.harness->TabCaption(QStringLiteral("keptDatesPage")), QStringLiteral("纪念日"));
     }
 
@@ -153,17 +153,17 @@ private slots:
         f.Keep({{"冲浪日", kLunar, 8, false, 15, std::nullopt, 1}});
         f.Open();
         auto& form = *f.harness;
-        form->ComboBox_Script->setCurrentIndex(
-            form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Traditional)));
+        form->scriptBox->setCurrentIndex(
+            form->scriptBox->findData(static_cast<int>(lunova::present::Script::Traditional)));
         QCOMPARE(RowText(f.Page()->Model(), 0).mid(0, 2), (QStringList{"衝浪日", "農曆八月十五"}));
         QCOMPARE(form.TabCaption(QStringLiteral("keptDatesPage")), QStringLiteral("紀念日"));
         form.savePath = exported;
-        QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
+        QTest::mouseClick(f.Page()->exportButton, Qt::LeftButton);
         const QString text = QString::fromUtf8(Bytes(exported));
         QVERIFY2(text.contains(QStringLiteral("X-LUNOVA-NAME:衝浪日\r\n")), qPrintable(text.left(1200)));
         QVERIFY(text.contains(QStringLiteral("農曆八月十五")));
-        form->ComboBox_Script->setCurrentIndex(
-            form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Simplified)));
+        form->scriptBox->setCurrentIndex(
+            form->scriptBox->findData(static_cast<int>(lunova::present::Script::Simplified)));
     }
 
     // Added, changed and removed as a user does it through the dialog; a
@@ -172,34 +172,34 @@ private slots:
         PageFixture f;
         f.Open();
         KeptDatesPage* page = f.Page();
-        QVERIFY(!page->Button_Edit->isEnabled());
-        QVERIFY(!page->Button_Export->isEnabled());
+        QVERIFY(!page->editButton->isEnabled());
+        QVERIFY(!page->exportButton->isEnabled());
 
         page->runDialog = Answer([](KeptDateDialog& d) {
-            d.Edit_Name->setText(QStringLiteral("妈妈生日"));
-            d.Combo_Kind->setCurrentIndex(KeptDateDialog::Lunar);
-            d.Combo_LunarMonth->setCurrentIndex(1);  // 二月
-            d.Check_Leap->setChecked(true);
-            d.Combo_LunarDay->setCurrentIndex(29);  // 三十
-            d.Spin_Lead->setValue(3);
+            d.nameEdit->setText(QStringLiteral("妈妈生日"));
+            d.kindBox->setCurrentIndex(KeptDateDialog::Lunar);
+            d.lunarMonthBox->setCurrentIndex(1);  // 二月
+            d.leapBox->setChecked(true);
+            d.lunarDayBox->setCurrentIndex(29);  // 三十
+            d.leadBox->setValue(3);
         });
-        QTest::mouseClick(page->Button_Add, Qt::LeftButton);
+        QTest::mouseClick(page->addButton, Qt::LeftButton);
         QCOMPARE(f.Kept(), (std::vector<KeptDate>{{"妈妈生日", kLunar, 2, true, 30, std::nullopt, 3}}));
         QCOMPARE(page->Model()->rowCount(), 1);
-        QCOMPARE(page->Grid_Dates->currentIndex().row(), 0);
+        QCOMPARE(page->dateGrid->currentIndex().row(), 0);
 
         // The dialog opens on the date, which it keeps as a birthday.
         QString opened;
         page->runDialog = Answer([&opened](KeptDateDialog& d) {
-            opened = d.Edit_Name->text() + d.Combo_LunarMonth->currentText() + d.Combo_LunarDay->currentText() +
-                     (d.Check_Leap->isChecked() ? QStringLiteral("闰") : QString());
-            d.Edit_Name->setText(QStringLiteral("外婆"));
-            d.Combo_Kind->setCurrentIndex(KeptDateDialog::Birthday);
-            d.Picker_Birth->setDate(QDate(1951, 1, 27));
-            d.Combo_BirthCalendar->setCurrentIndex(0);
+            opened = d.nameEdit->text() + d.lunarMonthBox->currentText() + d.lunarDayBox->currentText() +
+                     (d.leapBox->isChecked() ? QStringLiteral("闰") : QString());
+            d.nameEdit->setText(QStringLiteral("外婆"));
+            d.kindBox->setCurrentIndex(KeptDateDialog::Birthday);
+            d.birthPicker->setDate(QDate(1951, 1, 27));
+            d.birthCalendarBox->setCurrentIndex(0);
         });
-        page->Grid_Dates->setFocus();
-        QTest::keyClick(page->Grid_Dates, Qt::Key_Return);
+        page->dateGrid->setFocus();
+        QTest::keyClick(page->dateGrid, Qt::Key_Return);
         QCOMPARE(opened, QStringLiteral("妈妈生日二月三十闰"));
         QCOMPARE(f.Kept(), (std::vector<KeptDate>{{"外婆", kLunar, 12, false, 20, 1950, 3}}));
         QCOMPARE(RowText(page->Model(), 0).value(KeptDatesModel::Age), QStringLiteral("76周岁 虚岁77"));
@@ -211,14 +211,14 @@ private slots:
             ++asked;
             return !question.contains(QStringLiteral("外婆")) ? true : asked > 1;
         };
-        QTest::keyClick(page->Grid_Dates, Qt::Key_Delete);
+        QTest::keyClick(page->dateGrid, Qt::Key_Delete);
         QCOMPARE(asked, 1);
         QCOMPARE(f.Kept().size(), std::size_t{1});
-        QTest::mouseClick(page->Button_Remove, Qt::LeftButton);
+        QTest::mouseClick(page->removeButton, Qt::LeftButton);
         QCOMPARE(asked, 2);
         QVERIFY(f.Kept().empty());
         QCOMPARE(page->Model()->rowCount(), 0);
-        QVERIFY(!page->Button_Remove->isEnabled());
+        QVERIFY(!page->removeButton->isEnabled());
     }
 
     void refusesWhatCannotBeKept_data() {
@@ -256,16 +256,16 @@ private slots:
         QString shown;
         bool closed = true;
         f.Page()->runDialog = [&](KeptDateDialog& d) {
-            d.Edit_Name->setText(name);
-            d.Combo_Kind->setCurrentIndex(kind);
-            d.Combo_SolarMonth->setCurrentIndex(month - 1);
-            d.Combo_SolarDay->setCurrentIndex(day - 1);
+            d.nameEdit->setText(name);
+            d.kindBox->setCurrentIndex(kind);
+            d.solarMonthBox->setCurrentIndex(month - 1);
+            d.solarDayBox->setCurrentIndex(day - 1);
             d.accept();
-            shown = d.Label_Problem->text();
+            shown = d.problemLabel->text();
             closed = d.result() == QDialog::Accepted;
             return closed;
         };
-        QTest::mouseClick(f.Page()->Button_Add, Qt::LeftButton);
+        QTest::mouseClick(f.Page()->addButton, Qt::LeftButton);
         QVERIFY(!closed);
         QVERIFY2(shown.contains(told), qPrintable(shown));
         QCOMPARE(f.Kept(), kept);
@@ -276,7 +276,7 @@ private slots:
     void anEditKeepsItsOwnNameFree() {
         KeptDateDialog own({"国庆", "奶奶"}, KeptDate{"国庆", kSolar, 10, false, 1, std::nullopt, 1});
         QVERIFY(own.Problem().isEmpty());
-        own.Edit_Name->setText(QStringLiteral("奶奶"));
+        own.nameEdit->setText(QStringLiteral("奶奶"));
         QVERIFY(own.Problem().contains(QStringLiteral("已有")));
     }
 
@@ -296,10 +296,10 @@ private slots:
             f.Keep(kept);
             f.Open();
             f.harness->savePath = exported;
-            QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
+            QTest::mouseClick(f.Page()->exportButton, Qt::LeftButton);
             QCOMPARE(f.harness->suggestedPaths.size(), 1);
             QVERIFY(f.harness->suggestedPaths.first().endsWith(QStringLiteral("/纪念日.ics")));
-            QVERIFY2(f.Page()->Label_Message->text().contains(exported), qPrintable(f.Page()->Label_Message->text()));
+            QVERIFY2(f.Page()->messageLabel->text().contains(exported), qPrintable(f.Page()->messageLabel->text()));
         }
         const QByteArray bytes = Bytes(exported);
         QVERIFY(bytes.contains("BEGIN:VALARM"));
@@ -309,17 +309,17 @@ private slots:
         f.Keep({{"国庆", kSolar, 10, false, 1, std::nullopt, 0}});
         f.Open();
         f.Page()->chooseImportFile = [&] { return exported; };
-        QTest::mouseClick(f.Page()->Button_Import, Qt::LeftButton);
+        QTest::mouseClick(f.Page()->importButton, Qt::LeftButton);
         std::vector<KeptDate> byName = kept;
         std::sort(byName.begin(), byName.end(), [](const KeptDate& a, const KeptDate& b) { return a.name < b.name; });
         QCOMPARE(f.Kept(), byName);
-        QVERIFY2(f.Page()->Label_Message->text().contains(QStringLiteral("导入了3个纪念日，1个同名的已有")),
-                 qPrintable(f.Page()->Label_Message->text()));
+        QVERIFY2(f.Page()->messageLabel->text().contains(QStringLiteral("导入了3个纪念日，1个同名的已有")),
+                 qPrintable(f.Page()->messageLabel->text()));
         QCOMPARE(f.Page()->Model()->rowCount(), 4);
 
-        QTest::mouseClick(f.Page()->Button_Import, Qt::LeftButton);
+        QTest::mouseClick(f.Page()->importButton, Qt::LeftButton);
         QCOMPARE(f.Kept(), byName);
-        QVERIFY(f.Page()->Label_Message->text().contains(QStringLiteral("导入了0个纪念日，4个同名的已有")));
+        QVERIFY(f.Page()->messageLabel->text().contains(QStringLiteral("导入了0个纪念日，4个同名的已有")));
     }
 
     // On a full disk the export says why, and an older file of that name stays as it was.
@@ -333,7 +333,7 @@ private slots:
         f.Keep({{"国庆", kSolar, 10, false, 1, std::nullopt, 1}});
         f.Open();
         f.harness->savePath = disk.FilePath(name);
-        QTest::mouseClick(f.Page()->Button_Export, Qt::LeftButton);
+        QTest::mouseClick(f.Page()->exportButton, Qt::LeftButton);
         QCOMPARE(f.harness->errors, QStringList{QStringLiteral("日历没有保存到%1：%2。")
                                                     .arg(QDir::toNativeSeparators(f.harness->savePath),
                                                          QString::fromLocal8Bit(std::strerror(ENOSPC)))});
@@ -350,12 +350,12 @@ private slots:
         PageFixture f;
         const EnvironmentSetting onTheFullDisk("XDG_DATA_HOME", disk.Folder());
         f.Open();
-        f.Page()->runDialog = Answer([](KeptDateDialog& d) { d.Edit_Name->setText(QStringLiteral("妈妈生日")); });
-        QTest::mouseClick(f.Page()->Button_Add, Qt::LeftButton);
-        const QString told = f.Page()->Label_Message->text();
+        f.Page()->runDialog = Answer([](KeptDateDialog& d) { d.nameEdit->setText(QStringLiteral("妈妈生日")); });
+        QTest::mouseClick(f.Page()->addButton, Qt::LeftButton);
+        const QString told = f.Page()->messageLabel->text();
         QVERIFY2(told.startsWith(QStringLiteral("纪念日没有保存。")) && told.contains(disk.Folder()), qPrintable(told));
         QCOMPARE(f.Page()->Model()->rowCount(), 0);
-        QVERIFY(f.Page()->Button_Add->isEnabled());
+        QVERIFY(f.Page()->addButton->isEnabled());
         QVERIFY(f.harness->notices.isEmpty() && f.harness->errors.isEmpty());
     }
 
@@ -371,8 +371,8 @@ private slots:
         PageFixture f;
         f.Open();
         f.Page()->chooseImportFile = [&] { return other; };
-        QTest::mouseClick(f.Page()->Button_Import, Qt::LeftButton);
-        QVERIFY(f.Page()->Label_Message->text().contains(QStringLiteral("没有Lunova导出的纪念日")));
+        QTest::mouseClick(f.Page()->importButton, Qt::LeftButton);
+        QVERIFY(f.Page()->messageLabel->text().contains(QStringLiteral("没有Lunova导出的纪念日")));
         QVERIFY(!QFile::exists(f.DatesPath()));
     }
 
@@ -389,17 +389,17 @@ private slots:
         }
         f.Open();
         KeptDatesPage* page = f.Page();
-        (*f.harness)->PageControl1->setCurrentWidget(page);
+        (*f.harness)->pageTabs->setCurrentWidget(page);
         QVERIFY(f.harness->Show());
-        QVERIFY2(page->Label_Message->text().contains(f.DatesPath()), qPrintable(page->Label_Message->text()));
-        QVERIFY(page->Label_Message->isVisible());
+        QVERIFY2(page->messageLabel->text().contains(f.DatesPath()), qPrintable(page->messageLabel->text()));
+        QVERIFY(page->messageLabel->isVisible());
         for (QPushButton* button :
-             {page->Button_Add, page->Button_Edit, page->Button_Remove, page->Button_Import, page->Button_Export})
+             {page->addButton, page->editButton, page->removeButton, page->importButton, page->exportButton})
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         bool asked = false;
         page->runDialog = [&asked](KeptDateDialog&) { return asked = true; };
-        page->AddClick();
-        page->ImportClick();
+        page->AddDate();
+        page->ImportDates();
         QVERIFY(!asked);
         QCOMPARE(page->Model()->rowCount(), 0);
         QVERIFY(f.harness->notices.isEmpty() && f.harness->errors.isEmpty());
@@ -425,28 +425,28 @@ private slots:
             f.Open();
             auto& form = *f.harness;
             KeptDatesPage* page = f.Page();
-            QVERIFY(page->Button_Holidays->isEnabled());
+            QVERIFY(page->holidaysButton->isEnabled());
 
             QString refused, traditionalTitle, readProblem;
             bool refusedKeepable = true, readKeepable = false;
             QStringList listed;
             page->runNoticeDialog = [&](HolidayNoticeDialog& d) -> bool {
-                d.Edit_Year->setText(QStringLiteral("2027"));
-                d.Edit_Notice->setPlainText(QStringLiteral("一、元旦：1月1日（周二）放假。"));
-                refused = d.Label_Problem->text();
-                refusedKeepable = d.Button_Keep->isEnabled();
+                d.yearEdit->setText(QStringLiteral("2027"));
+                d.noticeEdit->setPlainText(QStringLiteral("一、元旦：1月1日（周二）放假。"));
+                refused = d.problemLabel->text();
+                refusedKeepable = d.keepButton->isEnabled();
                 d.accept();  // refused: the dialog stays open
                 if (d.result() == QDialog::Accepted) return true;
-                d.Edit_Notice->setPlainText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知\n"
+                d.noticeEdit->setPlainText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知\n"
                                                            "一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
                                                            "二、春节：2月5日至\n10日放假调休，共6天。2月20日（星期六）上班。"));
-                for (int row = 0; row < d.List_Days->count(); ++row) listed << d.List_Days->item(row)->text();
-                readProblem = d.Label_Problem->text();
-                readKeepable = d.Button_Keep->isEnabled();
+                for (int row = 0; row < d.dayList->count(); ++row) listed << d.dayList->item(row)->text();
+                readProblem = d.problemLabel->text();
+                readKeepable = d.keepButton->isEnabled();
                 d.accept();
                 return d.result() == QDialog::Accepted;
             };
-            QTest::mouseClick(page->Button_Holidays, Qt::LeftButton);
+            QTest::mouseClick(page->holidaysButton, Qt::LeftButton);
             QCOMPARE(refused, QStringLiteral("读不懂这份通知，没有可保存的日子。停在：“1月1日（周二）放假”"
                                              "（1月1日 is a 星期五 in 2027, not a 星期二）"));
             QVERIFY(!refusedKeepable);
@@ -458,24 +458,24 @@ private slots:
             const QByteArray kept = Bytes(holidays);
             QVERIFY2(kept.startsWith("2026-12-31\t休\t调整\n2027-01-01\t休\t元旦\n"), kept.constData());
             QVERIFY(kept.endsWith("2027-02-10\t休\t春节\n2027-02-20\t班\t春节\n"));
-            QCOMPARE(page->Label_Message->text(),
+            QCOMPARE(page->messageLabel->text(),
                      QStringLiteral("2027年的10天已加入假日文件%1。").arg(QDir::toNativeSeparators(holidays)));
             const auto entry = lunova::present::Holidays().schedule.Of(sys_days{2027y / February / 8});
             QCOMPARE(QString::fromUtf8(entry.holiday.data(), qsizetype(entry.holiday.size())), QStringLiteral("春节"));
             QVERIFY(f.harness->errors.isEmpty());
 
             // A cancelled dialog writes nothing; the texts follow the window's script.
-            form->ComboBox_Script->setCurrentIndex(
-                form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Traditional)));
+            form->scriptBox->setCurrentIndex(
+                form->scriptBox->findData(static_cast<int>(lunova::present::Script::Traditional)));
             page->runNoticeDialog = [&](HolidayNoticeDialog& d) {
-                traditionalTitle = d.windowTitle() + d.Button_Keep->text();
+                traditionalTitle = d.windowTitle() + d.keepButton->text();
                 return false;
             };
-            QTest::mouseClick(page->Button_Holidays, Qt::LeftButton);
+            QTest::mouseClick(page->holidaysButton, Qt::LeftButton);
             QCOMPARE(traditionalTitle, QStringLiteral("讀取節假日安排保存"));
             QCOMPARE(Bytes(holidays), kept);
-            form->ComboBox_Script->setCurrentIndex(
-                form->ComboBox_Script->findData(static_cast<int>(lunova::present::Script::Simplified)));
+            form->scriptBox->setCurrentIndex(
+                form->scriptBox->findData(static_cast<int>(lunova::present::Script::Simplified)));
         }
         // The other tests read no holiday file of this one's.
         lunova::present::ReadHolidaysAgain();

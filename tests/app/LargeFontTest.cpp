@@ -2,7 +2,7 @@
 // views and labels: before the window opens, or while it is open. The rows
 // grow to the font, and the 择日 page's columns and activities to their texts,
 // and the facts keep their panel's type, so that nothing is cut or overprinted.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "ChooseDayPage.h"
 #include "FactsPanel.h"
@@ -34,7 +34,7 @@
 #include <QToolButton>
 
 using lunova::app::ChooseDayPage;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -106,14 +106,14 @@ QList<TextPlace> TextPlaces(const QList<QWidget*>& controls) {
     return places;
 }
 
-ChooseDayPage* ChoosePage(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
+ChooseDayPage* ChoosePage(WindowHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
 
 // The wedding days of December 2026, whose dates are the widest the page writes.
 void FindWeddingDays(ChooseDayPage* page) {
-    page->DateEdit_From->setDate(QDate(2026, 12, 1));
-    page->DateEdit_To->setDate(QDate(2026, 12, 31));
-    page->List_Activities->findItems(QStringLiteral("嫁娶"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    QTest::mouseClick(page->Button_Find, Qt::LeftButton);
+    page->fromEdit->setDate(QDate(2026, 12, 1));
+    page->toEdit->setDate(QDate(2026, 12, 31));
+    page->activityList->findItems(QStringLiteral("嫁娶"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->findButton, Qt::LeftButton);
 }
 
 // The size of the font of every control of a page, on the screen.
@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, whileOpen);
         QFETCH(QSize, screen);
         if (!whileOpen) QApplication::setFont(EighteenPoints());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(EighteenPoints());
         QVERIFY(h.OpenPage(page));
@@ -198,7 +198,7 @@ private slots:
             QVERIFY2(h->width() <= inFrame.width() && h->height() <= inFrame.height(),
                      qPrintable(QStringLiteral("the window needs %1x%2").arg(h->width()).arg(h->height())));
         }
-        const QList<QWidget*> controls = TextsShown(h->PageControl1->currentWidget()) + TextsShown(h->Panel2);
+        const QList<QWidget*> controls = TextsShown(h->pageTabs->currentWidget()) + TextsShown(h->bottomRow);
         const auto texts = TextPlaces(controls);
         QVERIFY(texts.size() > 3);
         const QRect window = h->rect();
@@ -224,7 +224,7 @@ private slots:
         // The form's texts follow the desktop's font: the tabs and the buttons too.
         const int pixels = QFontInfo(EighteenPoints()).pixelSize();
         for (const QWidget* control :
-             QList<QWidget*>{h->PageControl1->tabBar(), h->Button_Close, h->Label7, h->FactsPanel1->Label_Hours[0]})
+             QList<QWidget*>{h->pageTabs->tabBar(), h->quitButton, h->Query()->queryHeadings, h->Query()->dayFacts->hourLabels[0]})
             QVERIFY2(QFontInfo(control->font()).pixelSize() >= pixels, qPrintable(control->objectName()));
     }
 
@@ -245,7 +245,7 @@ private slots:
             font.setPointSize(points);
             QApplication::setFont(font);
         }
-        FormHarness h(QString(), QString(), QLocale(QLocale::Chinese, QLocale::China), FormHarness::Pages::AsShown);
+        WindowHarness h(QString(), QString(), QLocale(QLocale::Chinese, QLocale::China), WindowHarness::Pages::AsShown);
         QVERIFY(h.Show());
         QTest::qWait(20);
         const QRect room = h->screen()->availableGeometry();
@@ -270,7 +270,7 @@ private slots:
         QTemporaryDir settings;
         QRect geometry;
         {
-            FormHarness first(QString(), settings.path());
+            WindowHarness first(QString(), settings.path());
             QVERIFY(first.Show());
             first->resize(first->minimumSize() + QSize(10, 20));
             first->move(30, 40);
@@ -278,7 +278,7 @@ private slots:
             geometry = first->geometry();
             first->close();
         }
-        FormHarness next(QString(), settings.path());
+        WindowHarness next(QString(), settings.path());
         QVERIFY(next.Show());
         QTest::qWait(20);
         QCOMPARE(next->geometry(), geometry);
@@ -300,13 +300,13 @@ private slots:
         QFont font = QApplication::font();
         font.setPointSize(points);
         if (!whileOpen) QApplication::setFont(font);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(font);
         QTest::qWait(50);
-        const auto rows = [&h] { return h->Button1->y() > h->Button_Search->geometry().bottom() ? 2 : 1; };
+        const auto rows = [&h] { return h->Query()->activitySearchButton->y() > h->Query()->monthSearchButton->geometry().bottom() ? 2 : 1; };
         const auto oneRowWidth = [&h] {
-            return h->Button1->geometry().right() + 1 + h->Label7->x() + h->width() - h->Panel1->width();
+            return h->Query()->activitySearchButton->geometry().right() + 1 + h->Query()->queryHeadings->x() + h->width() - h->Query()->queryBar->width();
         };
         h->resize(1, h->height());
         QTRY_COMPARE(rows(), 2);
@@ -331,7 +331,7 @@ private slots:
         // On either arrangement the headings stand before their own boxes.
         const QList<QRect> runs = h->findChild<lunova::app::FixedPitchLabel*>(QStringLiteral("Label7"))->Runs();
         QCOMPARE(runs.size(), 3);
-        QVERIFY(h->Label7->x() + runs[2].right() < h->ComboBox_YIjI->x());
+        QVERIFY(h->Query()->queryHeadings->x() + runs[2].right() < h->Query()->yiJiBox->x());
     }
 
     // A font changed while the window is open fits every page as one opened
@@ -347,7 +347,7 @@ private slots:
         QSize opening;
         {
             QApplication::setFont(EighteenPoints());
-            FormHarness h;
+            WindowHarness h;
             QVERIFY(h.OpenPage(shown));
             QVERIFY(h.Show());
             QTest::qWait(50);
@@ -358,7 +358,7 @@ private slots:
             fitted = FittedSizes(h.Page(page));
         }
         QApplication::setFont(designFont_);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.OpenPage(shown));
         QVERIFY(h.Show());
         QTest::qWait(20);
@@ -375,7 +375,7 @@ private slots:
     // its screen as far as it fits there: its top left corner always.
     void windowGrownForLaterPagesStaysOnItsScreen() {
         QApplication::setFont(EighteenPoints());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QVERIFY(h.OpenPage(QStringLiteral("TabSheet5")));
         QTest::qWait(50);
@@ -398,16 +398,16 @@ private slots:
         QFETCH(bool, whileOpen);
         using lunova::app::MonthGridModel;
         if (!whileOpen) QApplication::setFont(EighteenPoints());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         if (whileOpen) QApplication::setFont(EighteenPoints());
         auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
-        page->SpinBox_Year->setValue(2024);
-        page->ComboBox_Month->setCurrentIndex(1);
+        page->yearBox->setValue(2024);
+        page->monthBox->setCurrentIndex(1);
         h->resize(1, 1);  // as small as it lets itself be
         QTest::qWait(50);
-        const QTableView* grid = page->Grid_Month;
+        const QTableView* grid = page->monthGrid;
         const QAbstractItemModel* model = grid->model();
         int badges = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -445,11 +445,11 @@ private slots:
         QFETCH(bool, whileOpen);
         QFETCH(bool, chooseDays);
         if (!whileOpen) SetItemViewFont(LargeFont());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         if (chooseDays) FindWeddingDays(ChoosePage(h));
         if (whileOpen) SetItemViewFont(LargeFont());
-        const QTableView* days = chooseDays ? ChoosePage(h)->Grid_Days : h->DBGrid1;
+        const QTableView* days = chooseDays ? ChoosePage(h)->dayGrid : h->Query()->resultGrid;
         QCOMPARE(days->font().pixelSize(), kLargePixels);
         QVERIFY(days->model()->rowCount() > 0);
         const int line = days->fontMetrics().height();
@@ -465,11 +465,11 @@ private slots:
     void activitiesFitTheirCells() {
         QFETCH(bool, whileOpen);
         if (!whileOpen) SetItemViewFont(LargeFont());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->PageControl1->setCurrentWidget(ChoosePage(h));
+        h->pageTabs->setCurrentWidget(ChoosePage(h));
         if (whileOpen) SetItemViewFont(LargeFont());
-        const QListWidget* list = ChoosePage(h)->List_Activities;
+        const QListWidget* list = ChoosePage(h)->activityList;
         QCOMPARE(list->font().pixelSize(), kLargePixels);
         const QSize cell = list->gridSize();
         const int tickBox = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
@@ -483,9 +483,9 @@ private slots:
     // The facts keep the form's type, so that their lines fit the panel's width.
     void factsFitTheirPanel() {
         QApplication::setFont(LargeFont(), "QLabel");
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        const lunova::app::FactsPanel* facts = h->FactsPanel1;
+        const lunova::app::FactsPanel* facts = h->Query()->dayFacts;
         for (const QLabel* line : facts->widget()->findChildren<QLabel*>())
             QVERIFY2(line->geometry().right() < facts->viewport()->width(),
                      qPrintable(QStringLiteral("%1 ends at %2").arg(line->objectName()).arg(line->geometry().right())));
@@ -499,13 +499,13 @@ private slots:
     void columnsFitTheirTexts() {
         QFETCH(bool, whileOpen);
         if (!whileOpen) SetItemViewFont(LargeFont());
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ChooseDayPage* page = ChoosePage(h);
-        h->PageControl1->setCurrentWidget(page);
+        h->pageTabs->setCurrentWidget(page);
         FindWeddingDays(page);
         if (whileOpen) SetItemViewFont(LargeFont());
-        const QTableView* days = page->Grid_Days;
+        const QTableView* days = page->dayGrid;
         QCOMPARE(days->font().pixelSize(), kLargePixels);
         const QAbstractItemModel* model = days->model();
         QVERIFY(model->rowCount() > 0);

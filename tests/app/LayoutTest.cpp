@@ -2,7 +2,7 @@
 // and sizes, the glossary and About pages with the glossary's search and the
 // meanings pointed at in a day's text, the tab order, the resizing rules,
 // the fonts and the Sky style.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "ChooseDayPage.h"
 #include "DayCard.h"
@@ -41,7 +41,7 @@
 #include <chrono>
 #include <functional>
 
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -69,10 +69,10 @@ struct PageBands {
     QPlainTextEdit* entry;
 };
 
-PageBands BandsOfPage(FormHarness& h, const QString& page) {
-    if (page == QStringLiteral("TabSheet1")) return {h->Panel1, h->DBGrid1, h->FactsPanel1, h->Memo_Info};
+PageBands BandsOfPage(WindowHarness& h, const QString& page) {
+    if (page == QStringLiteral("TabSheet1")) return {h->Query()->queryBar, h->Query()->resultGrid, h->Query()->dayFacts, h->Query()->dayDetail};
     const auto* choose = h.Page<lunova::app::ChooseDayPage>(page);
-    return {choose->Panel_Choice, choose->Grid_Days, choose->FactsPanel_Day, choose->Memo_Day};
+    return {choose->choiceBand, choose->dayGrid, choose->dayFacts, choose->dayDetail};
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ private slots:
     void controlsByNameAndKind() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
-        FormHarness h;
+        WindowHarness h;
         QCOMPARE(h->objectName(), QStringLiteral("Form1"));
         const auto found = h->findChildren<QWidget*>(name);
         QCOMPARE(found.size(), 1);
@@ -138,7 +138,7 @@ private slots:
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        FormHarness h;
+        WindowHarness h;
         QWidget* control = h->findChild<QWidget*>(name);
         QVERIFY(control);
         QString text;
@@ -149,8 +149,8 @@ private slots:
     }
 
     void pagesInOrder() {
-        FormHarness h;
-        QTabWidget* pages = h->PageControl1;
+        WindowHarness h;
+        QTabWidget* pages = h->pageTabs;
         QCOMPARE(pages->count(), 6);
         const QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"), QStringLiteral("TabSheet2"),
                                    QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5"),
@@ -165,26 +165,26 @@ private slots:
     }
 
     void queryControls() {
-        FormHarness h;
+        WindowHarness h;
         QStringList years;  // the years the almanac holds, and no others
         for (int y = 1900; y <= 2100; ++y) years << QString::number(y);
-        QCOMPARE(Items(h->ComboBox_Y), years);
-        QCOMPARE(Items(h->ComboBox_M), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
-        QCOMPARE(Items(h->ComboBox_YIjI), (QStringList{"宜", "忌"}));
-        QCOMPARE(Items(h->ComboBoxYJ), (QStringList{"嫁娶", "开市", "交易", "入宅", "入学", "纳财", "订盟", "安门", "出行",
+        QCOMPARE(Items(h->Query()->yearBox), years);
+        QCOMPARE(Items(h->Query()->monthBox), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QCOMPARE(Items(h->Query()->yiJiBox), (QStringList{"宜", "忌"}));
+        QCOMPARE(Items(h->Query()->activityBox), (QStringList{"嫁娶", "开市", "交易", "入宅", "入学", "纳财", "订盟", "安门", "出行",
                                                     "开光", "求嗣", "祈福", "破土", "祭祀", "安葬"}));
-        QVERIFY(h->ComboBox_Y->isEditable());
-        QVERIFY(h->ComboBox_M->isEditable());
-        QVERIFY(!h->ComboBox_YIjI->isEditable());
-        QVERIFY(h->ComboBoxYJ->isEditable());
-        QCOMPARE(h->ComboBox_YIjI->currentText(), QString());
-        QCOMPARE(h->ComboBoxYJ->currentText(), QString());
-        QVERIFY(h->DateTimePicker1->calendarPopup());
-        QCOMPARE(h->DateTimePicker1->date().toString(QStringLiteral("yyyy/M/d")), h->DateTimePicker1->text());
-        QVERIFY(h->EditDATE->isHidden());
-        QVERIFY(h->Button_PaiLie->isHidden());
-        QVERIFY(h->DBGrid1->editTriggers() == QAbstractItemView::NoEditTriggers);
-        QVERIFY(!(h->ResultSet()->flags(h->ResultSet()->index(0, 2)) & Qt::ItemIsEditable));
+        QVERIFY(h->Query()->yearBox->isEditable());
+        QVERIFY(h->Query()->monthBox->isEditable());
+        QVERIFY(!h->Query()->yiJiBox->isEditable());
+        QVERIFY(h->Query()->activityBox->isEditable());
+        QCOMPARE(h->Query()->yiJiBox->currentText(), QString());
+        QCOMPARE(h->Query()->activityBox->currentText(), QString());
+        QVERIFY(h->Query()->dayPicker->calendarPopup());
+        QCOMPARE(h->Query()->dayPicker->date().toString(QStringLiteral("yyyy/M/d")), h->Query()->dayPicker->text());
+        QVERIFY(h->Query()->monthText->isHidden());
+        QVERIFY(h->Query()->arrangeColumnsButton->isHidden());
+        QVERIFY(h->Query()->resultGrid->editTriggers() == QAbstractItemView::NoEditTriggers);
+        QVERIFY(!(h->Query()->Results()->flags(h->Query()->Results()->index(0, 2)) & Qt::ItemIsEditable));
     }
 
     void placesAndSizesAtDesignSize_data() {
@@ -209,28 +209,28 @@ private slots:
     void placesAndSizesAtDesignSize() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QCOMPARE(h->findChild<QWidget*>(name)->geometry(), geometry);
     }
 
     void windowSizeAndBands() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QCOMPARE(h->size(), QSize(845, 680));
         QVERIFY(!h->windowIcon().isNull());
-        QCOMPARE(h->Image1->geometry(), QRect(0, 0, 845, 105));
-        QCOMPARE(h->Panel2->height(), 42);
-        QCOMPARE(h->StatusBar1->geometry(), QRect(0, 680 - 23, 845, 23));
-        QCOMPARE(h->Panel2->geometry().bottom() + 1, h->StatusBar1->y());
-        QCOMPARE(h->PageControl1->geometry(), QRect(0, 105, 845, 680 - 105 - 42 - 23));
-        QCOMPARE(h->GroupBox1->height(), 273);
-        QCOMPARE(h->Panel1->height(), 46);
-        QVERIFY(h->StatusBar1->isSizeGripEnabled());
+        QCOMPARE(h->banner->geometry(), QRect(0, 0, 845, 105));
+        QCOMPARE(h->bottomRow->height(), 42);
+        QCOMPARE(h->statusBar->geometry(), QRect(0, 680 - 23, 845, 23));
+        QCOMPARE(h->bottomRow->geometry().bottom() + 1, h->statusBar->y());
+        QCOMPARE(h->pageTabs->geometry(), QRect(0, 105, 845, 680 - 105 - 42 - 23));
+        QCOMPARE(h->Query()->resultGroup->height(), 273);
+        QCOMPARE(h->Query()->queryBar->height(), 46);
+        QVERIFY(h->statusBar->isSizeGripEnabled());
 
         // Two panels of 300 and 150 pixels: the first tells the keys of the
         // page shown, and follows the tabs; the second stays empty.
-        const auto panels = h->StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto panels = h->statusBar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(panels.size(), 2);
         QCOMPARE(panels[0]->width(), 300);
         QCOMPARE(panels[1]->width(), 150);
@@ -250,66 +250,66 @@ private slots:
     // The window's own settings at the bottom row's left, the script, whose
     // holidays (假日) and 登录时启动提醒, stand whole and clear of the buttons at the design size.
     void bottomRowSettings() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        const QRect script = h->ComboBox_Script->geometry();
-        const QRect region = h->ComboBox_Region->geometry();
-        const QRect tray = h->CheckBox_Tray->geometry();
-        QCOMPARE(h->CheckBox_Tray->parentWidget(), h->Panel2);
+        const QRect script = h->scriptBox->geometry();
+        const QRect region = h->regionBox->geometry();
+        const QRect tray = h->trayAtLoginBox->geometry();
+        QCOMPARE(h->trayAtLoginBox->parentWidget(), h->bottomRow);
         QCOMPARE(tray.y(), script.y());
         QCOMPARE(region.y(), script.y());
-        QVERIFY2(h->Label_Region->geometry().left() > script.right(), qPrintable(QString::number(script.right())));
-        QVERIFY2(region.left() > h->Label_Region->geometry().right(), qPrintable(QString::number(region.left())));
-        QVERIFY(region.width() >= h->ComboBox_Region->sizeHint().width());
+        QVERIFY2(h->regionLabel->geometry().left() > script.right(), qPrintable(QString::number(script.right())));
+        QVERIFY2(region.left() > h->regionLabel->geometry().right(), qPrintable(QString::number(region.left())));
+        QVERIFY(region.width() >= h->regionBox->sizeHint().width());
         QVERIFY2(tray.left() > region.right(), qPrintable(QStringLiteral("%1 %2").arg(tray.left()).arg(region.right())));
-        QVERIFY2(tray.right() < h->Button_Web->x(), qPrintable(QString::number(tray.right())));
-        QVERIFY(tray.width() >= h->CheckBox_Tray->sizeHint().width());
-        QVERIFY(Qt::TabFocus & h->CheckBox_Tray->focusPolicy());
-        h->ComboBox_Script->setFocus();
+        QVERIFY2(tray.right() < h->onlineButton->x(), qPrintable(QString::number(tray.right())));
+        QVERIFY(tray.width() >= h->trayAtLoginBox->sizeHint().width());
+        QVERIFY(Qt::TabFocus & h->trayAtLoginBox->focusPolicy());
+        h->scriptBox->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), h->ComboBox_Region);
+        QCOMPARE(QApplication::focusWidget(), h->regionBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), h->CheckBox_Tray);
+        QCOMPARE(QApplication::focusWidget(), h->trayAtLoginBox);
     }
 
     void resizing() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        const int gridWidth = h->DBGrid1->width();
-        const int memoWidth = h->Memo_Info->width();
+        const int gridWidth = h->Query()->resultGrid->width();
+        const int memoWidth = h->Query()->dayDetail->width();
         h->resize(200, 150);
         QCOMPARE(h->size(), h->minimumSize());  // smaller than its bands can be read is refused
 
         // Wider: the bottom buttons keep to the right edge, the query controls to the left.
         h->resize(1045, 680);
-        QCOMPARE(h->Button_Web->x(), 559 + 200);
-        QCOMPARE(h->Button_Updata->x(), 655 + 200);
-        QCOMPARE(h->Button_Close->x(), 751 + 200);
-        QCOMPARE(h->Button_Search->x(), 415);
-        QCOMPARE(h->DBGrid1->width(), gridWidth + 200);
-        QCOMPARE(h->Memo_Info->width(), memoWidth + 200);
+        QCOMPARE(h->onlineButton->x(), 559 + 200);
+        QCOMPARE(h->upgradeButton->x(), 655 + 200);
+        QCOMPARE(h->quitButton->x(), 751 + 200);
+        QCOMPARE(h->Query()->monthSearchButton->x(), 415);
+        QCOMPARE(h->Query()->resultGrid->width(), gridWidth + 200);
+        QCOMPARE(h->Query()->dayDetail->width(), memoWidth + 200);
     }
 
     // Taller, the grid gets the extra height; lower, no band is drawn over another.
     void resizingInHeight() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        const int gridHeight = h->DBGrid1->height();
-        const int memoHeight = h->Memo_Info->height();
+        const int gridHeight = h->Query()->resultGrid->height();
+        const int memoHeight = h->Query()->dayDetail->height();
         h->resize(845, 880);
-        QCOMPARE(h->DBGrid1->height(), gridHeight + 200);
-        QCOMPARE(h->Memo_Info->height(), memoHeight);
+        QCOMPARE(h->Query()->resultGrid->height(), gridHeight + 200);
+        QCOMPARE(h->Query()->dayDetail->height(), memoHeight);
 
         // Down to the banner, the bottom row and the status bar, which keep their heights.
         for (const int height : {680, 500, 400, 300, 250, 200}) {
             h->resize(845, height);
-            const QList<QWidget*> bands = {h->Image1, h->PageControl1, h->Panel2, h->StatusBar1};
+            const QList<QWidget*> bands = {h->banner, h->pageTabs, h->bottomRow, h->statusBar};
             for (int i = 1; i < bands.size(); ++i)
                 QVERIFY2(bands[i - 1]->geometry().bottom() < bands[i]->geometry().top(),
                          qPrintable(QStringLiteral("%1 over %2 at height %3")
                                         .arg(bands[i - 1]->objectName(), bands[i]->objectName())
                                         .arg(height)));
-            QVERIFY2(h->GroupBox1->geometry().bottom() < h->GroupBox3->geometry().top(), qPrintable(QString::number(height)));
+            QVERIFY2(h->Query()->resultGroup->geometry().bottom() < h->Query()->detailGroup->geometry().top(), qPrintable(QString::number(height)));
         }
     }
 
@@ -342,7 +342,7 @@ private slots:
         if (kept)
             QVERIFY(lunova::store::KeptDates(lunova::store::KeptDates::DefaultPath())
                         .Add({"奶奶生日", lunova::calendar::KeptDate::Calendar::Lunar, 8, false, 15, std::nullopt, 1}));
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QVERIFY(h.OpenPage(page));
         const bool choosing = page == QStringLiteral("TabSheet4");
@@ -373,7 +373,7 @@ private slots:
         // As designed, the facts need no scrolling; the 择日 page's, once it
         // shows a day, scroll a little already.
         if (size == QSize(845, 680) && !(kept && choosing)) QCOMPARE(hidden, 0);
-        QCOMPARE(bands.facts->Label_NextKept->isVisibleTo(bands.facts), kept);
+        QCOMPARE(bands.facts->nextKeptLabel->isVisibleTo(bands.facts), kept);
     }
 
     // The activities first, the 56 of old in their order with its slips
@@ -381,8 +381,8 @@ private slots:
     // phrases, the officers, the gods of the 黄道 and 黑道 days and the common
     // gods and stars, each group under its heading after an empty line.
     void glossaryPage() {
-        FormHarness h;
-        const QStringList lines = Lines(h->Memo2);
+        WindowHarness h;
+        const QStringList lines = Lines(h.Glossary()->glossaryText);
         QCOMPARE(lines.first(), QStringLiteral("黄历名词解释："));
         QCOMPARE(lines.last(), QString());
         const QStringList terms = QStringLiteral(
@@ -417,8 +417,8 @@ private slots:
                      qPrintable(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
         for (const char* term : {"诸事不宜：", "馀事勿取：", "建：", "闭：", "青龙：", "勾陈：", "天恩：", "月破："})
             QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(term))).isEmpty(), term);
-        QVERIFY(!h->Memo2->toPlainText().contains(QStringLiteral("立易")));
-        QCOMPARE(h->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!h.Glossary()->glossaryText->toPlainText().contains(QStringLiteral("立易")));
+        QCOMPARE(h.Glossary()->glossaryText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     // The search shows the entries whose term or explanation holds the text
@@ -441,18 +441,18 @@ private slots:
     void glossarySearch() {
         QFETCH(QString, typed);
         QFETCH(QStringList, shown);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->PageControl1->setCurrentWidget(h->TabSheet3);
-        const QString whole = h->Memo2->toPlainText();
-        QVERIFY(h->Edit_GlossarySearch->isVisible());
-        QVERIFY(h->Edit_GlossarySearch->geometry().bottom() < h->Memo2->geometry().top());
-        h->Edit_GlossarySearch->setFocus();
-        TypeChinese(h->Edit_GlossarySearch, typed);
-        QCOMPARE(Lines(h->Memo2), shown);
-        h->Edit_GlossarySearch->selectAll();
-        QTest::keyClick(h->Edit_GlossarySearch, Qt::Key_Backspace);
-        QCOMPARE(h->Memo2->toPlainText(), whole);
+        h->pageTabs->setCurrentWidget(h.Glossary());
+        const QString whole = h.Glossary()->glossaryText->toPlainText();
+        QVERIFY(h.Glossary()->glossarySearch->isVisible());
+        QVERIFY(h.Glossary()->glossarySearch->geometry().bottom() < h.Glossary()->glossaryText->geometry().top());
+        h.Glossary()->glossarySearch->setFocus();
+        TypeChinese(h.Glossary()->glossarySearch, typed);
+        QCOMPARE(Lines(h.Glossary()->glossaryText), shown);
+        h.Glossary()->glossarySearch->selectAll();
+        QTest::keyClick(h.Glossary()->glossarySearch, Qt::Key_Backspace);
+        QCOMPARE(h.Glossary()->glossaryText->toPlainText(), whole);
     }
 
     // Pointing at an activity, an officer or a god in the entry or the 月历
@@ -479,24 +479,24 @@ private slots:
         QFETCH(QString, where);
         QFETCH(QString, word);
         QFETCH(QString, tip);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         // 2013-01-05, 辛未: 破, with 破屋 among its 宜, 诸事不宜 its 忌 and 普护 among its gods.
         h.PickDay(2013, 1, 5);
         auto* month = h->findChild<lunova::app::MonthPage*>();
         month->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 1 / 5});
         if (where.endsWith(QStringLiteral("facts"))) {
-            lunova::app::FactsPanel* facts = h->FactsPanel1;
+            lunova::app::FactsPanel* facts = h->Query()->dayFacts;
             if (where != QStringLiteral("facts")) {
                 auto* choose = h->findChild<lunova::app::ChooseDayPage*>();
-                h->PageControl1->setCurrentWidget(choose);
+                h->pageTabs->setCurrentWidget(choose);
                 choose->ChooseFor(std::chrono::year{2013} / 1, QStringLiteral("破屋"));
-                const QAbstractItemModel* days = choose->Grid_Days->model();
+                const QAbstractItemModel* days = choose->dayGrid->model();
                 for (int row = 0; row < days->rowCount(); ++row)
                     if (days->index(row, 0).data().toString() == QStringLiteral("2013/1/5"))
-                        choose->Grid_Days->setCurrentIndex(days->index(row, 0));
-                QVERIFY2(choose->Grid_Days->currentIndex().isValid(), qPrintable(days->index(0, 0).data().toString()));
-                facts = choose->FactsPanel_Day;
+                        choose->dayGrid->setCurrentIndex(days->index(row, 0));
+                QVERIFY2(choose->dayGrid->currentIndex().isValid(), qPrintable(days->index(0, 0).data().toString()));
+                facts = choose->dayFacts;
             }
             QTRY_VERIFY(facts->isVisible());
             const QLabel* line = nullptr;
@@ -514,14 +514,14 @@ private slots:
             QToolTip::hideText();
             return;
         }
-        QAbstractScrollArea* box = h->Memo_Info;
-        QTextDocument* document = h->Memo_Info->document();
-        std::function<QRect(const QTextCursor&)> rectOf = [&](const QTextCursor& c) { return h->Memo_Info->cursorRect(c); };
+        QAbstractScrollArea* box = h->Query()->dayDetail;
+        QTextDocument* document = h->Query()->dayDetail->document();
+        std::function<QRect(const QTextCursor&)> rectOf = [&](const QTextCursor& c) { return h->Query()->dayDetail->cursorRect(c); };
         if (where == QStringLiteral("card")) {
-            h->PageControl1->setCurrentWidget(month);
-            box = month->Card_Day;
-            document = month->Card_Day->document();
-            rectOf = [&](const QTextCursor& c) { return month->Card_Day->cursorRect(c); };
+            h->pageTabs->setCurrentWidget(month);
+            box = month->dayCard;
+            document = month->dayCard->document();
+            rectOf = [&](const QTextCursor& c) { return month->dayCard->cursorRect(c); };
         }
         QTRY_VERIFY(box->isVisible());
         const QTextCursor found = document->find(word);
@@ -537,50 +537,50 @@ private slots:
     }
 
     void aboutPage() {
-        FormHarness h;
-        QCOMPARE(Lines(h->Memo1), (QStringList{"更新说明:", "1.更新了黄道吉日数据库", "2.优化了查询算法"}));
+        WindowHarness h;
+        QCOMPARE(Lines(h.About()->releaseNotes), (QStringList{"更新说明:", "1.更新了黄道吉日数据库", "2.优化了查询算法"}));
         // What the About page says is read, selected and copied, not typed over.
-        QVERIFY(h->Edit_SoftVer->isReadOnly());
-        QVERIFY(h->Memo1->isReadOnly());
-        QVERIFY(!h->Edit_SoftVer->hasFrame());
+        QVERIFY(h.About()->versionText->isReadOnly());
+        QVERIFY(h.About()->releaseNotes->isReadOnly());
+        QVERIFY(!h.About()->versionText->hasFrame());
     }
 
     void tabOrder() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowActive(&h.form()));
-        const QList<QWidget*> expected = {h->ComboBox_Y, h->ComboBox_M, h->Button_Search, h->ComboBox_YIjI,
-                                          h->ComboBoxYJ, h->Button1, h->DateTimePicker1};
-        h->ComboBox_Y->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window()));
+        const QList<QWidget*> expected = {h->Query()->yearBox, h->Query()->monthBox, h->Query()->monthSearchButton, h->Query()->yiJiBox,
+                                          h->Query()->activityBox, h->Query()->activitySearchButton, h->Query()->dayPicker};
+        h->Query()->yearBox->setFocus();
         // The control whose part has the focus (an editable box's focus sits in its line edit).
         const auto focusedControl = [&]() -> QWidget* {
             for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
                 if (expected.contains(w)) return w;
             return QApplication::focusWidget();
         };
-        QCOMPARE(focusedControl(), h->ComboBox_Y);
+        QCOMPARE(focusedControl(), h->Query()->yearBox);
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focusedControl()->objectName(), expected[i]->objectName());
         }
         // The bottom row from left to right, as it reads.
-        h->Memo_Info->setFocus();
-        for (QWidget* next : QList<QWidget*>{h->ComboBox_Script, h->ComboBox_Region, h->CheckBox_Tray, h->Button_Web, h->Button_Updata,
-                                             h->Button_Close}) {
+        h->Query()->dayDetail->setFocus();
+        for (QWidget* next : QList<QWidget*>{h->scriptBox, h->regionBox, h->trayAtLoginBox, h->onlineButton, h->upgradeButton,
+                                             h->quitButton}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
     }
 
     void chineseFonts() {
-        FormHarness h;
+        WindowHarness h;
         QCOMPARE(h->font().families().value(0), QStringLiteral("宋体"));
         QCOMPARE(h->font().pixelSize(), 13);
-        QCOMPARE(h->Label9->font().pixelSize(), 64);
-        QCOMPARE(h->Label9->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x00));
+        QCOMPARE(h->bannerTitle->font().pixelSize(), 64);
+        QCOMPARE(h->bannerTitle->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x00));
         // Whatever font stands in for 宋体 has the glyphs of the texts.
-        for (QWidget* control : {static_cast<QWidget*>(h->Memo2), static_cast<QWidget*>(h->DBGrid1),
-                                 static_cast<QWidget*>(h->Label7)}) {
+        for (QWidget* control : {static_cast<QWidget*>(h.Glossary()->glossaryText), static_cast<QWidget*>(h->Query()->resultGrid),
+                                 static_cast<QWidget*>(h->Query()->queryHeadings)}) {
             const QFontMetrics metrics(control->font());
             for (const QChar c : QStringLiteral("黄历宜忌彭祖百忌农历冬月廿四"))
                 QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(control->font()).family()));

@@ -1,7 +1,7 @@
 // The lunar companion of the window's date pickers: a lunar date chosen sets
 // the Gregorian one and the other way round, the months and days offered are
 // those the lunar year has, and the 月历 page jumps to a lunar date.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "BirthDates.h"
 #include "ChooseDayPage.h"
@@ -21,7 +21,7 @@
 
 using lunova::app::DatePicker;
 using lunova::app::LunarDatePicker;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -36,8 +36,8 @@ QStringList Items(const QComboBox* box) {
 
 // Chooses as a person does, box after box; false when a box lacks the text.
 bool Choose(LunarDatePicker* picker, const QString& year, const QString& month, const QString& day) {
-    for (const auto& [box, text] : {std::pair{picker->ComboBox_LunarYear, year}, std::pair{picker->ComboBox_LunarMonth, month},
-                                    std::pair{picker->ComboBox_LunarDay, day}}) {
+    for (const auto& [box, text] : {std::pair{picker->lunarYearBox, year}, std::pair{picker->lunarMonthBox, month},
+                                    std::pair{picker->lunarDayBox, day}}) {
         const int index = box->findText(text);
         if (index < 0) return false;
         box->setCurrentIndex(index);
@@ -46,8 +46,8 @@ bool Choose(LunarDatePicker* picker, const QString& year, const QString& month, 
 }
 
 QStringList Shown(const LunarDatePicker* picker) {
-    return {picker->ComboBox_LunarYear->currentText(), picker->ComboBox_LunarMonth->currentText(),
-            picker->ComboBox_LunarDay->currentText()};
+    return {picker->lunarYearBox->currentText(), picker->lunarMonthBox->currentText(),
+            picker->lunarDayBox->currentText()};
 }
 
 // The box's current text fits where the box draws it.
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, picker);
         QFETCH(QStringList, lunar);
         QFETCH(QDate, date);
-        FormHarness h;
+        WindowHarness h;
         auto* edit = h->findChild<DatePicker*>(picker);
         QVERIFY(edit);
         LunarDatePicker* chooser = edit->Lunar->Picker();
@@ -131,11 +131,11 @@ private slots:
         QFETCH(QString, lastDay);
         LunarDatePicker picker;
         picker.setDate(date);
-        QCOMPARE(Items(picker.ComboBox_LunarMonth), months);
-        QCOMPARE(picker.ComboBox_LunarDay->itemText(picker.ComboBox_LunarDay->count() - 1), lastDay);
-        QCOMPARE(picker.ComboBox_LunarDay->findText(QStringLiteral("三十")) >= 0, lastDay == QStringLiteral("三十"));
-        QCOMPARE(picker.ComboBox_LunarYear->itemText(0), QStringLiteral("1899年"));
-        QCOMPARE(picker.ComboBox_LunarYear->itemText(picker.ComboBox_LunarYear->count() - 1), QStringLiteral("2100年"));
+        QCOMPARE(Items(picker.lunarMonthBox), months);
+        QCOMPARE(picker.lunarDayBox->itemText(picker.lunarDayBox->count() - 1), lastDay);
+        QCOMPARE(picker.lunarDayBox->findText(QStringLiteral("三十")) >= 0, lastDay == QStringLiteral("三十"));
+        QCOMPARE(picker.lunarYearBox->itemText(0), QStringLiteral("1899年"));
+        QCOMPARE(picker.lunarYearBox->itemText(picker.lunarYearBox->count() - 1), QStringLiteral("2100年"));
     }
 
     // What the new year or month lacks gives way: a 三十 its 廿九, a leap month
@@ -165,7 +165,7 @@ private slots:
         LunarDatePicker picker;
         picker.setDate(from);
         QSignalSpy told(&picker, &LunarDatePicker::dateChosen);
-        QComboBox* boxes[] = {picker.ComboBox_LunarYear, picker.ComboBox_LunarMonth};
+        QComboBox* boxes[] = {picker.lunarYearBox, picker.lunarMonthBox};
         boxes[box]->setCurrentIndex(boxes[box]->findText(chosen));
         QCOMPARE(Shown(&picker), shown);
         QCOMPARE(picker.date(), date);
@@ -177,11 +177,11 @@ private slots:
     // chooser below it, by a click or Ctrl+L, on the picker's date even when
     // that was set quietly; its boxes read out by name.
     void opensBelowItsPicker() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         auto* page = h.OpenPage<lunova::app::ChooseDayPage>(QStringLiteral("TabSheet4"));
         QVERIFY(page);
-        auto* edit = qobject_cast<DatePicker*>(page->DateEdit_From);
+        auto* edit = qobject_cast<DatePicker*>(page->fromEdit);
         QVERIFY(edit->Lunar->isVisible());
         QVERIFY(edit->rect().contains(QRect(edit->Lunar->mapTo(edit, QPoint(0, 0)), edit->Lunar->size())));
         QVERIFY(!edit->Lunar->accessibleName().isEmpty());
@@ -214,12 +214,12 @@ private slots:
     }
     void leapMonthShownWholeAndEnterTakesIt() {
         QFETCH(QString, picker);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         auto* edit = h->findChild<DatePicker*>(picker);
         QVERIFY(edit);
         for (QWidget* page = edit->parentWidget(); page; page = page->parentWidget())
-            if (h->PageControl1->indexOf(page) >= 0) h->PageControl1->setCurrentWidget(page);
+            if (h->pageTabs->indexOf(page) >= 0) h->pageTabs->setCurrentWidget(page);
         if (auto* births = h->findChild<QCheckBox*>(QStringLiteral("Check_Birth")); births && !edit->isEnabled())
             births->setChecked(true);
         edit->setDate(QDate(2024, 2, 10));
@@ -229,7 +229,7 @@ private slots:
         QTRY_VERIFY(popup && popup->isVisible());
         LunarDatePicker* chooser = edit->Lunar->Picker();
         QVERIFY(Choose(chooser, QStringLiteral("2023年"), QStringLiteral("闰二月"), QStringLiteral("初一")));
-        QComboBox* month = chooser->ComboBox_LunarMonth;
+        QComboBox* month = chooser->lunarMonthBox;
         QTRY_VERIFY(ShowsWhole(month));
         QTRY_VERIFY(QRect(QPoint(0, 0), popup->size()).contains(QRect(month->mapTo(popup, QPoint(0, 0)), month->size())));
         QCOMPARE(edit->date(), QDate(2023, 3, 22));
@@ -242,10 +242,10 @@ private slots:
     // The 月历 page jumps to the day of a lunar date, and its chooser follows
     // the day selected.
     void monthPageJumpsToALunarDate() {
-        FormHarness h;
+        WindowHarness h;
         auto* page = h.Page<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
-        LunarDatePicker* chooser = page->Button_Lunar->Picker();
+        LunarDatePicker* chooser = page->lunarButton->Picker();
         QVERIFY(Choose(chooser, QStringLiteral("2023年"), QStringLiteral("闰二月"), QStringLiteral("十五")));
         QCOMPARE(page->SelectedDay(), lunova::present::ToSysDays(QDate(2023, 4, 5)));
         page->SelectDay(lunova::present::ToSysDays(QDate(2024, 2, 10)));

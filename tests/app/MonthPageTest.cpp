@@ -2,7 +2,7 @@
 // days, printing, and opening on the page used last.
 #include "ChooseDayPage.h"
 #include "DayCard.h"
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "AlmanacSchema.h"
 #include "DayRecord.h"
 #include "MonthCellDelegate.h"
@@ -35,14 +35,14 @@ using namespace std::chrono;
 using lunova::app::DayMark;
 using lunova::app::MonthGridModel;
 using lunova::app::MonthPage;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
-MonthPage* Page(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
+MonthPage* Page(WindowHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
 QString Cell(MonthPage* page, int row, int column, int role) {
-    return page->Grid_Month->model()->index(row, column).data(role).toString();
+    return page->monthGrid->model()->index(row, column).data(role).toString();
 }
 
 }  // namespace
@@ -53,13 +53,13 @@ class MonthPageTest : public QObject {
 private slots:
     void isTheFifthTabAndOpensOnToday() {
         const lunova::testing::ClockAt clock;
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         QVERIFY(page);
-        QCOMPARE(h->PageControl1->indexOf(page), 4);
+        QCOMPARE(h->pageTabs->indexOf(page), 4);
         QCOMPARE(h.TabCaption(QStringLiteral("TabSheet5")), QStringLiteral("月历"));
-        QCOMPARE(h->PageControl1->currentWidget(), h.Page(QStringLiteral("TabSheet1")));  // the first run opens on 黄历查询
-        const QModelIndex current = page->Grid_Month->currentIndex();
+        QCOMPARE(h->pageTabs->currentWidget(), h.Page(QStringLiteral("TabSheet1")));  // the first run opens on 黄历查询
+        const QModelIndex current = page->monthGrid->currentIndex();
         QVERIFY(current.data(MonthGridModel::TodayRole).toBool());
     }
 
@@ -91,25 +91,25 @@ private slots:
         QFETCH(bool, sundayFirst);
         QFETCH(int, row);
         QFETCH(int, column);
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
-        page->Check_SundayFirst->setChecked(sundayFirst);
+        page->sundayFirstBox->setChecked(sundayFirst);
         page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
-        QCOMPARE(page->Grid_Month->currentIndex().row(), row);
-        QCOMPARE(page->Grid_Month->currentIndex().column(), column);
+        QCOMPARE(page->monthGrid->currentIndex().row(), row);
+        QCOMPARE(page->monthGrid->currentIndex().column(), column);
         QCOMPARE(Cell(page, row, column, Qt::DisplayRole), QString::number(day.day()));
         QTEST(Cell(page, row, column, MonthGridModel::CellTextRole), "text");
         QTEST(Cell(page, row, column, MonthGridModel::ShiftRole), "shift");
-        QTEST(page->Grid_Month->model()->index(row, column).data(MonthGridModel::InMonthRole).toBool(), "inMonth");
+        QTEST(page->monthGrid->model()->index(row, column).data(MonthGridModel::InMonthRole).toBool(), "inMonth");
         QTEST(Cell(page, row, column, Qt::AccessibleTextRole), "sentence");
     }
 
     // February 2024's grid opens on Monday 29 January and ends on Sunday 10 March.
     void neighbouringMonthsDaysAreShownDimmed() {
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 10});
-        const QAbstractItemModel* model = page->Grid_Month->model();
+        const QAbstractItemModel* model = page->monthGrid->model();
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("29"));
         QVERIFY(!model->index(0, 0).data(MonthGridModel::InMonthRole).toBool());
         QVERIFY(model->index(0, 3).data(MonthGridModel::InMonthRole).toBool());
@@ -121,12 +121,12 @@ private slots:
     // the month; Home goes to today; the card follows every move.
     void keysMoveTheDayAndTheCardFollows() {
         const lunova::testing::ClockAt clock;
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         MonthPage* page = Page(h);
-        h->PageControl1->setCurrentWidget(page);
+        h->pageTabs->setCurrentWidget(page);
         page->SelectDay(sys_days{2024y / February / 29});
-        page->Grid_Month->setFocus();
+        page->monthGrid->setFocus();
         const struct {
             Qt::Key key;
             sys_days day;
@@ -140,15 +140,15 @@ private slots:
             {Qt::Key_Left, sys_days{2024y / February / 29}, "2024年2月29日"},
         };
         for (const auto& step : steps) {
-            QTest::keyClick(page->Grid_Month, step.key);
+            QTest::keyClick(page->monthGrid, step.key);
             QCOMPARE(page->SelectedDay(), step.day);
-            QVERIFY2(page->Card_Day->toPlainText().startsWith(QString::fromUtf8(step.card)),
-                     qPrintable(page->Card_Day->toPlainText().left(20)));
+            QVERIFY2(page->dayCard->toPlainText().startsWith(QString::fromUtf8(step.card)),
+                     qPrintable(page->dayCard->toPlainText().left(20)));
             const year_month_day ymd{step.day};
             QCOMPARE(page->ShownMonth(), ymd.year() / ymd.month());
         }
-        QTest::keyClick(page->Grid_Month, Qt::Key_Home);
-        QVERIFY(page->Grid_Month->currentIndex().data(MonthGridModel::TodayRole).toBool());
+        QTest::keyClick(page->monthGrid, Qt::Key_Home);
+        QVERIFY(page->monthGrid->currentIndex().data(MonthGridModel::TodayRole).toBool());
         QVERIFY(page->JumpTo(QStringLiteral("2027/2/6")));
         QCOMPARE(page->SelectedDay(), sys_days{2027y / February / 6});
         QVERIFY(!page->JumpTo(QStringLiteral("2027-2-30")));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
         QVERIFY(!page->JumpTo(QStringLiteral("2024年正月三十")));
         QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
-        QCOMPARE(page->Label_MonthStatus->text(),
+        QCOMPARE(page->monthStatus->text(),
                  QStringLiteral("没有农历2024年正月三十：2024年正月只有29天。最近的是2024-03-09（正月廿九）和2024-03-10（二月初一）"));
     }
 
@@ -181,12 +181,12 @@ private slots:
     void lunarDatesAtTheAlmanacsEnds() {
         QFETCH(QString, typed);
         QFETCH(QString, status);
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 10});
         QVERIFY(!page->JumpTo(typed));
         QCOMPARE(page->SelectedDay(), sys_days{2024y / February / 10});
-        QVERIFY2(page->Label_MonthStatus->text().endsWith(status), qPrintable(page->Label_MonthStatus->text()));
+        QVERIFY2(page->monthStatus->text().endsWith(status), qPrintable(page->monthStatus->text()));
     }
 
     // The almanac's first and last months: the year box holds the almanac's
@@ -208,42 +208,42 @@ private slots:
         QFETCH(int, outward);
         QFETCH(bool, sundayFirst);
         QFETCH(QDate, beyond);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         MonthPage* page = Page(h);
-        h->PageControl1->setCurrentWidget(page);
-        QCOMPARE(page->SpinBox_Year->minimum(), 1900);
-        QCOMPARE(page->SpinBox_Year->maximum(), 2100);
-        page->Check_SundayFirst->setChecked(sundayFirst);
+        h->pageTabs->setCurrentWidget(page);
+        QCOMPARE(page->yearBox->minimum(), 1900);
+        QCOMPARE(page->yearBox->maximum(), 2100);
+        page->sundayFirstBox->setChecked(sundayFirst);
         const sys_days day{year{end.year()} / end.month() / end.day()};
         const year_month month = year{end.year()} / static_cast<unsigned>(end.month());
         const auto atTheEnd = [&] {
             QCOMPARE(page->SelectedDay(), day);
             QCOMPARE(page->ShownMonth(), month);
-            QCOMPARE(page->SpinBox_Year->value(), end.year());
-            QVERIFY2(page->Card_Day->toPlainText().startsWith(end.toString(QStringLiteral("yyyy年M月d日"))),
-                     qPrintable(page->Card_Day->toPlainText().left(20)));
+            QCOMPARE(page->yearBox->value(), end.year());
+            QVERIFY2(page->dayCard->toPlainText().startsWith(end.toString(QStringLiteral("yyyy年M月d日"))),
+                     qPrintable(page->dayCard->toPlainText().left(20)));
         };
         page->SelectDay(day);
         atTheEnd();
-        QTEST(page->Grid_Month->currentIndex().data(Qt::AccessibleTextRole).toString(), "sentence");
-        (outward < 0 ? page->Button_PrevMonth : page->Button_NextMonth)->click();
+        QTEST(page->monthGrid->currentIndex().data(Qt::AccessibleTextRole).toString(), "sentence");
+        (outward < 0 ? page->previousMonthButton : page->nextMonthButton)->click();
         atTheEnd();
-        page->Grid_Month->setFocus();
+        page->monthGrid->setFocus();
         for (const Qt::Key key : outward < 0 ? std::vector{Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Left}
                                              : std::vector{Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Right}) {
-            QTest::keyClick(page->Grid_Month, key);
+            QTest::keyClick(page->monthGrid, key);
             atTheEnd();
         }
-        page->SpinBox_Year->setFocus();
-        QTest::keyClick(page->SpinBox_Year, outward < 0 ? Qt::Key_Down : Qt::Key_Up);
+        page->yearBox->setFocus();
+        QTest::keyClick(page->yearBox, outward < 0 ? Qt::Key_Down : Qt::Key_Up);
         atTheEnd();
         QVERIFY(!page->JumpTo(beyond.toString(Qt::ISODate)));
-        QCOMPARE(page->Label_MonthStatus->text(),
+        QCOMPARE(page->monthStatus->text(),
                  QStringLiteral("“%1”不是1900年至2100年间的日期").arg(beyond.toString(Qt::ISODate)));
         atTheEnd();
         // The grid's day beyond the end: dimmed, without text.
-        const QAbstractItemModel* model = page->Grid_Month->model();
+        const QAbstractItemModel* model = page->monthGrid->model();
         bool seen = false;
         for (int row = 0; row < model->rowCount(); ++row)
             for (int column = 0; column < model->columnCount(); ++column) {
@@ -258,10 +258,10 @@ private slots:
 
     // 宜 and 忌 of the card are whole, however long.
     void theCardHoldsTheWholeEntry() {
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 10});
-        const QString card = page->Card_Day->toPlainText();
+        const QString card = page->dayCard->toPlainText();
         for (const QString& part : {QStringLiteral("农历正月初一"), QStringLiteral("甲辰年"), QStringLiteral("属龙"),
                                     QStringLiteral("春节 休"), QStringLiteral("冲煞"), QStringLiteral("彭祖百忌"),
                                     QStringLiteral("子时 23:00-00:59")})
@@ -279,10 +279,10 @@ private slots:
     void theCardCountsDownToTheNextFestival() {
         QFETCH(QDate, day);
         QFETCH(QString, line);
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{year{day.year()} / day.month() / day.day()});
-        QStringList lines = page->Card_Day->toPlainText().split(QLatin1Char('\n'));
+        QStringList lines = page->dayCard->toPlainText().split(QLatin1Char('\n'));
         for (QString& text : lines) text = text.simplified();  // the caption stands a wide blank before the text
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
     }
@@ -290,12 +290,12 @@ private slots:
     // Marked days name the activity among their 宜 and clash with no animal
     // chosen on the 择日 page; dimmed days name it among their 忌.
     void markingAnActivity() {
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 1});
-        h->TabSheet4->Check_Animals[6]->setChecked(true);  // 马: 子 days clash with it
-        page->Edit_MarkActivity->setText(QStringLiteral("嫁娶"));
-        const auto* model = qobject_cast<const MonthGridModel*>(page->Grid_Month->model());
+        h.Choose()->animalBoxes[6]->setChecked(true);  // 马: 子 days clash with it
+        page->markActivityEdit->setText(QStringLiteral("嫁娶"));
+        const auto* model = qobject_cast<const MonthGridModel*>(page->monthGrid->model());
         int marked = 0, warned = 0;
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 7; ++column) {
@@ -325,7 +325,7 @@ private slots:
         }
         QString said = QStringLiteral("本月宜嫁娶的有%1天，忌嫁娶的有%2天").arg(suits).arg(warnedInMonth);
         if (clashing > 0) said += QStringLiteral("；另有%1天冲所选属相，未标").arg(clashing);
-        QCOMPARE(page->Label_MarkResult->text(), said);
+        QCOMPARE(page->markResult->text(), said);
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 7; ++column) {
                 const QModelIndex cell = model->index(row, column);
@@ -335,10 +335,10 @@ private slots:
                 QCOMPARE(sentence.contains(QStringLiteral(" 忌嫁娶")), mark == DayMark::Warned);
             }
         // The button takes the month and the activity to the 择日 page.
-        page->Button_ToChoose->click();
-        QCOMPARE(h->PageControl1->currentWidget(), h->TabSheet4);
-        QCOMPARE(h->TabSheet4->DateEdit_From->date(), QDate(2024, 2, 1));
-        QCOMPARE(h->TabSheet4->DateEdit_To->date(), QDate(2024, 2, 29));
+        page->chooseButton->click();
+        QCOMPARE(h->pageTabs->currentWidget(), h.Choose());
+        QCOMPARE(h.Choose()->fromEdit->date(), QDate(2024, 2, 1));
+        QCOMPARE(h.Choose()->toEdit->date(), QDate(2024, 2, 29));
     }
 
     // 标出宜 says what it did for every kind of text: an almanac name, an
@@ -355,18 +355,18 @@ private slots:
     void markingSaysWhatItMarked() {
         QFETCH(QString, typed);
         QFETCH(QString, said);
-        FormHarness h;
+        WindowHarness h;
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 1});
-        page->Edit_MarkActivity->setText(QStringLiteral("嫁娶"));
-        page->Edit_MarkActivity->setText(typed);
+        page->markActivityEdit->setText(QStringLiteral("嫁娶"));
+        page->markActivityEdit->setText(typed);
         if (said.isEmpty())
-            QVERIFY2(page->Label_MarkResult->text().isEmpty(), qPrintable(page->Label_MarkResult->text()));
+            QVERIFY2(page->markResult->text().isEmpty(), qPrintable(page->markResult->text()));
         else
-            QVERIFY2(page->Label_MarkResult->text().startsWith(said), qPrintable(page->Label_MarkResult->text()));
+            QVERIFY2(page->markResult->text().startsWith(said), qPrintable(page->markResult->text()));
         // The legend names every mark.
         for (const QString& mark : {QStringLiteral("宜"), QStringLiteral("忌"), QStringLiteral("今天")})
-            QVERIFY2(page->Label_MarkLegend->text().contains(mark), qPrintable(mark));
+            QVERIFY2(page->markLegend->text().contains(mark), qPrintable(mark));
     }
 
     // On the screen: a day warned against keeps its day as dark as any of the
@@ -375,16 +375,16 @@ private slots:
     // selected.
     void marksAndTodayShowOnTheGrid() {
         lunova::testing::ClockAt clock(sys_days{2024y / February / 20});
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         MonthPage* page = Page(h);
-        h->PageControl1->setCurrentWidget(page);
+        h->pageTabs->setCurrentWidget(page);
         page->SelectDay(sys_days{2024y / February / 1});
-        page->Edit_MarkActivity->setText(QStringLiteral("嫁娶"));
-        const auto* model = qobject_cast<const MonthGridModel*>(page->Grid_Month->model());
-        const QImage grid = page->Grid_Month->viewport()->grab().toImage();
+        page->markActivityEdit->setText(QStringLiteral("嫁娶"));
+        const auto* model = qobject_cast<const MonthGridModel*>(page->monthGrid->model());
+        const QImage grid = page->monthGrid->viewport()->grab().toImage();
         const auto cellImage = [&](int row, int column) {
-            return grid.copy(page->Grid_Month->visualRect(model->index(row, column)).adjusted(2, 2, -2, -2));
+            return grid.copy(page->monthGrid->visualRect(model->index(row, column)).adjusted(2, 2, -2, -2));
         };
         const auto darkest = [](const QImage& image) {
             int least = 255;
@@ -423,36 +423,36 @@ private slots:
         QVERIFY2(darkest(warned) < 90, qPrintable(QString::number(darkest(warned))));
         QVERIFY(holds(warned, lunova::app::WarnedMarkColor()));
         QVERIFY2(darkest(cellImage(0, 0)) > 110, qPrintable(QString::number(darkest(cellImage(0, 0)))));  // 29 January
-        QVERIFY(holds(cellImage(todayRow, todayColumn), lunova::app::TodayColor(page->Grid_Month->palette())));
+        QVERIFY(holds(cellImage(todayRow, todayColumn), lunova::app::TodayColor(page->monthGrid->palette())));
 
         // Selected, with the focus on the grid, the day warned against shows
         // the selection and its day, its corner no larger than a corner.
-        page->Grid_Month->setFocus();
+        page->monthGrid->setFocus();
         page->SelectDay(model->Days().DayAt(warnedRow, warnedColumn));
-        const QImage selected = page->Grid_Month->viewport()->grab().toImage().copy(
-            page->Grid_Month->visualRect(model->index(warnedRow, warnedColumn)).adjusted(2, 2, -2, -2));
+        const QImage selected = page->monthGrid->viewport()->grab().toImage().copy(
+            page->monthGrid->visualRect(model->index(warnedRow, warnedColumn)).adjusted(2, 2, -2, -2));
         int red = 0;
         for (int y = 0; y < selected.height(); ++y)
             for (int x = 0; x < selected.width(); ++x) red += selected.pixelColor(x, y) == lunova::app::WarnedMarkColor();
         QVERIFY2(red < selected.width() * selected.height() / 6, qPrintable(QString::number(red)));
-        QVERIFY(holds(selected, page->Grid_Month->palette().color(QPalette::Highlight)));
+        QVERIFY(holds(selected, page->monthGrid->palette().color(QPalette::Highlight)));
     }
 
     // The printed month holds every day with its lunar day.
     void printingGivesTheMonthOnPaper() {
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.printPath = folder.filePath(QStringLiteral("month.pdf"));
         MonthPage* page = Page(h);
         page->SelectDay(sys_days{2024y / February / 10});
-        page->Button_Print->click();
+        page->printButton->click();
         QCOMPARE(h.printTitles.size(), 1);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), h.printPath, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(QStringLiteral("2024年2月")), qPrintable(printed.left(200)));
-        const auto* model = qobject_cast<const MonthGridModel*>(page->Grid_Month->model());
+        const auto* model = qobject_cast<const MonthGridModel*>(page->monthGrid->model());
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 7; ++column) {
                 const QModelIndex cell = model->index(row, column);
@@ -491,12 +491,12 @@ private slots:
     void opensOnThePageUsedLast() {
         QTemporaryDir settings;
         {
-            FormHarness h(QString(), settings.path());
-            h->PageControl1->setCurrentWidget(Page(h));
+            WindowHarness h(QString(), settings.path());
+            h->pageTabs->setCurrentWidget(Page(h));
             h->close();
         }
-        FormHarness again(QString(), settings.path());
-        QCOMPARE(again->PageControl1->currentWidget(), Page(again));
+        WindowHarness again(QString(), settings.path());
+        QCOMPARE(again->pageTabs->currentWidget(), Page(again));
     }
 };
 

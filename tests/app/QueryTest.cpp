@@ -1,7 +1,7 @@
 // The three queries on the real database, as a user runs them from the query
 // page: what they list, the messages, the all-rows fallback, and the column
 // arrangement after each of them.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "OpenToAllFolder.h"
 #include "TempPathOverride.h"
 #include "TestClock.h"
@@ -25,7 +25,7 @@
 #include <QTest>
 
 using lunova::testing::ClockAt;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::kClockNotHeld;
 
 namespace {
@@ -43,11 +43,11 @@ QStringList DaysOfMonth(int year, int month) {
 }
 
 // After the not-found message: every row from the first day to the last.
-void VerifyAllRowsFallback(const FormHarness& h, const QString& notice = kNotFound) {
+void VerifyAllRowsFallback(const WindowHarness& h, const QString& notice = kNotFound) {
     QCOMPARE(h.errors, QStringList{});
     QCOMPARE(h.notices, QStringList{notice});
     QCOMPARE(h.Rows(), kAllDays);
-    QVERIFY(!h.form().ResultSet()->canFetchMore(QModelIndex()));
+    QVERIFY(!h.window().Query()->Results()->canFetchMore(QModelIndex()));
     QCOMPARE(h.DateAt(0), QStringLiteral("1900/1/1"));
     QCOMPARE(h.DateAt(kAllDays - 1), QStringLiteral("2100/12/31"));
 }
@@ -70,10 +70,10 @@ private slots:
     void monthQueryListsExactlyThatMonth() {
         QFETCH(int, year);
         QFETCH(int, month);
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(QString::number(year), QString::number(month));
         QCOMPARE(h.Dates(), DaysOfMonth(year, month));
-        QCOMPARE(h->EditDATE->text(), QStringLiteral("%1/%2").arg(year).arg(month));
+        QCOMPARE(h->Query()->monthText->text(), QStringLiteral("%1/%2").arg(year).arg(month));
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(h.CurrentRow(), 0);
@@ -92,15 +92,15 @@ private slots:
     void monthQueryWithoutDataFallsBackToAllRows() {
         QFETCH(QString, year);
         QFETCH(QString, month);
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(year, month);
         VerifyAllRowsFallback(h);
-        QCOMPARE(h->EditDATE->text(), year + QLatin1Char('/') + month);
+        QCOMPARE(h->Query()->monthText->text(), year + QLatin1Char('/') + month);
     }
 
     void emptyYearOrMonthAsksForADate() {
         for (const auto& [year, month] : {std::pair{QString(), QStringLiteral("1")}, {QStringLiteral("2013"), QString()}}) {
-            FormHarness h;
+            WindowHarness h;
             h.SearchMonth(QStringLiteral("2013"), QStringLiteral("10"));
             h.ClearMessages();
             h.SearchMonth(year, month);
@@ -110,15 +110,15 @@ private slots:
     }
 
     void typingIntoTheBoxesRunsNoQuery() {
-        FormHarness h;
+        WindowHarness h;
         const QStringList before = h.Dates();
-        h->ComboBox_Y->lineEdit()->clear();
-        QTest::keyClicks(h->ComboBox_Y->lineEdit(), QStringLiteral("2013"));
-        h->ComboBox_M->lineEdit()->clear();
-        QTest::keyClicks(h->ComboBox_M->lineEdit(), QStringLiteral("7"));
-        QCOMPARE(h->EditDATE->text(), QStringLiteral("2013/7"));
+        h->Query()->yearBox->lineEdit()->clear();
+        QTest::keyClicks(h->Query()->yearBox->lineEdit(), QStringLiteral("2013"));
+        h->Query()->monthBox->lineEdit()->clear();
+        QTest::keyClicks(h->Query()->monthBox->lineEdit(), QStringLiteral("7"));
+        QCOMPARE(h->Query()->monthText->text(), QStringLiteral("2013/7"));
         QCOMPARE(h.Dates(), before);
-        QTest::mouseClick(h->Button_Search, Qt::LeftButton);
+        QTest::mouseClick(h->Query()->monthSearchButton, Qt::LeftButton);
         QCOMPARE(h.Dates(), DaysOfMonth(2013, 7));
     }
 
@@ -133,7 +133,7 @@ private slots:
     }
     void dayQueryListsExactlyThatDay() {
         QFETCH(QDate, day);
-        FormHarness h;
+        WindowHarness h;
         h.PickDay(day.year(), day.month(), day.day());
         QCOMPARE(h.Dates(), QStringList{day.toString(QStringLiteral("yyyy/M/d"))});
         QCOMPARE(h.notices, QStringList{});
@@ -151,7 +151,7 @@ private slots:
     void monthQueryTakesTypedNumbers() {
         QFETCH(QString, year);
         QFETCH(QString, month);
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(year, month);
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.Dates(), DaysOfMonth(2013, 10));
@@ -162,13 +162,13 @@ private slots:
 
     // The picker offers the almanac's days only.
     void pickerStopsAtTheAlmanacsEnds() {
-        FormHarness h;
-        QCOMPARE(h->DateTimePicker1->minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(h->DateTimePicker1->maximumDate(), QDate(2100, 12, 31));
+        WindowHarness h;
+        QCOMPARE(h->Query()->dayPicker->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(h->Query()->dayPicker->maximumDate(), QDate(2100, 12, 31));
         h.PickDay(1900, 1, 1);
-        h->DateTimePicker1->setFocus();
-        QTest::keyClick(h->DateTimePicker1, Qt::Key_Down);
-        QCOMPARE(h->DateTimePicker1->date(), QDate(1900, 1, 1));
+        h->Query()->dayPicker->setFocus();
+        QTest::keyClick(h->Query()->dayPicker, Qt::Key_Down);
+        QCOMPARE(h->Query()->dayPicker->date(), QDate(1900, 1, 1));
         QCOMPARE(h.Dates(), QStringList{QStringLiteral("1900/1/1")});
         QCOMPARE(h.notices, QStringList{});
     }
@@ -211,10 +211,10 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, nearest);
         QFETCH(QString, held);
-        FormHarness h;
+        WindowHarness h;
         h.SearchActivity(year, month, yiji, activity);
         QCOMPARE(h.errors, QStringList{});
-        QCOMPARE(h->EditDATE->text(), year + QLatin1Char('/') + month);
+        QCOMPARE(h->Query()->monthText->text(), year + QLatin1Char('/') + month);
         if (rows == -1) {
             VerifyAllRowsFallback(h, nearest.isEmpty() ? kNotFound : kNotFound + QStringLiteral("\n最接近的事项：") + nearest);
             return;
@@ -230,7 +230,7 @@ private slots:
         for (int row = 0; row < h.Rows(); ++row) {
             QVERIFY(h.DateAt(row).startsWith(year + QLatin1Char('/') + month + QLatin1Char('/')));
             for (const QString& fragment : fragments)
-                QVERIFY2(QString::fromUtf8(h->ResultSet()->RecordAt(row)->Text(static_cast<lunova::store::AlmanacColumn>(column)))
+                QVERIFY2(QString::fromUtf8(h->Query()->Results()->RecordAt(row)->Text(static_cast<lunova::store::AlmanacColumn>(column)))
                              .contains(fragment),
                          qPrintable(h.DateAt(row) + QLatin1Char(' ') + fragment));
         }
@@ -239,21 +239,21 @@ private slots:
     // While the not-found message shows, the entry and the facts tell of no
     // day, not of the day shown before the query; after it, of the fallback list's.
     void nothingFoundShowsNoDayWhileItSaysSo() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/")));
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历2013/1/")));
         QStringList entries;
         QStringList facts;
         h.onNotice = [&] {
-            entries << h->Memo_Info->toPlainText();
-            facts << h->FactsPanel1->FactLabel(u"Ganzhi")->text();
+            entries << h->Query()->dayDetail->toPlainText();
+            facts << h->Query()->dayFacts->FactLabel(u"Ganzhi")->text();
         };
         h.SearchActivity(QStringLiteral("2013"), QStringLiteral("5"), QStringLiteral("宜"), QStringLiteral("入学"));
         QCOMPARE(h.notices, QStringList{kNotFound});
         QCOMPARE(entries, QStringList{QString()});
         QCOMPARE(facts, QStringList{QString()});
-        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历")));  // the fallback's day
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历")));  // the fallback's day
     }
 
     void activityQueryNeedsYiJiAndActivity_data() {
@@ -270,13 +270,13 @@ private slots:
         QFETCH(QString, activity);
         QFETCH(QString, year);
         QFETCH(QString, message);
-        FormHarness h;
+        WindowHarness h;
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        h->DBGrid1->horizontalHeader()->resizeSection(2, 40);
+        h->Query()->resultGrid->horizontalHeader()->resizeSection(2, 40);
         h.SearchActivity(year, QStringLiteral("10"), yiji, activity);
         QCOMPARE(h.notices, QStringList{message});
         QCOMPARE(h.Dates(), DaysOfMonth(2013, 1));  // result set and columns as they were
-        QCOMPARE(h->DBGrid1->columnWidth(2), 40);
+        QCOMPARE(h->Query()->resultGrid->columnWidth(2), 40);
     }
 
     // Quotes, wildcards and statements typed into the boxes reach the database
@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QString, month);
         QFETCH(QString, activity);
-        FormHarness h;
+        WindowHarness h;
         h.SearchActivity(year, month, QStringLiteral("宜"), activity);
         h.SearchMonth(year, month);
         QCOMPARE(h.errors, QStringList{});
@@ -309,9 +309,9 @@ private slots:
     }
 
     void columnsArrangedAfterEveryQuery() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QHeaderView* header = h->DBGrid1->horizontalHeader();
+        QHeaderView* header = h->Query()->resultGrid->horizontalHeader();
         // The nine columns of table data in their places, 编号 hidden, each 150 wide;
         // the lunar date and the day's term or festivals right after 公历.
         const auto verifyArranged = [&] {
@@ -323,10 +323,10 @@ private slots:
             }
             QCOMPARE(header->visualIndex(9), 2);
             QCOMPARE(header->visualIndex(10), 3);
-            QCOMPARE(h->ResultSet()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("公历"));
-            QCOMPARE(h->ResultSet()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("凶神宜忌"));
-            QCOMPARE(h->ResultSet()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("农历"));
-            QCOMPARE(h->ResultSet()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("节令"));
+            QCOMPARE(h->Query()->Results()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("公历"));
+            QCOMPARE(h->Query()->Results()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("凶神宜忌"));
+            QCOMPARE(h->Query()->Results()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("农历"));
+            QCOMPARE(h->Query()->Results()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("节令"));
         };
         verifyArranged();  // after start-up's query
 
@@ -362,13 +362,13 @@ private slots:
         QFETCH(bool, resizedAfterQuery);
         using lunova::store::kJiColumn;
         using lunova::store::kYiColumn;
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         if (!resizedAfterQuery) h->resize(window);
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         if (resizedAfterQuery) h->resize(window);
         QTest::qWait(20);
-        const QTableView* grid = h->DBGrid1;
+        const QTableView* grid = h->Query()->resultGrid;
         const QHeaderView* header = grid->horizontalHeader();
         int others = 0;
         for (int column = 0; column < header->count(); ++column) {
@@ -407,11 +407,11 @@ private slots:
         if (!clock.Holds()) QSKIP(kClockNotHeld);
         const QDate today = clock.Today();
         if (expectedDay.isEmpty()) expectedDay = today.toString(QStringLiteral("yyyy/M/d"));
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
-        h->DBGrid1CellClick(h->ResultSet()->index(4, 1));
-        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
+        h->Query()->ShowClickedDay(h->Query()->Results()->index(4, 1));
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历2013/1/5 ")));
 
         switch (query) {
         case 0: h.SearchMonth(QStringLiteral("2014"), QStringLiteral("3")); break;
@@ -421,21 +421,21 @@ private slots:
         case 4: h.SearchMonth(QStringLiteral("2013"), QStringLiteral("13")); break;
         }
         QCOMPARE(h.DateAt(h.CurrentRow()), expectedDay);
-        const QStringList lines = h->Memo_Info->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n'));
         QVERIFY2(lines.first().startsWith(QStringLiteral("公历") + expectedDay + QLatin1Char(' ')), qPrintable(lines.first()));
-        QCOMPARE(h->ResultSet()->headerData(h.CurrentRow(), Qt::Vertical).toString(), QStringLiteral("▶"));
+        QCOMPARE(h->Query()->Results()->headerData(h.CurrentRow(), Qt::Vertical).toString(), QStringLiteral("▶"));
         // The facts beside the list are the same day's.
         const QDate shown = QDate::fromString(expectedDay, QStringLiteral("yyyy/M/d"));
         const auto facts = lunova::calendar::FactsOf(lunova::present::ToSysDays(shown));
         QVERIFY(facts);
-        QCOMPARE(h->FactsPanel1->FactLabel(u"Ganzhi")->text(), QString::fromStdString(lunova::present::FactText(lunova::present::DayFactTable()[0], *facts)));
+        QCOMPARE(h->Query()->dayFacts->FactLabel(u"Ganzhi")->text(), QString::fromStdString(lunova::present::FactText(lunova::present::DayFactTable()[0], *facts)));
         if (query == 2) {
             const QString ji = lines.filter(QStringLiteral("忌:")).value(0);
             QVERIFY2(!ji.contains(QStringLiteral("嫁娶")), qPrintable(ji));
         }
         // The row shown is in sight, with room after it for the days to come.
-        const QRect row = h->DBGrid1->visualRect(h->ResultSet()->index(h.CurrentRow(), 1));
-        QVERIFY(h->DBGrid1->viewport()->rect().contains(row));
+        const QRect row = h->Query()->resultGrid->visualRect(h->Query()->Results()->index(h.CurrentRow(), 1));
+        QVERIFY(h->Query()->resultGrid->viewport()->rect().contains(row));
     }
 
     // Without a working database the list is empty, and so are the entry and the facts.
@@ -446,12 +446,12 @@ private slots:
         const QString nowhere = blocker.fileName() + QStringLiteral("/working");
         const lunova::testing::TempPathOverride temporary(
             lunova::testing::OpenToAllFolder(dir.filePath(QStringLiteral("open-to-all"))));
-        FormHarness h(nowhere);
+        WindowHarness h(nowhere);
         h.ClearMessages();
         h.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         QCOMPARE(h.Rows(), 0);
-        QCOMPARE(h->Memo_Info->toPlainText(), QString());
-        QCOMPARE(h->FactsPanel1->FactLabel(u"Ganzhi")->text(), QString());
+        QCOMPARE(h->Query()->dayDetail->toPlainText(), QString());
+        QCOMPARE(h->Query()->dayFacts->FactLabel(u"Ganzhi")->text(), QString());
     }
 };
 

@@ -3,7 +3,7 @@
 // cells and card, the 择日 list, the names for screen readers —, the way back
 // to the Simplified originals, the choice remembered and, on a first run, the
 // locale's; and activities typed in either script.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "AlmanacSchema.h"
 #include "BirthDates.h"
@@ -43,30 +43,30 @@ using lunova::app::ChooseDayPage;
 using lunova::app::MonthGridModel;
 using lunova::app::MonthPage;
 using lunova::present::Script;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
-ChooseDayPage* Choosing(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
-MonthPage* Month(FormHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
+ChooseDayPage* Choosing(WindowHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
+MonthPage* Month(WindowHarness& h) { return h.Page<MonthPage>(QStringLiteral("TabSheet5")); }
 
-void ChooseScript(FormHarness& h, Script script) {
-    h->ComboBox_Script->setCurrentIndex(h->ComboBox_Script->findData(static_cast<int>(script)));
+void ChooseScript(WindowHarness& h, Script script) {
+    h->scriptBox->setCurrentIndex(h->scriptBox->findData(static_cast<int>(script)));
 }
 
-Script ShownScript(FormHarness& h) { return static_cast<Script>(h->ComboBox_Script->currentData().toInt()); }
+Script ShownScript(WindowHarness& h) { return static_cast<Script>(h->scriptBox->currentData().toInt()); }
 
 QListWidgetItem* Activity(ChooseDayPage* page, const QString& simplified) {
-    for (int row = 0; row < page->List_Activities->count(); ++row)
-        if (lunova::app::SimplifiedText(page->List_Activities->item(row)) == simplified) return page->List_Activities->item(row);
+    for (int row = 0; row < page->activityList->count(); ++row)
+        if (lunova::app::SimplifiedText(page->activityList->item(row)) == simplified) return page->activityList->item(row);
     return nullptr;
 }
 
 QStringList Ticked(ChooseDayPage* page) {
     QStringList ticked;
-    for (int row = 0; row < page->List_Activities->count(); ++row)
-        if (page->List_Activities->item(row)->checkState() == Qt::Checked)
-            ticked << lunova::app::SimplifiedText(page->List_Activities->item(row));
+    for (int row = 0; row < page->activityList->count(); ++row)
+        if (page->activityList->item(row)->checkState() == Qt::Checked)
+            ticked << lunova::app::SimplifiedText(page->activityList->item(row));
     return ticked;
 }
 
@@ -74,7 +74,7 @@ QStringList Marks(MonthPage* page) {
     QStringList marks;
     for (int row = 0; row < lunova::app::MonthDays::kWeeks; ++row)
         for (int column = 0; column < 7; ++column)
-            marks << page->Grid_Month->model()->index(row, column).data(MonthGridModel::MarkRole).toString();
+            marks << page->monthGrid->model()->index(row, column).data(MonthGridModel::MarkRole).toString();
     return marks;
 }
 
@@ -82,52 +82,52 @@ QStringList Marks(MonthPage* page) {
 // makes of it.
 struct ShownText {
     const char* where;
-    std::function<QString(FormHarness&)> read;
+    std::function<QString(WindowHarness&)> read;
     const char* taiwan;  // what it holds in Taiwan's script, or a part of it
 };
 
-QString GridCell(FormHarness& h, int column) {
-    return h->ResultSet()->data(h->ResultSet()->index(h.CurrentRow(), column)).toString();
+QString GridCell(WindowHarness& h, int column) {
+    return h->Query()->Results()->data(h->Query()->Results()->index(h.CurrentRow(), column)).toString();
 }
 
 const ShownText kShownTexts[] = {
-    {"label", [](FormHarness& h) { return h->Label4->text(); }, "聯絡方式：lunova@example.com"},
-    {"button", [](FormHarness& h) { return h->Button_Updata->text(); }, "軟體升級"},
-    {"first tab", [](FormHarness& h) { return h.TabCaption(QStringLiteral("TabSheet1")); }, "黃曆查詢"},
-    {"择日 tab", [](FormHarness& h) { return h.TabCaption(QStringLiteral("TabSheet4")); }, "擇日"},
-    {"grid's clash", [](FormHarness& h) { return GridCell(h, lunova::store::kChongColumn); }, "沖牛(乙丑)煞西"},
-    {"grid's lunar date", [](FormHarness& h) { return GridCell(h, lunova::app::kLunarColumn); }, "冬月廿四"},
+    {"label", [](WindowHarness& h) { return h.About()->contactLabel->text(); }, "聯絡方式：lunova@example.com"},
+    {"button", [](WindowHarness& h) { return h->upgradeButton->text(); }, "軟體升級"},
+    {"first tab", [](WindowHarness& h) { return h.TabCaption(QStringLiteral("TabSheet1")); }, "黃曆查詢"},
+    {"择日 tab", [](WindowHarness& h) { return h.TabCaption(QStringLiteral("TabSheet4")); }, "擇日"},
+    {"grid's clash", [](WindowHarness& h) { return GridCell(h, lunova::store::kChongColumn); }, "沖牛(乙丑)煞西"},
+    {"grid's lunar date", [](WindowHarness& h) { return GridCell(h, lunova::app::kLunarColumn); }, "冬月廿四"},
     {"grid's title",
-     [](FormHarness& h) { return h->ResultSet()->headerData(lunova::app::kLunarColumn, Qt::Horizontal).toString(); }, "農曆"},
-    {"entry's clash line", [](FormHarness& h) { return h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3); },
+     [](WindowHarness& h) { return h->Query()->Results()->headerData(lunova::app::kLunarColumn, Qt::Horizontal).toString(); }, "農曆"},
+    {"entry's clash line", [](WindowHarness& h) { return h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')).value(3); },
      "沖:沖牛(乙丑)煞西"},
-    {"facts", [](FormHarness& h) { return h->FactsPanel1->FactLabel(u"DayGod")->text(); }, nullptr},
-    {"hour's tip", [](FormHarness& h) { return h->FactsPanel1->Label_Hours[1]->toolTip(); }, nullptr},
-    {"glossary", [](FormHarness& h) { return h->Memo2->toPlainText().split(QLatin1Char('\n')).value(1); },
+    {"facts", [](WindowHarness& h) { return h->Query()->dayFacts->FactLabel(u"DayGod")->text(); }, nullptr},
+    {"hour's tip", [](WindowHarness& h) { return h->Query()->dayFacts->hourLabels[1]->toolTip(); }, nullptr},
+    {"glossary", [](WindowHarness& h) { return h.Glossary()->glossaryText->toPlainText().split(QLatin1Char('\n')).value(1); },
      "嫁娶：結婚典禮、迎親之日"},
-    {"glossary's search", [](FormHarness& h) { return h->Edit_GlossarySearch->placeholderText(); }, "查詢名詞或釋義"},
-    {"accessible name", [](FormHarness& h) { return Choosing(h)->DateEdit_From->accessibleName(); }, "擇日：起始日期"},
-    {"placeholder", [](FormHarness& h) { return Choosing(h)->Edit_ActivityFilter->placeholderText(); }, "宜：輸入篩選，回車勾選"},
-    {"tip", [](FormHarness& h) { return Choosing(h)->Check_DaysOff->toolTip(); }, "法定假日"},
-    {"check box", [](FormHarness& h) { return Choosing(h)->Check_Animals[6]->text(); }, "馬"},
-    {"activity", [](FormHarness& h) { return Activity(Choosing(h), QStringLiteral("纳财"))->text(); }, "納財"},
-    {"status", [](FormHarness& h) { return Choosing(h)->Label_Status->text(); }, nullptr},
-    {"择日 list's title", [](FormHarness& h) { return Choosing(h)->Grid_Days->model()->headerData(2, Qt::Horizontal).toString(); },
+    {"glossary's search", [](WindowHarness& h) { return h.Glossary()->glossarySearch->placeholderText(); }, "查詢名詞或釋義"},
+    {"accessible name", [](WindowHarness& h) { return Choosing(h)->fromEdit->accessibleName(); }, "擇日：起始日期"},
+    {"placeholder", [](WindowHarness& h) { return Choosing(h)->activityFilter->placeholderText(); }, "宜：輸入篩選，回車勾選"},
+    {"tip", [](WindowHarness& h) { return Choosing(h)->daysOffBox->toolTip(); }, "法定假日"},
+    {"check box", [](WindowHarness& h) { return Choosing(h)->animalBoxes[6]->text(); }, "馬"},
+    {"activity", [](WindowHarness& h) { return Activity(Choosing(h), QStringLiteral("纳财"))->text(); }, "納財"},
+    {"status", [](WindowHarness& h) { return Choosing(h)->statusLabel->text(); }, nullptr},
+    {"择日 list's title", [](WindowHarness& h) { return Choosing(h)->dayGrid->model()->headerData(2, Qt::Horizontal).toString(); },
      "農曆"},
-    {"择日 list's day", [](FormHarness& h) { return Choosing(h)->Grid_Days->model()->index(0, 2).data().toString(); }, nullptr},
-    {"择日 entry", [](FormHarness& h) { return Choosing(h)->Memo_Day->toPlainText(); }, nullptr},
-    {"月历 cell", [](FormHarness& h) { return Month(h)->Grid_Month->currentIndex().data(MonthGridModel::CellTextRole).toString(); },
+    {"择日 list's day", [](WindowHarness& h) { return Choosing(h)->dayGrid->model()->index(0, 2).data().toString(); }, nullptr},
+    {"择日 entry", [](WindowHarness& h) { return Choosing(h)->dayDetail->toPlainText(); }, nullptr},
+    {"月历 cell", [](WindowHarness& h) { return Month(h)->monthGrid->currentIndex().data(MonthGridModel::CellTextRole).toString(); },
      "春節"},
     {"月历 cell read out",
-     [](FormHarness& h) { return Month(h)->Grid_Month->currentIndex().data(Qt::AccessibleTextRole).toString(); }, "農曆正月初一 春節"},
-    {"月历 card", [](FormHarness& h) { return Month(h)->Card_Day->toPlainText(); }, "農曆正月初一"},
-    {"月历 status", [](FormHarness& h) { return Month(h)->Label_MonthStatus->text(); }, nullptr},
-    {"lunar month", [](FormHarness& h) { return Month(h)->Button_Lunar->Picker()->ComboBox_LunarMonth->itemText(0); }, "正月"},
+     [](WindowHarness& h) { return Month(h)->monthGrid->currentIndex().data(Qt::AccessibleTextRole).toString(); }, "農曆正月初一 春節"},
+    {"月历 card", [](WindowHarness& h) { return Month(h)->dayCard->toPlainText(); }, "農曆正月初一"},
+    {"月历 status", [](WindowHarness& h) { return Month(h)->monthStatus->text(); }, nullptr},
+    {"lunar month", [](WindowHarness& h) { return Month(h)->lunarButton->Picker()->lunarMonthBox->itemText(0); }, "正月"},
 };
 
 // The window on 2013-01-05, its 择日 page listing that month's wedding days
 // and its 月历 page on 春节 2024.
-void ShowExampleDays(FormHarness& h) {
+void ShowExampleDays(WindowHarness& h) {
     h.PickDay(2013, 1, 5);
     ChooseDayPage* page = Choosing(h);
     Activity(page, QStringLiteral("嫁娶"))->setCheckState(Qt::Checked);
@@ -142,7 +142,7 @@ QString PrintedText(const QString& pdf) {
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
-QStringList Read(FormHarness& h) {
+QStringList Read(WindowHarness& h) {
     QStringList texts;
     for (const ShownText& text : kShownTexts) texts << text.read(h);
     return texts;
@@ -158,19 +158,19 @@ private slots:
     // locale shows Simplified and opens no converter.
     void offersTheScriptsOpenCCHas() {
         const int opened = lunova::app::WindowScript::Instance().OpenedConverters();
-        FormHarness h;
+        WindowHarness h;
         QCOMPARE(lunova::app::WindowScript::Instance().OpenedConverters(), opened);
         QStringList captions;
-        for (int i = 0; i < h->ComboBox_Script->count(); ++i) {
-            captions << h->ComboBox_Script->itemText(i);
-            QCOMPARE(static_cast<Script>(h->ComboBox_Script->itemData(i).toInt()), lunova::present::Scripts()[i].script);
+        for (int i = 0; i < h->scriptBox->count(); ++i) {
+            captions << h->scriptBox->itemText(i);
+            QCOMPARE(static_cast<Script>(h->scriptBox->itemData(i).toInt()), lunova::present::Scripts()[i].script);
         }
         QCOMPARE(captions, (QStringList{"简体", "繁體", "繁體（香港）", "繁體（台灣）"}));
         QCOMPARE(ShownScript(h), Script::Simplified);
-        QCOMPARE(h->Label_Script->buddy(), h->ComboBox_Script);
+        QCOMPARE(h->scriptLabel->buddy(), h->scriptBox);
         // Switched, the choices keep naming themselves in their own characters.
         ChooseScript(h, Script::Taiwan);
-        QCOMPARE(h->ComboBox_Script->itemText(0), QStringLiteral("简体"));
+        QCOMPARE(h->scriptBox->itemText(0), QStringLiteral("简体"));
     }
 
     // Each text the user reads changes at once, and switching back restores the
@@ -183,10 +183,10 @@ private slots:
     }
     void switchingChangesEveryTextAndBack() {
         QFETCH(int, script);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ShowExampleDays(h);
-        Choosing(h)->Button_Find->click();
+        Choosing(h)->findButton->click();
         const QStringList simplified = Read(h);
 
         ChooseScript(h, static_cast<Script>(script));
@@ -213,7 +213,7 @@ private slots:
     // A name the user gave in characters the almanac never writes opens OpenCC,
     // once, and reads as OpenCC writes it; the window's texts still need none.
     void aNameBeyondTheTablesOpensOpenCC() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ChooseScript(h, Script::Traditional);
         const int opened = lunova::app::WindowScript::Instance().OpenedOpenCC();
@@ -227,37 +227,37 @@ private slots:
     // Searched in Traditional, the glossary finds what the Simplified word
     // finds and shows it in the script; so does a word pointed at in a day.
     void glossaryInTheScript() {
-        FormHarness h;
+        WindowHarness h;
         ChooseScript(h, Script::Taiwan);
-        h->Edit_GlossarySearch->setText(QStringLiteral("結婚"));
-        const QStringList lines = h->Memo2->toPlainText().split(QLatin1Char('\n'));
+        h.Glossary()->glossarySearch->setText(QStringLiteral("結婚"));
+        const QStringList lines = h.Glossary()->glossaryText->toPlainText().split(QLatin1Char('\n'));
         QVERIFY2(lines.contains(QStringLiteral("嫁娶：結婚典禮、迎親之日")), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY(!lines.filter(QStringLiteral("安葬")).size());
         QCOMPARE(lunova::app::TermTip(QStringLiteral("破屋")), QStringLiteral("破屋：拆除房屋或舊牆"));
         QCOMPARE(lunova::app::TermTip(QStringLiteral("諸事不宜")).left(5), QStringLiteral("諸事不宜："));
         ChooseScript(h, Script::Simplified);
-        QVERIFY(h->Memo2->toPlainText().contains(QStringLiteral("嫁娶：结婚典礼、迎亲之日")));
+        QVERIFY(h.Glossary()->glossaryText->toPlainText().contains(QStringLiteral("嫁娶：结婚典礼、迎亲之日")));
     }
 
     // A day shown after the switch is shown in the script too: the entry, the
     // facts, the card and a further person's row alike.
     void textsMadeLaterFollowTheScript() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ChooseScript(h, Script::Taiwan);
         h.PickDay(2013, 1, 5);
-        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("沖:沖牛(乙丑)煞西"));
+        QCOMPARE(h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("沖:沖牛(乙丑)煞西"));
         Month(h)->SelectDay(std::chrono::sys_days{std::chrono::year{2024} / 2 / 10});
-        QVERIFY(Month(h)->Card_Day->toPlainText().contains(QStringLiteral("農曆正月初一")));
+        QVERIFY(Month(h)->dayCard->toPlainText().contains(QStringLiteral("農曆正月初一")));
         ChooseDayPage* page = Choosing(h);
-        page->Check_Birth->setChecked(true);
-        page->Births->AddRow(QDate(1990, 6, 1));  // a 马's birthday
-        QCOMPARE(page->Births->AnimalLabel(1)->text(), QStringLiteral("屬馬"));
-        QCOMPARE(page->Births->RowButton(1)->toolTip(), QStringLiteral("去掉這個生日"));
+        page->byBirthBox->setChecked(true);
+        page->birthDates->AddRow(QDate(1990, 6, 1));  // a 马's birthday
+        QCOMPARE(page->birthDates->AnimalLabel(1)->text(), QStringLiteral("屬馬"));
+        QCOMPARE(page->birthDates->RowButton(1)->toolTip(), QStringLiteral("去掉這個生日"));
         // Still the Simplified original underneath.
         ChooseScript(h, Script::Simplified);
-        QCOMPARE(page->Births->AnimalLabel(1)->text(), QStringLiteral("属马"));
-        QCOMPARE(h->Memo_Info->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("冲:冲牛(乙丑)煞西"));
+        QCOMPARE(page->birthDates->AnimalLabel(1)->text(), QStringLiteral("属马"));
+        QCOMPARE(h->Query()->dayDetail->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("冲:冲牛(乙丑)煞西"));
     }
 
     // What leaves the window is in its script too: the printed month, the
@@ -265,14 +265,14 @@ private slots:
     void printedAndSavedInTheScript() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
         QTemporaryDir folder;
-        FormHarness h;
+        WindowHarness h;
         h.printPath = folder.filePath(QStringLiteral("printed.pdf"));
         h.savePath = folder.filePath(QStringLiteral("chosen.ics"));
         QVERIFY(h.Show());
         ShowExampleDays(h);
         ChooseScript(h, Script::Taiwan);
 
-        Month(h)->Button_Print->click();
+        Month(h)->printButton->click();
         QVERIFY2(h.printTitles.value(0).startsWith(QStringLiteral("月曆 2024年2月　農曆臘月")), qPrintable(h.printTitles.value(0)));
         const QString month = PrintedText(h.printPath);
         QVERIFY2(month.startsWith(QStringLiteral("2024年2月 農曆臘月—正月 癸卯年—甲辰年")), qPrintable(month.left(80)));
@@ -280,16 +280,16 @@ private slots:
         QCOMPARE(lunova::testing::SimplifiedLeft(month), QString());
 
         ChooseDayPage* page = Choosing(h);
-        page->Button_Find->click();
-        QVERIFY(page->Button_Print->isEnabled());
-        page->Button_Print->click();
+        page->findButton->click();
+        QVERIFY(page->printButton->isEnabled());
+        page->printButton->click();
         QVERIFY2(h.printTitles.value(1).startsWith(QStringLiteral("擇日　宜嫁娶")), qPrintable(h.printTitles.value(1)));
         const QString chosen = PrintedText(h.printPath);
         QVERIFY2(chosen.startsWith(QStringLiteral("擇日 宜嫁娶")), qPrintable(chosen.left(80)));
         QVERIFY2(chosen.contains(QStringLiteral("農曆")), qPrintable(chosen.left(200)));
         QCOMPARE(lunova::testing::SimplifiedLeft(chosen), QString());
 
-        page->Button_Save->click();
+        page->saveButton->click();
         QFile saved(h.savePath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString calendar = QString::fromUtf8(saved.readAll());
@@ -305,15 +305,15 @@ private slots:
     void rememberedAcrossRuns() {
         QTemporaryDir settings;
         {
-            FormHarness h(QString(), settings.path());
+            WindowHarness h(QString(), settings.path());
             ChooseScript(h, Script::HongKong);
-            Choosing(h)->Check_Animals[6]->setChecked(true);  // 马, shown as 馬
+            Choosing(h)->animalBoxes[6]->setChecked(true);  // 马, shown as 馬
             Activity(Choosing(h), QStringLiteral("开市"))->setCheckState(Qt::Checked);
         }
-        FormHarness h(QString(), settings.path());
+        WindowHarness h(QString(), settings.path());
         QCOMPARE(ShownScript(h), Script::HongKong);
         QCOMPARE(h.TabCaption(QStringLiteral("TabSheet1")), QStringLiteral("黃曆查詢"));
-        QVERIFY(Choosing(h)->Check_Animals[6]->isChecked());
+        QVERIFY(Choosing(h)->animalBoxes[6]->isChecked());
         QCOMPARE(Ticked(Choosing(h)), QStringList{QStringLiteral("开市")});
         ChooseScript(h, Script::Simplified);
     }
@@ -332,7 +332,7 @@ private slots:
     void firstRunFollowsTheLocale() {
         QFETCH(QLocale, locale);
         QFETCH(int, script);
-        FormHarness h(QString(), QString(), locale);
+        WindowHarness h(QString(), QString(), locale);
         QCOMPARE(static_cast<int>(ShownScript(h)), script);
         QCOMPARE(h.TabCaption(QStringLiteral("TabSheet1")) == QStringLiteral("黄历查询"), script == static_cast<int>(Script::Simplified));
         ChooseScript(h, Script::Simplified);
@@ -347,30 +347,30 @@ private slots:
     }
     void activityTypedInTraditional() {
         QFETCH(int, script);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ChooseScript(h, static_cast<Script>(script));
 
         // The 择日 filter: the list narrows to it, and Enter ticks it.
         ChooseDayPage* page = Choosing(h);
-        h->PageControl1->setCurrentWidget(page);
-        page->Edit_ActivityFilter->setFocus();
-        page->Edit_ActivityFilter->setText(QStringLiteral("開市"));
+        h->pageTabs->setCurrentWidget(page);
+        page->activityFilter->setFocus();
+        page->activityFilter->setText(QStringLiteral("開市"));
         QVERIFY(!Activity(page, QStringLiteral("开市"))->isHidden());
         QVERIFY(Activity(page, QStringLiteral("开光"))->isHidden());
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        QTest::keyClick(page->activityFilter, Qt::Key_Return);
         QCOMPARE(Ticked(page), QStringList{QStringLiteral("开市")});
-        page->Edit_ActivityFilter->setText(QStringLiteral("喬遷"));  // an everyday word, 乔迁
-        QTest::keyClick(page->Edit_ActivityFilter, Qt::Key_Return);
+        page->activityFilter->setText(QStringLiteral("喬遷"));  // an everyday word, 乔迁
+        QTest::keyClick(page->activityFilter, Qt::Key_Return);
         QCOMPARE(Ticked(page), (QStringList{QStringLiteral("开市"), QStringLiteral("入宅"), QStringLiteral("移徙")}));
 
         // 标出宜 on the 月历 page marks the same days.
         MonthPage* month = Month(h);
         month->SelectDay(std::chrono::sys_days{std::chrono::year{2013} / 10 / 1});
-        month->Edit_MarkActivity->setText(QStringLiteral("开市"));
+        month->markActivityEdit->setText(QStringLiteral("开市"));
         const QStringList marked = Marks(month);
         QVERIFY(marked.contains(QString::number(static_cast<int>(lunova::app::DayMark::Suits))));
-        month->Edit_MarkActivity->setText(QStringLiteral("開市"));
+        month->markActivityEdit->setText(QStringLiteral("開市"));
         QCOMPARE(Marks(month), marked);
 
         // The query page's activity box.

@@ -2,7 +2,7 @@
 // palette of a dark colour scheme and the Fusion style: every text and tick it
 // draws stands out from what it is drawn on, in the controls and in their
 // popups, and a disabled control looks disabled yet stays readable.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "ChooseDayPage.h"
 #include "MonthPage.h"
@@ -36,7 +36,7 @@
 #include <algorithm>
 
 using lunova::app::ChooseDayPage;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
@@ -84,15 +84,15 @@ int Difference(const QImage& one, const QImage& other) {
 
 constexpr int kStandsOut = 80;  // the least contrast of a text or tick with its ground
 
-ChooseDayPage* ChoosePage(FormHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
+ChooseDayPage* ChoosePage(WindowHarness& h) { return h.Page<ChooseDayPage>(QStringLiteral("TabSheet4")); }
 
 // Brings the tab that holds the control to the front.
-void Reveal(FormHarness& h, QWidget* control) {
+void Reveal(WindowHarness& h, QWidget* control) {
     for (QWidget* page = control; page; page = page->parentWidget())
-        if (h->PageControl1->indexOf(page) >= 0) h->PageControl1->setCurrentWidget(page);
+        if (h->pageTabs->indexOf(page) >= 0) h->pageTabs->setCurrentWidget(page);
 }
 
-QWidget* Control(FormHarness& h, const QString& name) {
+QWidget* Control(WindowHarness& h, const QString& name) {
     QWidget* control = h->findChild<QWidget*>(name);
     if (control) Reveal(h, control);
     return control;
@@ -140,7 +140,7 @@ private slots:
     }
     void textsStandOut() {
         QFETCH(QString, popup);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QWidget* shown = nullptr;
         QList<QRect> texts;
@@ -149,29 +149,29 @@ private slots:
             QVERIFY(qobject_cast<QLineEdit*>(shown)->text().isEmpty());
             texts << shown->rect().adjusted(3, 3, -3, -3);
         } else if (popup.endsWith(QStringLiteral("dropdown"))) {
-            QComboBox* box = popup.startsWith(QStringLiteral("activity")) ? h->ComboBoxYJ : h->ComboBox_YIjI;
+            QComboBox* box = popup.startsWith(QStringLiteral("activity")) ? h->Query()->activityBox : h->Query()->yiJiBox;
             box->showPopup();
             shown = box->view()->viewport();
             QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
             texts = ItemPlaces(box->view(), 4);
         } else if (popup == QStringLiteral("calendar")) {
-            QDateEdit* picker = h->DateTimePicker1;
+            QDateEdit* picker = h->Query()->dayPicker;
             QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));  // its arrow
-            QCalendarWidget* calendar = h->DateTimePicker1->calendarWidget();
+            QCalendarWidget* calendar = h->Query()->dayPicker->calendarWidget();
             QVERIFY(QTest::qWaitForWindowExposed(calendar->window()));
             auto* days = calendar->findChild<QTableView*>();
             shown = days->viewport();
             texts = ItemPlaces(days, 7, 7);  // the weekdays' names, then the weeks
         } else if (popup == QStringLiteral("context menu")) {
-            auto* menu = h->ComboBoxYJ->lineEdit()->createStandardContextMenu();
-            menu->setParent(&h.form(), menu->windowFlags());
-            menu->popup(h->ComboBoxYJ->mapToGlobal(QPoint(0, 0)));
+            auto* menu = h->Query()->activityBox->lineEdit()->createStandardContextMenu();
+            menu->setParent(&h.window(), menu->windowFlags());
+            menu->popup(h->Query()->activityBox->mapToGlobal(QPoint(0, 0)));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             shown = menu;
             for (QAction* action : menu->actions())
                 if (!action->isSeparator()) texts << menu->actionGeometry(action);
         } else {
-            QToolTip::showText(h->Button1->mapToGlobal(QPoint(0, 0)), QStringLiteral("按宜忌查询"), h->Button1);
+            QToolTip::showText(h->Query()->activitySearchButton->mapToGlobal(QPoint(0, 0)), QStringLiteral("按宜忌查询"), h->Query()->activitySearchButton);
             QTRY_VERIFY(ShownToolTip());
             shown = ShownToolTip();
             texts << shown->rect().adjusted(2, 2, -2, -2);
@@ -192,7 +192,7 @@ private slots:
     }
     void checkBoxesShowTheirTicks() {
         QFETCH(QString, name);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         auto* box = qobject_cast<QCheckBox*>(Control(h, name));
         QVERIFY(box);
@@ -211,9 +211,9 @@ private slots:
     }
 
     void activitiesShowTheirTicks() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QListWidget* list = ChoosePage(h)->List_Activities;
+        QListWidget* list = ChoosePage(h)->activityList;
         Reveal(h, list);
         list->item(0)->setCheckState(Qt::Checked);
         list->item(1)->setCheckState(Qt::Unchecked);
@@ -236,7 +236,7 @@ private slots:
     }
     void disabledControlsLookDisabled() {
         QFETCH(QString, name);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         QWidget* control = Control(h, name);
         QVERIFY(control);
@@ -258,12 +258,12 @@ private slots:
     // counts at least a kilobyte an entry and tells the total in whole
     // megabytes, so the boxes are painted a few thousand times.
     void repaintedBoxesStoreNoNewPictures() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         auto* page = h.OpenPage<lunova::app::MonthPage>(QStringLiteral("TabSheet5"));
         QVERIFY(page);
-        const QList<QWidget*> boxes{page->SpinBox_Year, page->ComboBox_Month};
-        QPixmap picture(page->SpinBox_Year->size().expandedTo(page->ComboBox_Month->size()));
+        const QList<QWidget*> boxes{page->yearBox, page->monthBox};
+        QPixmap picture(page->yearBox->size().expandedTo(page->monthBox->size()));
         const auto paint = [&](int times) {
             for (int i = 0; i < times; ++i)
                 for (QWidget* box : boxes) box->render(&picture);

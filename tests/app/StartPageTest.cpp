@@ -1,6 +1,6 @@
 // The page the window opens on when asked: `--page=dates` read among the
 // window's arguments, and the form turned to 纪念日 whatever page it remembered.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "KeptDatesPage.h"
 #include "MonthPage.h"
 #include "StartPage.h"
@@ -13,7 +13,7 @@
 
 using lunova::app::PageAskedBy;
 using lunova::app::WindowPage;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 Q_DECLARE_METATYPE(std::optional<WindowPage>)
 
@@ -55,16 +55,16 @@ private slots:
     void opensOnTheKeptDatesPage() {
         QTemporaryDir settings;
         {
-            FormHarness h(QString(), settings.path());
-            h->PageControl1->setCurrentWidget(h->TabSheet5);
+            WindowHarness h(QString(), settings.path());
+            h->pageTabs->setCurrentWidget(h.Month());
             h->close();
         }
-        FormHarness again(QString(), settings.path());
-        QCOMPARE(again->PageControl1->currentWidget(), static_cast<QWidget*>(again->TabSheet5));
+        WindowHarness again(QString(), settings.path());
+        QCOMPARE(again->pageTabs->currentWidget(), static_cast<QWidget*>(again.Month()));
         again->OpenPage(WindowPage::KeptDates);
         QVERIFY(again.Show());
-        QCOMPARE(again->PageControl1->currentWidget(), again.Page(QStringLiteral("keptDatesPage")));
-        QVERIFY(qobject_cast<lunova::app::KeptDatesPage*>(again->PageControl1->currentWidget()));
+        QCOMPARE(again->pageTabs->currentWidget(), again.Page(QStringLiteral("keptDatesPage")));
+        QVERIFY(qobject_cast<lunova::app::KeptDatesPage*>(again->pageTabs->currentWidget()));
     }
 };
 

@@ -2,7 +2,7 @@
 // working database per running copy and its fallback folder, the start-up
 // error path and the close.
 #include "ChooseDayPage.h"
-#include "FormHarness.h"
+#include "WindowHarness.h"
 #include "KeptDatesPage.h"
 #include "MonthPage.h"
 #include "OpenToAllFolder.h"
@@ -12,12 +12,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,7 +33,7 @@
 #include <unistd.h>
 
 using lunova::testing::ClockAt;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 using lunova::testing::kClockNotHeld;
 using lunova::testing::TempPathOverride;
 
@@ -98,10 +100,10 @@ private slots:
     }
 
     void opensWithAFifoForTheHolidayFile() {
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowExposed(&h.form()));
-        const QString shown = h->StatusBar1->currentMessage();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+        const QString shown = h->statusBar->currentMessage();
         QVERIFY2(shown.startsWith(QStringLiteral("假日文件未能读取，已跳过：") + data_.path()), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("not a regular file but a FIFO")), qPrintable(shown));
         QCOMPARE(h.notices, QStringList{});
@@ -114,21 +116,43 @@ private slots:
         const ClockAt clock;
         if (!clock.Holds()) QSKIP(kClockNotHeld);
         const QDate today = clock.Today();
-        FormHarness h;
+        WindowHarness h;
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
-        QCOMPARE(h->ComboBox_Y->currentText(), today.toString(QStringLiteral("yyyy")));
-        QCOMPARE(h->ComboBox_M->currentText(), QString::number(today.month()));
-        QCOMPARE(h->DateTimePicker1->date(), today);
-        QCOMPARE(h->EditDATE->text(), QStringLiteral("%1/%2").arg(today.year()).arg(today.month()));
+        QCOMPARE(h->Query()->yearBox->currentText(), today.toString(QStringLiteral("yyyy")));
+        QCOMPARE(h->Query()->monthBox->currentText(), QString::number(today.month()));
+        QCOMPARE(h->Query()->dayPicker->date(), today);
+        QCOMPARE(h->Query()->monthText->text(), QStringLiteral("%1/%2").arg(today.year()).arg(today.month()));
         QCOMPARE(h.Rows(), today.daysInMonth());
         QCOMPARE(h.DateAt(0), QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy/M/d")));
         // Today's row is the current one, and its detail is shown.
         QCOMPARE(h.CurrentRow(), today.day() - 1);
-        QVERIFY(h->Memo_Info->toPlainText().startsWith(QStringLiteral("公历") +
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历") +
                                                        today.toString(QStringLiteral("yyyy/M/d")) +
                                                        QStringLiteral(" 农历")));
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.errors, QStringList{});
+    }
+
+    // Opened a moment before the midnight that ends a year, the window reads
+    // today once: its boxes, its picker and the row its list settles on name
+    // the one day, whichever side of midnight that was.
+    void opensOnOneDayAcrossMidnight() {
+        const qint64 instant = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() - 3;
+        qputenv("LUNOVA_TEST_CLOCK", QByteArray::number(instant / 1000) + '.' +
+                                         QByteArray::number(instant % 1000).rightJustified(3, '0'));
+        qputenv("LUNOVA_TEST_CLOCK_RUNS", "1");
+        const auto unset = qScopeGuard([] {
+            qunsetenv("LUNOVA_TEST_CLOCK");
+            qunsetenv("LUNOVA_TEST_CLOCK_RUNS");
+        });
+        WindowHarness h;
+        const QDate picked = h->Query()->dayPicker->date();
+        if (picked != QDate(2024, 12, 31) && picked != QDate(2025, 1, 1)) QSKIP(kClockNotHeld);
+        QCOMPARE(h->Query()->yearBox->currentText(), QString::number(picked.year()));
+        QCOMPARE(h->Query()->monthBox->currentText(), QString::number(picked.month()));
+        QCOMPARE(h.DateAt(h.CurrentRow()), picked.toString(QStringLiteral("yyyy/M/d")));
+        QVERIFY(h->Query()->dayDetail->toPlainText().startsWith(QStringLiteral("公历") +
+                                                                 picked.toString(QStringLiteral("yyyy/M/d"))));
     }
 
     // The next run comes back at the size and place, and with the 宜/忌 and
@@ -140,7 +164,7 @@ private slots:
         QTemporaryDir settings;
         QRect geometry;
         {
-            FormHarness first(QString(), settings.path());
+            WindowHarness first(QString(), settings.path());
             QVERIFY(first.Show());
             first->resize(900, 720);
             first->move(30, 40);
@@ -148,49 +172,52 @@ private slots:
             geometry = first->geometry();
             first->close();
         }
-        FormHarness next(QString(), settings.path());
+        WindowHarness next(QString(), settings.path());
         const QDate today = clock.Today();
-        QCOMPARE(next->ComboBox_Y->currentText(), QString::number(today.year()));
-        QCOMPARE(next->ComboBox_M->currentText(), QString::number(today.month()));
+        QCOMPARE(next->Query()->yearBox->currentText(), QString::number(today.year()));
+        QCOMPARE(next->Query()->monthBox->currentText(), QString::number(today.month()));
         QCOMPARE(next.DateAt(0), QStringLiteral("%1/%2/1").arg(today.year()).arg(today.month()));
-        QCOMPARE(next->ComboBox_YIjI->currentText(), QStringLiteral("忌"));
-        QCOMPARE(next->ComboBoxYJ->currentText(), QStringLiteral("开市"));
+        QCOMPARE(next->Query()->yiJiBox->currentText(), QStringLiteral("忌"));
+        QCOMPARE(next->Query()->activityBox->currentText(), QStringLiteral("开市"));
         QCOMPARE(next->size(), geometry.size());
         QCOMPARE(next.Rows(), today.daysInMonth());  // it still opens on today
         QCOMPARE(next.notices, QStringList{});
     }
 
-    // The pages behind the first are built when one of them is first opened,
-    // by its tab, each in its tab's place; until then the window holds none of
-    // them, and the links carry the version all the same.
+    // Each page behind the first is built when it is first opened, by its
+    // tab, in its tab's place; until then the window holds none of them, and
+    // the links carry the version all the same.
     void laterPagesAreBuiltWhenOneIsOpened() {
-        FormHarness h(QString(), QString(), QLocale(QLocale::Chinese, QLocale::China), FormHarness::Pages::AsShown);
+        WindowHarness h(QString(), QString(), QLocale(QLocale::Chinese, QLocale::China), WindowHarness::Pages::AsShown);
         const QStringList captions = {QStringLiteral("黄历查询"), QStringLiteral("黄历解释"), QStringLiteral("关于我们"),
                                       QStringLiteral("择日"),     QStringLiteral("月历"),     QStringLiteral("纪念日")};
         QStringList tabs;
-        for (int tab = 0; tab < h->PageControl1->count(); ++tab) tabs << h->PageControl1->tabText(tab);
+        for (int tab = 0; tab < h->pageTabs->count(); ++tab) tabs << h->pageTabs->tabText(tab);
         QCOMPARE(tabs, captions);
-        h->Button_Web->click();
+        h->onlineButton->click();
         QVERIFY(h.Show());
         QTest::qWait(50);
-        QVERIFY(!h->TabSheet4);
+        for (const char* page : {"TabSheet3", "TabSheet2", "TabSheet4", "TabSheet5", "keptDatesPage"})
+            QVERIFY2(!h->BuiltPage(QLatin1String(page)), page);
         QVERIFY(!h->findChild<QWidget*>(QStringLiteral("Memo2")));
 
+        // Each is built as it is first shown, and takes its stand-in's tab.
         QWidget* opened = h.ClickTab(QStringLiteral("月历"));
-        QVERIFY(h->TabSheet5);
-        QCOMPARE(opened, static_cast<QWidget*>(h->TabSheet5));
-        QCOMPARE(h->PageControl1->currentWidget(), static_cast<QWidget*>(h->TabSheet5));
-        QVERIFY(h->TabSheet5->isVisible());
-        const QList<QWidget*> pages = {h->TabSheet1, h->TabSheet3, h->TabSheet2, static_cast<QWidget*>(h->TabSheet4),
-                                       h->TabSheet5, h->TabSheet6};
+        QVERIFY(h->BuiltPage(QStringLiteral("TabSheet5")));
+        QCOMPARE(opened, static_cast<QWidget*>(h->BuiltPage(QStringLiteral("TabSheet5"))));
+        QCOMPARE(h->pageTabs->currentWidget(), opened);
+        QVERIFY(opened->isVisible());
+        QVERIFY(!h->BuiltPage(QStringLiteral("TabSheet3")));
+        h.ClickTab(QStringLiteral("关于我们"));
+        const QList<QWidget*> pages = {h->Query(), h.Glossary(), h.About(), h.Choose(), h.Month(), h.KeptDates()};
         tabs.clear();
-        for (int tab = 0; tab < h->PageControl1->count(); ++tab) {
-            QCOMPARE(h->PageControl1->widget(tab), pages[tab]);
-            tabs << h->PageControl1->tabText(tab);
+        for (int tab = 0; tab < h->pageTabs->count(); ++tab) {
+            QCOMPARE(h->pageTabs->widget(tab), pages[tab]);
+            tabs << h->pageTabs->tabText(tab);
         }
         QCOMPARE(tabs, captions);
-        QCOMPARE(h->Memo2->accessibleName(), QStringLiteral("黄历名词解释"));
-        h->Button_Web->click();
+        QCOMPARE(h.Glossary()->glossaryText->accessibleName(), QStringLiteral("黄历名词解释"));
+        h->onlineButton->click();
         QCOMPARE(h.urls.size(), 2);
         QCOMPARE(h.urls[0], h.urls[1]);
     }
@@ -198,15 +225,15 @@ private slots:
     // Built later, the pages read in the script the window shows, as they do built at once.
     void laterPagesShowTheWindowsScript() {
         const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
-        FormHarness atOnce(QString(), QString(), taiwan);
-        FormHarness later(QString(), QString(), taiwan, FormHarness::Pages::AsShown);
+        WindowHarness atOnce(QString(), QString(), taiwan);
+        WindowHarness later(QString(), QString(), taiwan, WindowHarness::Pages::AsShown);
         later.ClickTab(QStringLiteral("擇日"));
-        QVERIFY(later->TabSheet4);
-        QCOMPARE(later->PageControl1->currentWidget(), static_cast<QWidget*>(later->TabSheet4));
-        for (int tab = 0; tab < atOnce->PageControl1->count(); ++tab)
-            QCOMPARE(later->PageControl1->tabText(tab), atOnce->PageControl1->tabText(tab));
-        QCOMPARE(later->Memo2->toPlainText(), atOnce->Memo2->toPlainText());
-        QCOMPARE(later->TabSheet4->Check_Animals[0]->text(), atOnce->TabSheet4->Check_Animals[0]->text());
+        QVERIFY(later.Choose());
+        QCOMPARE(later->pageTabs->currentWidget(), static_cast<QWidget*>(later.Choose()));
+        for (int tab = 0; tab < atOnce->pageTabs->count(); ++tab)
+            QCOMPARE(later->pageTabs->tabText(tab), atOnce->pageTabs->tabText(tab));
+        QCOMPARE(later.Glossary()->glossaryText->toPlainText(), atOnce.Glossary()->glossaryText->toPlainText());
+        QCOMPARE(later.Choose()->animalBoxes[0]->text(), atOnce.Choose()->animalBoxes[0]->text());
     }
 
     // A page other than the first, used last, is built and shown from the start,
@@ -216,43 +243,43 @@ private slots:
         const QLocale china(QLocale::Chinese, QLocale::China);
         QTemporaryDir settings;
         {
-            FormHarness first(QString(), settings.path());
-            first->TabSheet4->Check_Animals[6]->setChecked(true);
-            first->PageControl1->setCurrentWidget(first->TabSheet5);
+            WindowHarness first(QString(), settings.path());
+            first.Choose()->animalBoxes[6]->setChecked(true);
+            first->pageTabs->setCurrentWidget(first.Month());
             first->close();
         }
         {
-            FormHarness onMonth(QString(), settings.path(), china, FormHarness::Pages::AsShown);
-            QVERIFY(onMonth->TabSheet5);
-            QCOMPARE(onMonth->PageControl1->currentWidget(), static_cast<QWidget*>(onMonth->TabSheet5));
-            QVERIFY(onMonth->TabSheet4->Check_Animals[6]->isChecked());
-            onMonth->PageControl1->setCurrentWidget(onMonth->TabSheet1);
+            WindowHarness onMonth(QString(), settings.path(), china, WindowHarness::Pages::AsShown);
+            QVERIFY(onMonth.Month());
+            QCOMPARE(onMonth->pageTabs->currentWidget(), static_cast<QWidget*>(onMonth.Month()));
+            QVERIFY(onMonth.Choose()->animalBoxes[6]->isChecked());
+            onMonth->pageTabs->setCurrentWidget(onMonth->Query());
             onMonth->close();
         }
         {
-            FormHarness firstPageOnly(QString(), settings.path(), china, FormHarness::Pages::AsShown);
+            WindowHarness firstPageOnly(QString(), settings.path(), china, WindowHarness::Pages::AsShown);
             QVERIFY(firstPageOnly.Show());
-            QVERIFY(!firstPageOnly->TabSheet4);
+            QVERIFY(!firstPageOnly->BuiltPage(QStringLiteral("TabSheet4")));
             firstPageOnly->close();
         }
-        FormHarness next(QString(), settings.path(), china, FormHarness::Pages::AsShown);
-        QVERIFY(!next->TabSheet4);
+        WindowHarness next(QString(), settings.path(), china, WindowHarness::Pages::AsShown);
+        QVERIFY(!next->BuiltPage(QStringLiteral("TabSheet4")));
         QWidget* opened = next.ClickTab(QStringLiteral("择日"));
-        QCOMPARE(opened, static_cast<QWidget*>(next->TabSheet4));
-        QVERIFY(next->TabSheet4->Check_Animals[6]->isChecked());
+        QCOMPARE(opened, static_cast<QWidget*>(next.Choose()));
+        QVERIFY(next.Choose()->animalBoxes[6]->isChecked());
     }
 
     void captionKeepsTheVersionOfStartUp() {
-        FormHarness h;
-        h->Edit_SoftVer->setText(QStringLiteral("9.99"));
+        WindowHarness h;
+        h.About()->versionText->setText(QStringLiteral("9.99"));
         QCOMPARE(h->windowTitle(), QStringLiteral("Dayvora1.04.20160112"));
     }
 
     void eachCopyHasAWorkingFileOfItsOwn() {
         QTemporaryDir dir;
-        auto first = std::make_unique<FormHarness>(dir.path());
-        FormHarness second(dir.path());
-        const QString firstFile = first->form().Database().FilePath();
+        auto first = std::make_unique<WindowHarness>(dir.path());
+        WindowHarness second(dir.path());
+        const QString firstFile = first->window().Database().FilePath();
         const QString secondFile = second->Database().FilePath();
         QVERIFY(QFile::exists(firstFile));
         QVERIFY(QFile::exists(secondFile));
@@ -262,7 +289,7 @@ private slots:
         QCOMPARE(first->Rows(), second.Rows());
 
         // Closing one leaves the other working with full data.
-        first->form().close();
+        first->window().close();
         QVERIFY(!QFile::exists(firstFile));
         second.SearchMonth(QStringLiteral("2013"), QStringLiteral("1"));
         QCOMPARE(second.Rows(), 31);
@@ -279,11 +306,11 @@ private slots:
     void closingRemovesTheWorkingFile() {
         QFETCH(bool, byButton);
         QTemporaryDir dir;
-        FormHarness h(dir.path());
+        WindowHarness h(dir.path());
         QVERIFY(h.Show());
         QVERIFY(!WorkingFiles(dir.path()).isEmpty());
         if (byButton)
-            QTest::mouseClick(h->Button_Close, Qt::LeftButton);
+            QTest::mouseClick(h->quitButton, Qt::LeftButton);
         else
             h->close();
         QVERIFY(!h->isVisible());
@@ -300,7 +327,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
         QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("tmp"))));
         const TempPathOverride temporary(dir.filePath(QStringLiteral("tmp")));
-        FormHarness h(folder);
+        WindowHarness h(folder);
         QCOMPARE(h.notices, QStringList{});
         QCOMPARE(h.Rows(), clock.Today().daysInMonth());
         QCOMPARE(QFileInfo(h->Database().FilePath()).path(), lunova::store::WorkingDatabase::FallbackFolder());
@@ -338,7 +365,7 @@ private slots:
         if (oneFolderAboveBoth) folder = temporaryFolder + QStringLiteral("/cache/lunova");
         const TempPathOverride temporary(temporaryFolder);
         StandardErrorCapture standardError;
-        FormHarness h(folder);
+        WindowHarness h(folder);
         // Whoever started the window can read why, with the place tried, and so can the user, below the message.
         const QString told = standardError.Text();
         QVERIFY2(told.startsWith(QStringLiteral("lunova: cannot make a private working folder: ")), qPrintable(told));

@@ -1,6 +1,6 @@
 // The four web links: their addresses, built from the version text at the
 // moment of the click, and the hosts the About page shows.
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "ClickLabel.h"
 #include "WebLinks.h"
@@ -12,11 +12,11 @@
 
 using lunova::app::OfficialHost;
 using lunova::app::SupportHost;
-using lunova::testing::FormHarness;
+using lunova::testing::WindowHarness;
 
 namespace {
 
-void ClickControl(FormHarness& h, const QString& name) {
+void ClickControl(WindowHarness& h, const QString& name) {
     auto* control = h->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
@@ -42,7 +42,7 @@ private slots:
     void addresses() {
         QFETCH(QString, control);
         QFETCH(QString, address);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
         ClickControl(h, control);
         QCOMPARE(h.urls, QList<QUrl>{QUrl(address)});
@@ -63,9 +63,9 @@ private slots:
     }
     void typedVersionChangesOnlyTheQueryValue() {
         QFETCH(QString, version);
-        FormHarness h;
+        WindowHarness h;
         QVERIFY(h.Show());
-        h->Edit_SoftVer->setText(version);
+        h.About()->versionText->setText(version);
         for (const char* control : {"Button_Web", "Button_Updata", "Label3", "Label5"})
             ClickControl(h, QString::fromLatin1(control));
         QCOMPARE(h.urls.size(), 4);
@@ -90,13 +90,13 @@ private slots:
     }
 
     void aboutPageShowsTheHosts() {
-        FormHarness h;
-        QVERIFY(h->Label3->text().startsWith(QStringLiteral("官方网站：")));
-        QVERIFY(h->Label3->text().endsWith(QLatin1Char(' ') + OfficialHost()));
-        QVERIFY(h->Label5->text().startsWith(QStringLiteral("技术支持：")));
-        QVERIFY(h->Label5->text().endsWith(QLatin1Char(' ') + SupportHost()));
-        QCOMPARE(h->Label3->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(h->Label5->cursor().shape(), Qt::PointingHandCursor);
+        WindowHarness h;
+        QVERIFY(h.About()->siteLink->text().startsWith(QStringLiteral("官方网站：")));
+        QVERIFY(h.About()->siteLink->text().endsWith(QLatin1Char(' ') + OfficialHost()));
+        QVERIFY(h.About()->supportLink->text().startsWith(QStringLiteral("技术支持：")));
+        QVERIFY(h.About()->supportLink->text().endsWith(QLatin1Char(' ') + SupportHost()));
+        QCOMPARE(h.About()->siteLink->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(h.About()->supportLink->cursor().shape(), Qt::PointingHandCursor);
     }
 };
 

@@ -1,8 +1,8 @@
 // Preloaded into lunova (LD_PRELOAD) for a run on another day than the real
 // one: while LUNOVA_TEST_CLOCK holds an instant, in seconds since 1970 UTC, the
-// wall clock reads that instant; with LUNOVA_TEST_CLOCK_RUNS set too, it
-// starts there at the first reading and runs on, so that a run may pass a
-// midnight. Every other clock runs as it does.
+// wall clock reads that instant, whole seconds or with a fraction
+// (1735660799.99); with LUNOVA_TEST_CLOCK_RUNS set too, it starts there at the
+// first reading and runs on, so that a run may pass a midnight. Every other clock runs as it does.
 #include <dlfcn.h>
 #include <sys/time.h>
 #include <time.h>
@@ -25,7 +25,12 @@ int RealClock(clockid_t clock, timespec* at) {
 std::optional<timespec> FixedNow() {
     const char* text = std::getenv("LUNOVA_TEST_CLOCK");
     if (!text) return std::nullopt;
-    timespec now{static_cast<time_t>(std::strtoll(text, nullptr, 10)), 0};
+    char* fraction = nullptr;
+    timespec now{static_cast<time_t>(std::strtoll(text, &fraction, 10)), 0};
+    // A fraction of a second may follow, to nine digits.
+    if (*fraction == '.')
+        for (long unit = 100000000L; unit > 0 && *++fraction >= '0' && *fraction <= '9'; unit /= 10)
+            now.tv_nsec += (*fraction - '0') * unit;
     if (!std::getenv("LUNOVA_TEST_CLOCK_RUNS")) return now;
     static const timespec start = [] {
         timespec at{};
@@ -34,7 +39,8 @@ std::optional<timespec> FixedNow() {
     }();
     timespec since{};
     RealClock(CLOCK_MONOTONIC, &since);
-    long long nanoseconds = (since.tv_sec - start.tv_sec) * 1000000000LL + (since.tv_nsec - start.tv_nsec);
+    long long nanoseconds =
+        (since.tv_sec - start.tv_sec) * 1000000000LL + (since.tv_nsec - start.tv_nsec) + now.tv_nsec;
     now.tv_sec += static_cast<time_t>(nanoseconds / 1000000000LL);
     now.tv_nsec = static_cast<long>(nanoseconds % 1000000000LL);
     return now;

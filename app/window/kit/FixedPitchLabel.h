@@ -1,5 +1,5 @@
 // A one-line label drawn on the character pitch of the font the form was
-// designed with. Label7 parts its three headings by runs of blanks measured in
+// designed with. The query bar's headings part by runs of blanks measured in
 // the 13-pixel 宋体 (blanks 7 pixels, Chinese characters 13); drawn on that
 // pitch in whatever CJK font stands in for 宋体, each heading still stands
 // right before its own controls; under a larger font the pitch grows as the

@@ -94,7 +94,7 @@ void LunarDateButton::ShowPopup() {
     }
     popup_->move(at);
     popup_->show();
-    picker_->ComboBox_LunarYear->setFocus();
+    picker_->lunarYearBox->setFocus();
 }
 
 LunarDateButton* AddLunarCompanion(QDateEdit* edit) {

@@ -45,16 +45,16 @@ LunarDatePicker::LunarDatePicker(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    ComboBox_LunarYear = Box(this, "ComboBox_LunarYear", QStringLiteral("农历年"));
-    ComboBox_LunarMonth = Box(this, "ComboBox_LunarMonth", QStringLiteral("农历月"));
-    ComboBox_LunarDay = Box(this, "ComboBox_LunarDay", QStringLiteral("农历日"));
+    lunarYearBox = Box(this, "ComboBox_LunarYear", QStringLiteral("农历年"));
+    lunarMonthBox = Box(this, "ComboBox_LunarMonth", QStringLiteral("农历月"));
+    lunarDayBox = Box(this, "ComboBox_LunarDay", QStringLiteral("农历日"));
     // The months' names differ in length (二月, 闰二月), and which the box holds
     // turns on the year: it is as wide as its names whichever year it shows.
-    ComboBox_LunarMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboBox_LunarMonth->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the popup grows with it
+    lunarMonthBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lunarMonthBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the popup grows with it
     for (int year = FirstLunarYear(); year <= LastLunarYear(); ++year)
-        ComboBox_LunarYear->addItem(QStringLiteral("%1年").arg(year), year);
-    for (QComboBox* box : {ComboBox_LunarYear, ComboBox_LunarMonth, ComboBox_LunarDay}) {
+        lunarYearBox->addItem(QStringLiteral("%1年").arg(year), year);
+    for (QComboBox* box : {lunarYearBox, lunarMonthBox, lunarDayBox}) {
         layout->addWidget(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) Choose();
@@ -74,8 +74,8 @@ void LunarDatePicker::keyPressEvent(QKeyEvent* event) {
 }
 
 calendar::LunarDate LunarDatePicker::lunarDate() const {
-    const int key = ComboBox_LunarMonth->currentData().toInt();
-    return {ComboBox_LunarYear->currentData().toInt(), key / 2, key % 2 == 1, ComboBox_LunarDay->currentIndex() + 1};
+    const int key = lunarMonthBox->currentData().toInt();
+    return {lunarYearBox->currentData().toInt(), key / 2, key % 2 == 1, lunarDayBox->currentIndex() + 1};
 }
 
 void LunarDatePicker::setDate(QDate date) {
@@ -87,7 +87,7 @@ void LunarDatePicker::setDate(QDate date) {
 
 void LunarDatePicker::Show(const calendar::LunarDate& lunar) {
     const QScopedValueRollback filling(filling_, true);
-    ComboBox_LunarYear->setCurrentIndex(ComboBox_LunarYear->findData(lunar.year));
+    lunarYearBox->setCurrentIndex(lunarYearBox->findData(lunar.year));
     FillMonths(lunar.year, lunar.month, lunar.leap);
     FillDays(calendar::LunarMonthLength(lunar.year, lunar.month, lunar.leap), lunar.day);
 }
@@ -95,23 +95,23 @@ void LunarDatePicker::Show(const calendar::LunarDate& lunar) {
 // The year's months as the table has them (the almanac's first lunar year
 // only from its 冬月), the given one chosen.
 void LunarDatePicker::FillMonths(int year, int month, bool leap) {
-    ComboBox_LunarMonth->clear();
+    lunarMonthBox->clear();
     const int leapMonth = calendar::LeapMonthOf(year);
     for (int m = 1; m <= 12; ++m)
         for (const bool isLeap : {false, true}) {
             if (isLeap && m != leapMonth) continue;
             if (calendar::LunarMonthLength(year, m, isLeap) == 0) continue;
-            ComboBox_LunarMonth->addItem(Q(calendar::CustomaryMonthText({year, m, isLeap, 1})), MonthKey(m, isLeap));
+            lunarMonthBox->addItem(Q(calendar::CustomaryMonthText({year, m, isLeap, 1})), MonthKey(m, isLeap));
         }
-    ComboBox_LunarMonth->setCurrentIndex(std::max(0, ComboBox_LunarMonth->findData(MonthKey(month, leap))));
-    ShowInScript(ComboBox_LunarMonth);
+    lunarMonthBox->setCurrentIndex(std::max(0, lunarMonthBox->findData(MonthKey(month, leap))));
+    ShowInScript(lunarMonthBox);
 }
 
 void LunarDatePicker::FillDays(int length, int day) {
-    ComboBox_LunarDay->clear();
-    for (int d = 1; d <= length; ++d) ComboBox_LunarDay->addItem(Q(calendar::LunarDayText(d)));
-    ComboBox_LunarDay->setCurrentIndex(std::clamp(day, 1, std::max(1, length)) - 1);
-    ShowInScript(ComboBox_LunarDay);
+    lunarDayBox->clear();
+    for (int d = 1; d <= length; ++d) lunarDayBox->addItem(Q(calendar::LunarDayText(d)));
+    lunarDayBox->setCurrentIndex(std::clamp(day, 1, std::max(1, length)) - 1);
+    ShowInScript(lunarDayBox);
 }
 
 // The boxes' date, kept to what exists: a leap month the year lacks is its
@@ -124,11 +124,11 @@ void LunarDatePicker::Choose() {
         const int leapMonth = calendar::LeapMonthOf(wanted.year);
         if (wanted.leap && wanted.month != leapMonth) wanted.leap = false;
         FillMonths(wanted.year, wanted.month, wanted.leap);
-        const int key = ComboBox_LunarMonth->currentData().toInt();
+        const int key = lunarMonthBox->currentData().toInt();
         wanted.month = key / 2;
         wanted.leap = key % 2 == 1;
         FillDays(calendar::LunarMonthLength(wanted.year, wanted.month, wanted.leap), wanted.day);
-        wanted.day = ComboBox_LunarDay->currentIndex() + 1;
+        wanted.day = lunarDayBox->currentIndex() + 1;
     }
     const auto day = calendar::DayOfLunarDate(wanted);
     const sys_days chosen = std::clamp(day.value_or(wanted.year < FirstLunarYear() + 1 ? calendar::kFirstAlmanacDay

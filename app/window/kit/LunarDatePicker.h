@@ -23,9 +23,9 @@ public:
     QDate date() const { return date_; }
     calendar::LunarDate lunarDate() const;
 
-    QComboBox* ComboBox_LunarYear;
-    QComboBox* ComboBox_LunarMonth;  // each item's data: the month, and whether it is the leap one
-    QComboBox* ComboBox_LunarDay;
+    QComboBox* lunarYearBox;
+    QComboBox* lunarMonthBox;  // each item's data: the month, and whether it is the leap one
+    QComboBox* lunarDayBox;
 
 public slots:
     // Shows the lunar date of the day, without telling dateChosen.

@@ -1,7 +1,8 @@
 // What a screen reader says for a control besides its value. A combo box on
 // Linux gives its value as its name, and names itself by the label that has it
-// as buddy; a caption the window draws elsewhere (Label7 holds three at once)
-// is given to such a control by a label of its own that is never shown.
+// as buddy; a caption the window draws elsewhere (the query bar's headings,
+// three at once) is given to such a control by a label of its own that is
+// never shown.
 #pragma once
 
 #include <QString>

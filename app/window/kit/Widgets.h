@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 
 namespace lunova::app {
 
@@ -30,6 +31,23 @@ inline void ReadOnlyText(QPlainTextEdit* text) {
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);
+}
+
+// A read-only text with its scroll bar always there, its lines wrapped at its width.
+inline QPlainTextEdit* ReadOnlyMemo(QWidget* parent, const char* name) {
+    auto* memo = Named(new QPlainTextEdit(parent), name);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ReadOnlyText(memo);
+    return memo;
+}
+
+// A column of controls filling `parent`, `margin` around and between them.
+inline QVBoxLayout* FillingLayout(QWidget* parent, int margin) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+    return layout;
 }
 
 }  // namespace lunova::app

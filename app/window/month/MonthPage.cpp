@@ -99,8 +99,7 @@ QString NoSuchLunarDay(const calendar::LunarDate& lunar) {
 }  // namespace
 
 MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> animals, QWidget* parent)
-    : QWidget(parent), outlets_(std::move(outlets)), animals_(std::move(animals)), selected_(present::Today()) {
-    setObjectName(QStringLiteral("TabSheet5"));
+    : Page(parent), outlets_(std::move(outlets)), animals_(std::move(animals)), selected_(present::Today()) {
     model_ = Named(new MonthGridModel(this), "Model_Month");
 
     auto* page = new QVBoxLayout(this);
@@ -109,42 +108,42 @@ MonthPage::MonthPage(UserOutlets outlets, std::function<std::vector<int>()> anim
     page->addWidget(BuildBar());
     page->addWidget(BuildMarkBar());
 
-    Grid_Month = Named(new QTableView(this), "Grid_Month");
-    Grid_Month->setModel(model_);
+    monthGrid = Named(new QTableView(this), "Grid_Month");
+    monthGrid->setModel(model_);
     new AnniversaryMenu(
-        Grid_Month,
+        monthGrid,
         [this](const QModelIndex& cell) -> std::optional<sys_days> {
             if (!cell.isValid()) return std::nullopt;
             return model_->Days().DayAt(cell.row(), cell.column());
         },
         outlets_);
-    Grid_Month->setItemDelegate(new MonthCellDelegate(Grid_Month));
-    Grid_Month->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Month->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Month->setTabKeyNavigation(false);
-    Grid_Month->setShowGrid(true);
-    Grid_Month->verticalHeader()->hide();
-    Grid_Month->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Grid_Month->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Grid_Month->horizontalHeader()->setHighlightSections(false);
-    Grid_Month->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid_Month->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid_Month->installEventFilter(this);
-    Grid_Month->viewport()->installEventFilter(this);
+    monthGrid->setItemDelegate(new MonthCellDelegate(monthGrid));
+    monthGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    monthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    monthGrid->setTabKeyNavigation(false);
+    monthGrid->setShowGrid(true);
+    monthGrid->verticalHeader()->hide();
+    monthGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    monthGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    monthGrid->horizontalHeader()->setHighlightSections(false);
+    monthGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthGrid->installEventFilter(this);
+    monthGrid->viewport()->installEventFilter(this);
 
     FitGridToFont();
 
-    Card_Day = Named(new DayCard(this), "Card_Day");
+    dayCard = Named(new DayCard(this), "Card_Day");
     FitToFont();
 
     auto* days = new QHBoxLayout;
     days->setSpacing(6);
-    days->addWidget(Grid_Month, 3);
-    days->addWidget(Card_Day, 2);
+    days->addWidget(monthGrid, 3);
+    days->addWidget(dayCard, 2);
     page->addLayout(days, 1);
 
-    Label_MonthStatus = Named(new QLabel(this), "Label_MonthStatus");
-    page->addWidget(Label_MonthStatus);
+    monthStatus = Named(new QLabel(this), "Label_MonthStatus");
+    page->addWidget(monthStatus);
 
     SetTabOrder();
     NameForScreenReaders();
@@ -161,31 +160,31 @@ QWidget* MonthPage::BuildBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    Button_PrevMonth = Named(PushButton(QStringLiteral("◀"), bar), "Button_PrevMonth");
-    SpinBox_Year = Named(new QSpinBox(bar), "SpinBox_Year");
-    SpinBox_Year->setRange(calendar::kFirstAlmanacYear, calendar::kLastAlmanacYear);
-    SpinBox_Year->setSuffix(QStringLiteral("年"));
-    ComboBox_Month = Named(new QComboBox(bar), "ComboBox_Month");
-    for (int m = 1; m <= 12; ++m) ComboBox_Month->addItem(QStringLiteral("%1月").arg(m));
-    Button_NextMonth = Named(PushButton(QStringLiteral("▶"), bar), "Button_NextMonth");
-    Button_Today = Named(PushButton(QStringLiteral("今天"), bar), "Button_Today");
-    Edit_Jump = Named(new QLineEdit(bar), "Edit_Jump");
-    Edit_Jump->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6 或 2027年正月初一"));
-    Edit_Jump->setClearButtonEnabled(true);
-    Button_Lunar = Named(new LunarDateButton(bar), "Button_LunarJump");
-    Button_Lunar->setText(QStringLiteral("农历…"));
-    Button_Lunar->setToolTip(QStringLiteral("按农历年、月、日跳到日期"));
-    Check_SundayFirst = Named(new QCheckBox(QStringLiteral("周日开始"), bar), "Check_SundayFirst");
-    Button_Print = Named(PushButton(QStringLiteral("打印…"), bar), "Button_Print");
-    for (QWidget* w : QList<QWidget*>{Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today})
+    previousMonthButton = Named(PushButton(QStringLiteral("◀"), bar), "Button_PrevMonth");
+    yearBox = Named(new QSpinBox(bar), "SpinBox_Year");
+    yearBox->setRange(calendar::kFirstAlmanacYear, calendar::kLastAlmanacYear);
+    yearBox->setSuffix(QStringLiteral("年"));
+    monthBox = Named(new QComboBox(bar), "ComboBox_Month");
+    for (int m = 1; m <= 12; ++m) monthBox->addItem(QStringLiteral("%1月").arg(m));
+    nextMonthButton = Named(PushButton(QStringLiteral("▶"), bar), "Button_NextMonth");
+    todayButton = Named(PushButton(QStringLiteral("今天"), bar), "Button_Today");
+    jumpEdit = Named(new QLineEdit(bar), "Edit_Jump");
+    jumpEdit->setPlaceholderText(QStringLiteral("跳到日期 2027-2-6 或 2027年正月初一"));
+    jumpEdit->setClearButtonEnabled(true);
+    lunarButton = Named(new LunarDateButton(bar), "Button_LunarJump");
+    lunarButton->setText(QStringLiteral("农历…"));
+    lunarButton->setToolTip(QStringLiteral("按农历年、月、日跳到日期"));
+    sundayFirstBox = Named(new QCheckBox(QStringLiteral("周日开始"), bar), "Check_SundayFirst");
+    printButton = Named(PushButton(QStringLiteral("打印…"), bar), "Button_Print");
+    for (QWidget* w : QList<QWidget*>{previousMonthButton, yearBox, monthBox, nextMonthButton, todayButton})
         layout->addWidget(w);
     layout->addSpacing(8);
-    layout->addWidget(Edit_Jump, 1);
-    layout->addWidget(Button_Lunar);
-    layout->addWidget(Check_SundayFirst);
-    layout->addWidget(Button_Print);
-    WheelGuard::Guard(SpinBox_Year);
-    WheelGuard::Guard(ComboBox_Month);
+    layout->addWidget(jumpEdit, 1);
+    layout->addWidget(lunarButton);
+    layout->addWidget(sundayFirstBox);
+    layout->addWidget(printButton);
+    WheelGuard::Guard(yearBox);
+    WheelGuard::Guard(monthBox);
     return bar;
 }
 
@@ -195,86 +194,86 @@ QWidget* MonthPage::BuildMarkBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* label = new QLabel(QStringLiteral("标出宜："), bar);
-    Edit_MarkActivity = Named(new QLineEdit(bar), "Edit_MarkActivity");
-    Edit_MarkActivity->setPlaceholderText(QStringLiteral("活动，如 嫁娶、搬家"));
-    Edit_MarkActivity->setClearButtonEnabled(true);
-    auto* completer = new QCompleter(ActivityNames(), Edit_MarkActivity);
+    markActivityEdit = Named(new QLineEdit(bar), "Edit_MarkActivity");
+    markActivityEdit->setPlaceholderText(QStringLiteral("活动，如 嫁娶、搬家"));
+    markActivityEdit->setClearButtonEnabled(true);
+    auto* completer = new QCompleter(ActivityNames(), markActivityEdit);
     completer->setFilterMode(Qt::MatchContains);
-    Edit_MarkActivity->setCompleter(completer);
-    label->setBuddy(Edit_MarkActivity);
-    Label_MarkResult = Named(new QLabel(bar), "Label_MarkResult");
-    Label_MarkResult->setWordWrap(true);
-    Label_MarkLegend = Named(new QLabel(bar), "Label_MarkLegend");
-    Label_MarkLegend->setTextFormat(Qt::RichText);
+    markActivityEdit->setCompleter(completer);
+    label->setBuddy(markActivityEdit);
+    markResult = Named(new QLabel(bar), "Label_MarkResult");
+    markResult->setWordWrap(true);
+    markLegend = Named(new QLabel(bar), "Label_MarkLegend");
+    markLegend->setTextFormat(Qt::RichText);
     ShowLegend();
-    Button_ToChoose = Named(PushButton(QStringLiteral("到择日页"), bar), "Button_ToChoose");
+    chooseButton = Named(PushButton(QStringLiteral("到择日页"), bar), "Button_ToChoose");
     layout->addWidget(label);
-    layout->addWidget(Edit_MarkActivity, 1);
-    layout->addWidget(Label_MarkResult, 2);
-    layout->addWidget(Label_MarkLegend);
-    layout->addWidget(Button_ToChoose);
+    layout->addWidget(markActivityEdit, 1);
+    layout->addWidget(markResult, 2);
+    layout->addWidget(markLegend);
+    layout->addWidget(chooseButton);
     return bar;
 }
 
 void MonthPage::SetTabOrder() {
-    const QList<QWidget*> order = {Button_PrevMonth, SpinBox_Year, ComboBox_Month, Button_NextMonth, Button_Today,
-                                   Edit_Jump, Button_Lunar, Check_SundayFirst, Button_Print, Edit_MarkActivity, Button_ToChoose,
-                                   Grid_Month, Card_Day};
+    const QList<QWidget*> order = {previousMonthButton, yearBox, monthBox, nextMonthButton, todayButton,
+                                   jumpEdit, lunarButton, sundayFirstBox, printButton, markActivityEdit, chooseButton,
+                                   monthGrid, dayCard};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MonthPage::NameForScreenReaders() {
     const std::pair<QWidget*, QString> names[] = {
-        {Button_PrevMonth, QStringLiteral("月历：上个月")},  {SpinBox_Year, QStringLiteral("月历：年")},
-        {ComboBox_Month, QStringLiteral("月历：月")},        {Button_NextMonth, QStringLiteral("月历：下个月")},
-        {Button_Today, QStringLiteral("月历：今天")},        {Edit_Jump, QStringLiteral("月历：跳到日期")},
-        {Button_Lunar, QStringLiteral("月历：按农历跳到日期")},
-        {Check_SundayFirst, QStringLiteral("月历：周日开始")}, {Button_Print, QStringLiteral("月历：打印本月")},
-        {Edit_MarkActivity, QStringLiteral("月历：标出宜某事的日子")},
-        {Button_ToChoose, QStringLiteral("月历：到择日页找本月的日子")},
-        {Grid_Month, QStringLiteral("月历")},                {Card_Day, QStringLiteral("所选日子的黄历")},
+        {previousMonthButton, QStringLiteral("月历：上个月")},  {yearBox, QStringLiteral("月历：年")},
+        {monthBox, QStringLiteral("月历：月")},        {nextMonthButton, QStringLiteral("月历：下个月")},
+        {todayButton, QStringLiteral("月历：今天")},        {jumpEdit, QStringLiteral("月历：跳到日期")},
+        {lunarButton, QStringLiteral("月历：按农历跳到日期")},
+        {sundayFirstBox, QStringLiteral("月历：周日开始")}, {printButton, QStringLiteral("月历：打印本月")},
+        {markActivityEdit, QStringLiteral("月历：标出宜某事的日子")},
+        {chooseButton, QStringLiteral("月历：到择日页找本月的日子")},
+        {monthGrid, QStringLiteral("月历")},                {dayCard, QStringLiteral("所选日子的黄历")},
     };
     for (const auto& [control, caption] : names) lunova::app::NameForScreenReaders(control, caption);
-    NameClearButton(Edit_Jump, QStringLiteral("清除日期"));
-    NameClearButton(Edit_MarkActivity, QStringLiteral("清除事项"));
-    Button_PrevMonth->setToolTip(QStringLiteral("上个月 (Page Up)"));
-    Button_NextMonth->setToolTip(QStringLiteral("下个月 (Page Down)"));
-    Button_Today->setToolTip(QStringLiteral("今天 (Home)"));
-    Edit_Jump->setToolTip(QStringLiteral("输入日期后回车 (Ctrl+G)"));
+    NameClearButton(jumpEdit, QStringLiteral("清除日期"));
+    NameClearButton(markActivityEdit, QStringLiteral("清除事项"));
+    previousMonthButton->setToolTip(QStringLiteral("上个月 (Page Up)"));
+    nextMonthButton->setToolTip(QStringLiteral("下个月 (Page Down)"));
+    todayButton->setToolTip(QStringLiteral("今天 (Home)"));
+    jumpEdit->setToolTip(QStringLiteral("输入日期后回车 (Ctrl+G)"));
 }
 
 void MonthPage::ConnectHandlers() {
-    connect(Button_PrevMonth, &QPushButton::clicked, this, [this] { MoveMonths(-1); });
-    connect(Button_NextMonth, &QPushButton::clicked, this, [this] { MoveMonths(1); });
-    connect(Button_Today, &QPushButton::clicked, this, [this] { SelectDay(present::Today()); });
-    connect(SpinBox_Year, &QSpinBox::valueChanged, this, &MonthPage::ShowPickedMonth);
-    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, &MonthPage::ShowPickedMonth);
-    connect(Check_SundayFirst, &QCheckBox::toggled, this, [this] { ShowMonth(ShownMonth()); });
-    connect(Edit_Jump, &QLineEdit::returnPressed, this, [this] {
-        if (JumpTo(Edit_Jump->text())) {
-            Edit_Jump->clear();
-            Grid_Month->setFocus();
+    connect(previousMonthButton, &QPushButton::clicked, this, [this] { MoveMonths(-1); });
+    connect(nextMonthButton, &QPushButton::clicked, this, [this] { MoveMonths(1); });
+    connect(todayButton, &QPushButton::clicked, this, [this] { SelectDay(present::Today()); });
+    connect(yearBox, &QSpinBox::valueChanged, this, &MonthPage::ShowPickedMonth);
+    connect(monthBox, &QComboBox::currentIndexChanged, this, &MonthPage::ShowPickedMonth);
+    connect(sundayFirstBox, &QCheckBox::toggled, this, [this] { ShowMonth(ShownMonth()); });
+    connect(jumpEdit, &QLineEdit::returnPressed, this, [this] {
+        if (JumpTo(jumpEdit->text())) {
+            jumpEdit->clear();
+            monthGrid->setFocus();
         }
     });
-    connect(Button_Lunar, &LunarDateButton::dateChosen, this, [this](QDate date) { SelectDay(present::ToSysDays(date)); });
-    connect(Edit_MarkActivity, &QLineEdit::textChanged, this, &MonthPage::MarkDays);
+    connect(lunarButton, &LunarDateButton::dateChosen, this, [this](QDate date) { SelectDay(present::ToSysDays(date)); });
+    connect(markActivityEdit, &QLineEdit::textChanged, this, &MonthPage::MarkDays);
     connect(&WindowScript::Instance(), &WindowScript::changed, this, &MonthPage::OfferActivitiesInScript);
-    connect(Button_ToChoose, &QPushButton::clicked, this,
-            [this] { emit chooseRequested(ShownMonth(), TypedActivity(Edit_MarkActivity->text())); });
-    connect(Button_Print, &QPushButton::clicked, this, &MonthPage::Button_PrintClick);
-    connect(Grid_Month->selectionModel(), &QItemSelectionModel::currentChanged, this, &MonthPage::FollowCurrentCell);
+    connect(chooseButton, &QPushButton::clicked, this,
+            [this] { emit chooseRequested(ShownMonth(), TypedActivity(markActivityEdit->text())); });
+    connect(printButton, &QPushButton::clicked, this, &MonthPage::Print);
+    connect(monthGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &MonthPage::FollowCurrentCell);
     auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     jump->setContext(Qt::WidgetWithChildrenShortcut);
     connect(jump, &QShortcut::activated, this, [this] {
-        Edit_Jump->setFocus();
-        Edit_Jump->selectAll();
+        jumpEdit->setFocus();
+        jumpEdit->selectAll();
     });
 }
 
 // ---- Moving -----------------------------------------------------------------
 
 present::WeekStart MonthPage::Start() const {
-    return Check_SundayFirst->isChecked() ? present::WeekStart::Sunday : present::WeekStart::Monday;
+    return sundayFirstBox->isChecked() ? present::WeekStart::Sunday : present::WeekStart::Monday;
 }
 
 year_month MonthPage::ShownMonth() const { return model_->Days().Month(); }
@@ -282,10 +281,10 @@ year_month MonthPage::ShownMonth() const { return model_->Days().Month(); }
 void MonthPage::ShowMonth(year_month month) {
     model_->ShowMonth(month, Start());
     {
-        const QSignalBlocker year(SpinBox_Year);
-        const QSignalBlocker monthBox(ComboBox_Month);
-        SpinBox_Year->setValue(static_cast<int>(month.year()));
-        ComboBox_Month->setCurrentIndex(static_cast<int>(static_cast<unsigned>(month.month())) - 1);
+        const QSignalBlocker fromCodeYear(yearBox);
+        const QSignalBlocker fromCodeMonth(monthBox);
+        yearBox->setValue(static_cast<int>(month.year()));
+        monthBox->setCurrentIndex(static_cast<int>(static_cast<unsigned>(month.month())) - 1);
     }
     MarkDays();
     if (year_month_day{selected_}.year() / year_month_day{selected_}.month() != month)
@@ -296,7 +295,7 @@ void MonthPage::ShowMonth(year_month month) {
 void MonthPage::ShowHolidaysAnew() { ShowMonth(ShownMonth()); }
 
 void MonthPage::ShowPickedMonth() {
-    ShowMonth(year{SpinBox_Year->value()} / month{static_cast<unsigned>(ComboBox_Month->currentIndex() + 1)});
+    ShowMonth(year{yearBox->value()} / month{static_cast<unsigned>(monthBox->currentIndex() + 1)});
 }
 
 void MonthPage::SelectDay(sys_days day) {
@@ -310,12 +309,12 @@ void MonthPage::SelectDay(sys_days day) {
     int row = 0, column = 0;
     if (model_->Days().CellOf(day, row, column)) {
         following_ = true;
-        Grid_Month->setCurrentIndex(model_->index(row, column));
+        monthGrid->setCurrentIndex(model_->index(row, column));
         following_ = false;
     }
-    Card_Day->ShowDay(model_->Days().Record(row, column));
-    Button_Lunar->setDate(present::ToQDate(day));
-    SetShownText(Label_MonthStatus, QString::fromStdString(present::MonthHeading(ShownMonth())));
+    dayCard->ShowDay(model_->Days().Record(row, column));
+    lunarButton->setDate(present::ToQDate(day));
+    SetShownText(monthStatus, QString::fromStdString(present::MonthHeading(ShownMonth())));
 }
 
 void MonthPage::MoveMonths(int months) {
@@ -333,13 +332,13 @@ bool MonthPage::JumpTo(const QString& typed) {
     if (!match.hasMatch()) {
         const present::DateReading reading = present::ReadDate(typed);
         if (reading.fault == present::DateFault::NoSuchLunarDay) {
-            SetShownText(Label_MonthStatus, NoSuchLunarDay(*reading.lunar));
+            SetShownText(monthStatus, NoSuchLunarDay(*reading.lunar));
             return false;
         }
         if (reading.day) wanted = *reading.day;
     }
     if (!wanted.ok() || !calendar::InAlmanacRange(sys_days{wanted})) {
-        SetShownText(Label_MonthStatus, QStringLiteral("“%1”不是%2的日期").arg(typed.trimmed(), AlmanacYears()));
+        SetShownText(monthStatus, QStringLiteral("“%1”不是%2的日期").arg(typed.trimmed(), AlmanacYears()));
         return false;
     }
     SelectDay(sys_days{wanted});
@@ -350,7 +349,7 @@ bool MonthPage::JumpTo(const QString& typed) {
 // selected one, and a day of a neighbouring month turns the page.
 void MonthPage::FollowCurrentCell() {
     if (following_) return;
-    const QModelIndex current = Grid_Month->currentIndex();
+    const QModelIndex current = monthGrid->currentIndex();
     if (!current.isValid()) return;
     SelectDay(model_->Days().DayAt(current.row(), current.column()));
 }
@@ -369,35 +368,35 @@ bool MonthPage::MoveByKey(int key) {
 }
 
 void MonthPage::FitToFont() {
-    Card_Day->setMinimumWidth(FontScaled(kCardWidth));
+    dayCard->setMinimumWidth(FontScaled(kCardWidth));
     FitGridToFont();  // the grid's titles may have taken the font after the grid
 }
 
 // Each cell keeps its day, its badge and its lunar line: the grid takes the
 // room its font needs, never less than designed.
 void MonthPage::FitGridToFont() {
-    const QSize cell = LeastScreenCell(Grid_Month->font());
-    const int titles = Grid_Month->horizontalHeader()->sizeHint().height();
-    const int frame = 2 * Grid_Month->frameWidth();
-    Grid_Month->setMinimumSize(std::max(7 * 44, 7 * (cell.width() + 1) + frame),
+    const QSize cell = LeastScreenCell(monthGrid->font());
+    const int titles = monthGrid->horizontalHeader()->sizeHint().height();
+    const int frame = 2 * monthGrid->frameWidth();
+    monthGrid->setMinimumSize(std::max(7 * 44, 7 * (cell.width() + 1) + frame),
                                std::max(6 * 40, titles + 6 * (cell.height() + 1) + frame));
 }
 
 bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid_Month && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+    if (watched == monthGrid && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
                                   event->type() == QEvent::Polish))
         FitGridToFont();
-    if (watched == Grid_Month && event->type() == QEvent::KeyPress) {
+    if (watched == monthGrid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
             if (MoveByKey(key->key())) return true;
     }
-    if (watched == Grid_Month->viewport() && event->type() == QEvent::Wheel) {
+    if (watched == monthGrid->viewport() && event->type() == QEvent::Wheel) {
         const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (steps != 0) MoveMonths(steps > 0 ? -1 : 1);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return Page::eventFilter(watched, event);
 }
 
 // ---- Marking and printing ----------------------------------------------------
@@ -405,17 +404,17 @@ bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
 // Marks the days and says what it marked: the month's days the activity
 // suits and those it is warned against, or that no activity has the name.
 void MonthPage::MarkDays() {
-    const QString wanted = TypedActivity(Edit_MarkActivity->text());
+    const QString wanted = TypedActivity(markActivityEdit->text());
     const MarkCount count = model_->MarkActivity(wanted.toStdString(), animals_ ? animals_() : std::vector<int>{});
     if (wanted.isEmpty()) {
-        SetShownText(Label_MarkResult, QString());
+        SetShownText(markResult, QString());
     } else if (calendar::ActivitiesMeant(wanted.toStdString()).empty()) {
-        SetShownText(Label_MarkResult, present::NoSuchActivityMessage(Edit_MarkActivity->text().trimmed(),
+        SetShownText(markResult, present::NoSuchActivityMessage(markActivityEdit->text().trimmed(),
                                                                       present::NearestActivityNames(wanted)));
     } else {
         QString said = QStringLiteral("本月宜%1的有%2天，忌%1的有%3天").arg(wanted).arg(count.suits).arg(count.warned);
         if (count.clashing > 0) said += QStringLiteral("；另有%1天冲所选属相，未标").arg(count.clashing);
-        SetShownText(Label_MarkResult, said);
+        SetShownText(markResult, said);
     }
 }
 
@@ -426,32 +425,32 @@ void MonthPage::ShowLegend() {
                                        swatch.arg(WarnedMarkColor().name(), QStringLiteral("◤"), QStringLiteral("忌")),
                                        swatch.arg(TodayColor(palette()).name(), QStringLiteral("□"), QStringLiteral("今天"))}
                                .join(QStringLiteral("&nbsp;&nbsp;"));
-    Label_MarkLegend->setToolTip(QStringLiteral("绿条：宜所标之事；红角：忌所标之事；橙框：今天；淡色：上月、下月的日子"));
-    SetShownText(Label_MarkLegend, legend);
+    markLegend->setToolTip(QStringLiteral("绿条：宜所标之事；红角：忌所标之事；橙框：今天；淡色：上月、下月的日子"));
+    SetShownText(markLegend, legend);
 }
 
 // The names 标出宜 completes, in the script the user reads and types.
 void MonthPage::OfferActivitiesInScript() {
     QStringList names;
     for (const QString& name : ActivityNames()) names << Shown(name);
-    if (auto* offered = qobject_cast<QStringListModel*>(Edit_MarkActivity->completer()->model())) offered->setStringList(names);
+    if (auto* offered = qobject_cast<QStringListModel*>(markActivityEdit->completer()->model())) offered->setStringList(names);
 }
 
-void MonthPage::Button_PrintClick() {
+void MonthPage::Print() {
     const year_month month = ShownMonth();
     const present::WeekStart start = Start();
     outlets_.previewPrint(QStringLiteral("月历 %1").arg(QString::fromStdString(present::MonthHeading(month))),
                           [month, start](QPrinter* printer) { PrintMonths(*printer, {month}, start); });
 }
 
-void MonthPage::RestoreChoices(const QSettings& settings) {
-    if (settings.contains(kSundayFirstKey)) Check_SundayFirst->setChecked(settings.value(kSundayFirstKey).toBool());
-    if (settings.contains(kMarkKey)) Edit_MarkActivity->setText(settings.value(kMarkKey).toString());
+void MonthPage::RestoreSettings(const QSettings& settings) {
+    if (settings.contains(kSundayFirstKey)) sundayFirstBox->setChecked(settings.value(kSundayFirstKey).toBool());
+    if (settings.contains(kMarkKey)) markActivityEdit->setText(settings.value(kMarkKey).toString());
 }
 
-void MonthPage::SaveChoices(QSettings& settings) const {
-    settings.setValue(kSundayFirstKey, Check_SundayFirst->isChecked());
-    settings.setValue(kMarkKey, Edit_MarkActivity->text());
+void MonthPage::SaveSettings(QSettings& settings) const {
+    settings.setValue(kSundayFirstKey, sundayFirstBox->isChecked());
+    settings.setValue(kMarkKey, markActivityEdit->text());
 }
 
 }  // namespace lunova::app

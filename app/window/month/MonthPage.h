@@ -6,7 +6,7 @@
 #include "MonthCalendar.h"
 #include "UserOutlets.h"
 
-#include <QWidget>
+#include "Page.h"
 
 #include <chrono>
 #include <functional>
@@ -27,7 +27,7 @@ class DayCard;
 class LunarDateButton;
 class MonthGridModel;
 
-class MonthPage : public QWidget {
+class MonthPage : public Page {
     Q_OBJECT
 
 public:
@@ -36,6 +36,7 @@ public:
 
     // Shows the day, in its month, and its card; a day outside the almanac is passed by.
     void SelectDay(std::chrono::sys_days day);
+    void ShowDay(std::chrono::sys_days day) override { SelectDay(day); }
     std::chrono::sys_days SelectedDay() const { return selected_; }
     std::chrono::year_month ShownMonth() const;
     // Moves by whole months, keeping the day of the month where it exists.
@@ -43,32 +44,32 @@ public:
     // Reads 2027-2-6, 2027/2/6 or 2027.2.6 and goes there; false when it is no day of the almanac.
     bool JumpTo(const QString& typed);
     // Opens the print dialog with the shown month.
-    void Button_PrintClick();
+    void Print();
 
-    void RestoreChoices(const QSettings& settings);
-    void SaveChoices(QSettings& settings) const;
+    void RestoreSettings(const QSettings& settings) override;
+    void SaveSettings(QSettings& settings) const override;
     // The card's and the grid's least sizes anew for the window's font, as
     // when the desktop's has changed.
-    void FitToFont();
+    void FitToFont() override;
     // The month again, its holidays those of the region now in use.
-    void ShowHolidaysAnew();
+    void ShowHolidaysAnew() override;
 
-    QPushButton* Button_PrevMonth;
-    QSpinBox* SpinBox_Year;
-    QComboBox* ComboBox_Month;
-    QPushButton* Button_NextMonth;
-    QPushButton* Button_Today;
-    QLineEdit* Edit_Jump;
-    LunarDateButton* Button_Lunar;  // the jump by a lunar date
-    QCheckBox* Check_SundayFirst;
-    QLineEdit* Edit_MarkActivity;
-    QLabel* Label_MarkResult;  // what 标出宜 marked, or why it marked nothing
-    QLabel* Label_MarkLegend;  // what the marks and today's outline mean
-    QPushButton* Button_ToChoose;
-    QPushButton* Button_Print;
-    QTableView* Grid_Month;
-    DayCard* Card_Day;
-    QLabel* Label_MonthStatus;
+    QPushButton* previousMonthButton;
+    QSpinBox* yearBox;
+    QComboBox* monthBox;
+    QPushButton* nextMonthButton;
+    QPushButton* todayButton;
+    QLineEdit* jumpEdit;
+    LunarDateButton* lunarButton;  // the jump by a lunar date
+    QCheckBox* sundayFirstBox;
+    QLineEdit* markActivityEdit;
+    QLabel* markResult;  // what 标出宜 marked, or why it marked nothing
+    QLabel* markLegend;  // what the marks and today's outline mean
+    QPushButton* chooseButton;
+    QPushButton* printButton;
+    QTableView* monthGrid;
+    DayCard* dayCard;
+    QLabel* monthStatus;
 
 signals:
     // The month and the marked activity, for the 择日 page.

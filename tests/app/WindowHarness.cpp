@@ -1,4 +1,4 @@
-#include "FormHarness.h"
+#include "WindowHarness.h"
 
 #include "AlmanacSchema.h"
 #include "MonthSheet.h"
@@ -17,7 +17,7 @@
 
 namespace lunova::testing {
 
-FormHarness::FormHarness(const QString& folder, const QString& settingsFolder, const QLocale& systemLocale, Pages pages)
+WindowHarness::WindowHarness(const QString& folder, const QString& settingsFolder, const QLocale& systemLocale, Pages pages)
     : folder_(folder.isEmpty() ? temporary_.path() : folder) {
     const QString settings = settingsFolder.isEmpty() ? settingsTemporary_.path() : settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
@@ -47,42 +47,42 @@ FormHarness::FormHarness(const QString& folder, const QString& settingsFolder, c
         paint(&printer);
     };
     outlets.systemLocale = [systemLocale] { return systemLocale; };
-    form_ = std::make_unique<app::TForm1>(folder_, outlets);
-    if (pages == Pages::All) form_->BuildLaterPages();
+    window_ = std::make_unique<app::MainWindow>(folder_, outlets);
+    if (pages == Pages::All) window_->BuildEveryPage();
 }
 
-FormHarness::~FormHarness() = default;
+WindowHarness::~WindowHarness() = default;
 
-bool FormHarness::Show() {
-    form_->show();
-    form_->activateWindow();
-    return QTest::qWaitForWindowExposed(form_.get());
+bool WindowHarness::Show() {
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowExposed(window_.get());
 }
 
-void FormHarness::ClearMessages() {
+void WindowHarness::ClearMessages() {
     notices.clear();
     errors.clear();
 }
 
-int FormHarness::Rows() const { return form_->ResultSet()->rowCount(); }
+int WindowHarness::Rows() const { return window_->Query()->Results()->rowCount(); }
 
-QString FormHarness::DateAt(int row) const {
-    const auto* model = form_->ResultSet();
+QString WindowHarness::DateAt(int row) const {
+    const auto* model = window_->Query()->Results();
     return model->data(model->index(row, store::kDateColumn)).toString();
 }
 
-QStringList FormHarness::Dates() const {
+QStringList WindowHarness::Dates() const {
     QStringList dates;
     for (int row = 0; row < Rows(); ++row) dates << DateAt(row);
     return dates;
 }
 
-int FormHarness::CurrentRow() const { return form_->DBGrid1->currentIndex().row(); }
+int WindowHarness::CurrentRow() const { return window_->Query()->resultGrid->currentIndex().row(); }
 
-void FormHarness::SearchMonth(const QString& year, const QString& month) {
-    form_->ComboBox_Y->setEditText(year);
-    form_->ComboBox_M->setEditText(month);
-    QTest::mouseClick(form_->Button_Search, Qt::LeftButton);
+void WindowHarness::SearchMonth(const QString& year, const QString& month) {
+    window_->Query()->yearBox->setEditText(year);
+    window_->Query()->monthBox->setEditText(month);
+    QTest::mouseClick(window_->Query()->monthSearchButton, Qt::LeftButton);
 }
 
 void Wheel(QWidget* target, int distance) {
@@ -92,48 +92,31 @@ void Wheel(QWidget* target, int distance) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-void FormHarness::PickDay(int year, int month, int day) { form_->DateTimePicker1->setDate(QDate(year, month, day)); }
+void WindowHarness::PickDay(int year, int month, int day) { window_->Query()->dayPicker->setDate(QDate(year, month, day)); }
 
-void FormHarness::SearchActivity(const QString& year, const QString& month, const QString& yiji,
+void WindowHarness::SearchActivity(const QString& year, const QString& month, const QString& yiji,
                                  const QString& activity) {
-    form_->ComboBox_Y->setEditText(year);
-    form_->ComboBox_M->setEditText(month);
-    form_->ComboBox_YIjI->setCurrentIndex(form_->ComboBox_YIjI->findText(yiji));
-    form_->ComboBoxYJ->setEditText(activity);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    window_->Query()->yearBox->setEditText(year);
+    window_->Query()->monthBox->setEditText(month);
+    window_->Query()->yiJiBox->setCurrentIndex(window_->Query()->yiJiBox->findText(yiji));
+    window_->Query()->activityBox->setEditText(activity);
+    QTest::mouseClick(window_->Query()->activitySearchButton, Qt::LeftButton);
 }
 
-namespace {
+QWidget* WindowHarness::Page(const QString& name) { return window_->PageNamed(name); }
 
-QWidget* PageNamed(const QTabWidget* pages, const QString& name) {
-    for (int tab = 0; tab < pages->count(); ++tab)
-        if (pages->widget(tab)->objectName() == name) return pages->widget(tab);
-    return nullptr;
+QWidget* WindowHarness::OpenPage(const QString& name) { return window_->OpenPageNamed(name); }
+
+QString WindowHarness::TabCaption(const QString& name) {
+    return window_->pageTabs->tabText(window_->pageTabs->indexOf(Page(name)));
 }
 
-}  // namespace
-
-QWidget* FormHarness::Page(const QString& name) {
-    if (!PageNamed(form_->PageControl1, name)) form_->BuildLaterPages();
-    return PageNamed(form_->PageControl1, name);
-}
-
-QWidget* FormHarness::OpenPage(const QString& name) {
-    QWidget* page = Page(name);
-    if (page) form_->PageControl1->setCurrentWidget(page);
-    return page;
-}
-
-QString FormHarness::TabCaption(const QString& name) {
-    return form_->PageControl1->tabText(form_->PageControl1->indexOf(Page(name)));
-}
-
-QWidget* FormHarness::ClickTab(const QString& caption) {
-    QTabBar* tabs = form_->PageControl1->tabBar();
+QWidget* WindowHarness::ClickTab(const QString& caption) {
+    QTabBar* tabs = window_->pageTabs->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) != caption) continue;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        return form_->PageControl1->currentWidget();
+        return window_->pageTabs->currentWidget();
     }
     return nullptr;
 }

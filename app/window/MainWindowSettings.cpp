@@ -1,12 +1,10 @@
-// What the window remembers between runs: its size and place, the last 宜/忌
-// and activity of the query boxes, the 择日 and 月历 pages' choices, the page
-// last used, the script and whose holidays are shown. The year and month boxes are not among them: the
-// window opens on today's month, and they name the month its list shows. On
-// a first run there is nothing to restore and the window opens as designed.
-#include "ChooseDayPage.h"
+// What the window remembers between runs: its size and place, the page last
+// used, the script and whose holidays are shown, and each page's own (Page).
+// On a first run there is nothing to restore and the window opens as designed.
 #include "FolderLock.h"
-#include "MonthPage.h"
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "Page.h"
+#include "PageList.h"
 #include "UserFolders.h"
 #include "UserHolidays.h"
 #include "WindowScript.h"
@@ -30,20 +28,9 @@ namespace {
 QSettings UserSettings() { return QSettings(QStringLiteral("lunova"), QStringLiteral("lunova")); }
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kYiJiKey = QStringLiteral("query/yiji");
-const QString kActivityKey = QStringLiteral("query/activity");
 const QString kPageKey = QStringLiteral("window/page");
 const QString kScriptKey = QStringLiteral("window/script");  // hans, hant, hk or tw, as --script names them
 const QString kRegionKey = QStringLiteral("window/region");  // cn, hk or tw, as --region names them; the tray reads it too
-
-// Like every setting from code, this raises no change event and runs no query.
-void RestoreText(QComboBox* box, const QSettings& settings, const QString& key) {
-    if (!settings.contains(key)) return;
-    const QSignalBlocker fromCode(box);
-    const QString text = settings.value(key).toString();
-    if (box->isEditable()) box->setEditText(text);
-    else box->setCurrentIndex(box->findText(text));
-}
 
 // Without a configuration folder there is nowhere to keep them.
 bool CanKeepSettings() { return !store::ConfigHome().isEmpty(); }
@@ -76,7 +63,7 @@ private:
 
 }  // namespace
 
-void TForm1::RestoreSettings() {
+void MainWindow::RestoreSettings() {
     settingsRestored_ = true;
     if (!CanKeepSettings()) {
         RestoreScript(nullptr);
@@ -87,26 +74,21 @@ void TForm1::RestoreSettings() {
     RestoreScript(&settings);
     RestoreRegion(&settings);
     if (settings.contains(kGeometryKey)) geometryRestored_ = restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    RestoreText(ComboBox_YIjI, settings, kYiJiKey);
-    RestoreText(ComboBoxYJ, settings, kActivityKey);
-    // The page used last, by its name, which stays when pages are added; one
-    // but the first is built for it at once.
-    const QString pageName = settings.value(kPageKey).toString();
-    if (settings.contains(kPageKey) && pageName != TabSheet1->objectName()) BuildLaterPages();
-    if (QWidget* page = PageControl1->findChild<QWidget*>(pageName); page && PageControl1->indexOf(page) >= 0)
-        PageControl1->setCurrentWidget(page);
+    for (Page* page : BuiltPages()) page->RestoreSettings(settings);
+    // The page used last, by its name, which stays when pages are added; it
+    // is built for it at once.
+    if (settings.contains(kPageKey) && PageRowNamed(settings.value(kPageKey).toString()))
+        OpenPageNamed(settings.value(kPageKey).toString());
 }
 
-// The 择日 and 月历 pages' choices, once those pages are built.
-void TForm1::RestoreLaterPages() {
+// The choices of a page built after the others were restored.
+void MainWindow::RestorePageSettings(Page* page) {
     if (!CanKeepSettings()) return;
-    const QSettings settings = UserSettings();
-    TabSheet4->RestoreChoices(settings);
-    TabSheet5->RestoreChoices(settings);
+    page->RestoreSettings(UserSettings());
 }
 
 // The script chosen last; on a first run, or for a name no longer known, the locale's.
-void TForm1::RestoreScript(const QSettings* settings) {
+void MainWindow::RestoreScript(const QSettings* settings) {
     std::optional<present::Script> script;
     if (settings && settings->contains(kScriptKey))
         script = present::ScriptNamed(settings->value(kScriptKey).toString().toStdString());
@@ -114,31 +96,26 @@ void TForm1::RestoreScript(const QSettings* settings) {
 }
 
 // The region chosen last; on a first run, or for a name no longer known, the locale's.
-void TForm1::RestoreRegion(const QSettings* settings) {
+void MainWindow::RestoreRegion(const QSettings* settings) {
     std::optional<calendar::Region> region;
     if (settings && settings->contains(kRegionKey))
         region = calendar::RegionNamed(settings->value(kRegionKey).toString().toStdString());
     ChooseRegion(region.value_or(present::RegionOfLocale(outlets_.systemLocale().name().toStdString())));
 }
 
-void TForm1::SaveSettings() const {
+void MainWindow::SaveSettings() const {
     // Until they are restored, what the window shows is not what the user chose.
     if (!settingsRestored_ || !CanKeepSettings()) return;
     QSettings settings = UserSettings();
     // When the wait runs out, QSettings' own lock still keeps the file whole.
     const SettingsTurn turn(settings);
     settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kYiJiKey, ComboBox_YIjI->currentText());
-    settings.setValue(kActivityKey, ComboBoxYJ->currentText());
     // Pages never built keep the choices they were given last time.
-    if (laterPagesBuilt_) {
-        TabSheet4->SaveChoices(settings);
-        TabSheet5->SaveChoices(settings);
-    }
-    settings.setValue(kPageKey, PageControl1->currentWidget()->objectName());
-    const auto script = static_cast<present::Script>(ComboBox_Script->currentData().toInt());
+    for (const Page* page : BuiltPages()) page->SaveSettings(settings);
+    settings.setValue(kPageKey, pageTabs->currentWidget()->objectName());
+    const auto script = static_cast<present::Script>(scriptBox->currentData().toInt());
     settings.setValue(kScriptKey, QString::fromUtf8(present::ScriptName(script)));
-    const auto region = static_cast<calendar::Region>(ComboBox_Region->currentData().toInt());
+    const auto region = static_cast<calendar::Region>(regionBox->currentData().toInt());
     settings.setValue(kRegionKey, QString::fromUtf8(calendar::RegionName(region)));
     settings.sync();
 }

@@ -1,9 +1,15 @@
-// A Form1 for tests: its working database in a temporary folder, its message
+// The window for tests: its working database in a temporary folder, its message
 // boxes, web addresses, save dialogs and prompts recorded instead of shown or opened.
 #pragma once
 
+#include "AboutPage.h"
 #include "AlmanacResultModel.h"
-#include "Unit1.h"
+#include "ChooseDayPage.h"
+#include "GlossaryPage.h"
+#include "KeptDatesPage.h"
+#include "MainWindow.h"
+#include "MonthPage.h"
+#include "QueryPage.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -16,7 +22,7 @@
 
 namespace lunova::testing {
 
-class FormHarness {
+class WindowHarness {
 public:
     // The working database goes into `folder`, or into a fresh temporary folder;
     // the remembered settings into `settingsFolder`, or a fresh one, so that no
@@ -25,14 +31,14 @@ public:
     // Every page is built at once, unless `pages` asks for them as the window
     // builds them: the first at once, the others when one of them is opened.
     enum class Pages { All, AsShown };
-    explicit FormHarness(const QString& folder = QString(), const QString& settingsFolder = QString(),
+    explicit WindowHarness(const QString& folder = QString(), const QString& settingsFolder = QString(),
                          const QLocale& systemLocale = QLocale(QLocale::Chinese, QLocale::China),
                          Pages pages = Pages::All);
-    ~FormHarness();
+    ~WindowHarness();
 
-    app::TForm1& form() { return *form_; }
-    const app::TForm1& form() const { return *form_; }
-    app::TForm1* operator->() { return form_.get(); }
+    app::MainWindow& window() { return *window_; }
+    const app::MainWindow& window() const { return *window_; }
+    app::MainWindow* operator->() { return window_.get(); }
 
     // Shows the window offscreen and waits until it can take mouse and keys.
     bool Show();
@@ -63,8 +69,8 @@ public:
     void PickDay(int year, int month, int day);
     void SearchActivity(const QString& year, const QString& month, const QString& yiji, const QString& activity);
 
-    // A page by its object name, whatever its tab's place: the later pages are
-    // built first if they are not yet, as opening any of them builds them.
+    // A page by its object name, whatever its tab's place: built first if it
+    // is not yet, as opening it builds it.
     QWidget* Page(const QString& name);
     template <class P>
     P* Page(const QString& name) { return qobject_cast<P*>(Page(name)); }
@@ -72,6 +78,13 @@ public:
     QWidget* OpenPage(const QString& name);
     template <class P>
     P* OpenPage(const QString& name) { return qobject_cast<P*>(OpenPage(name)); }
+    // The pages, each by its object name, built if they are not yet.
+    app::QueryPage* Query() { return window_->Query(); }
+    app::GlossaryPage* Glossary() { return Page<app::GlossaryPage>(QStringLiteral("TabSheet3")); }
+    app::AboutPage* About() { return Page<app::AboutPage>(QStringLiteral("TabSheet2")); }
+    app::ChooseDayPage* Choose() { return Page<app::ChooseDayPage>(QStringLiteral("TabSheet4")); }
+    app::MonthPage* Month() { return Page<app::MonthPage>(QStringLiteral("TabSheet5")); }
+    app::KeptDatesPage* KeptDates() { return Page<app::KeptDatesPage>(QStringLiteral("keptDatesPage")); }
     // The caption of the page's tab.
     QString TabCaption(const QString& name);
     // A click on the tab with this caption, as the user opens a page; the page opened.
@@ -81,7 +94,7 @@ private:
     QTemporaryDir temporary_;
     QTemporaryDir settingsTemporary_;
     QString folder_;
-    std::unique_ptr<app::TForm1> form_;
+    std::unique_ptr<app::MainWindow> window_;
 };
 
 // A turn of the mouse wheel over the widget's middle: 120 one notch up
