@@ -2,7 +2,6 @@
 
 #include "AboutPage.h"
 #include "CarriedAlmanac.h"
-#include "Fonts.h"
 #include "Identity.h"
 #include "KeptDatesWatch.h"
 #include "Page.h"

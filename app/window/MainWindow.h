@@ -13,6 +13,7 @@
 
 #include <future>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
