@@ -63,7 +63,7 @@ void MainWindow::OpenOnToday(std::future<void>& deployed) {
     try {
         queryPage_->OpenOn(today);
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(outlets_, QString::fromUtf8(e.what()));
         return;
     }
 
@@ -77,7 +77,7 @@ void MainWindow::OpenOnToday(std::future<void>& deployed) {
     } catch (const std::exception& e) {
         TellStartupFailure(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowNotice(kStartupError);
+        ShowNotice(outlets_, kStartupError);
     }
     RestoreSettings();
     TellSkippedHolidayLines();
@@ -87,7 +87,7 @@ void MainWindow::OpenOnToday(std::future<void>& deployed) {
 // box below its one start-up message.
 void MainWindow::TellStartupFailure(const QString& reason) {
     std::fprintf(stderr, "lunova: %s\n", reason.toLocal8Bit().constData());
-    ShowNotice(kStartupError + QLatin1Char('\n') + reason);
+    ShowNotice(outlets_, kStartupError + QLatin1Char('\n') + reason);
 }
 
 // Lines of the user's holiday file that do not read are named in the status
@@ -216,14 +216,6 @@ std::optional<WindowPage> MainWindow::CurrentPage() const {
     return row ? row->asked : std::nullopt;
 }
 
-// ---- Messages ---------------------------------------------------------------
-
-void MainWindow::ShowNotice(const QString& text) { outlets_.showMessage(MessageKind::Notice, text); }
-
-void MainWindow::ReportError(const QString& text) {
-    outlets_.showMessage(MessageKind::Error, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
-}
-
 // ---- Web links --------------------------------------------------------------
 
 // The version the About page shows, and before that page is built, the program's.
@@ -246,7 +238,7 @@ void MainWindow::ChooseScript(present::Script script) {
     try {
         shown.Choose(script);
     } catch (const present::ScriptUnavailable& e) {
-        ReportError(QString::fromStdString(e.why));
+        ReportError(outlets_, QString::fromStdString(e.why));
     }
     {
         const QSignalBlocker fromCode(scriptBox);

@@ -104,8 +104,6 @@ private:
     void OpenOnToday(std::future<void>& deployed);  // `deployed`: the working file's writing
     void TellStartupFailure(const QString& reason);
     void TellSkippedHolidayLines();
-    void ShowNotice(const QString& text);
-    void ReportError(const QString& text);
     QString SoftwareVersion() const;
     PageContext ContextOfPages();
     Page* BuildPage(int index);

@@ -62,4 +62,10 @@ void OpenAtReadableZoom(QPrintPreviewDialog& dialog) {
     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
 }
 
+void ShowNotice(const UserOutlets& outlets, const QString& text) { outlets.showMessage(MessageKind::Notice, text); }
+
+void ReportError(const UserOutlets& outlets, const QString& text) {
+    outlets.showMessage(MessageKind::Error, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+}
+
 }  // namespace lunova::app

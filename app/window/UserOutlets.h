@@ -57,4 +57,9 @@ struct UserOutlets {
     LocaleReader systemLocale = SystemLocale;
 };
 
+// A plain message through `outlets`.
+void ShowNotice(const UserOutlets& outlets, const QString& text);
+// An error report through `outlets`, a sentence ending in a full stop.
+void ReportError(const UserOutlets& outlets, const QString& text);
+
 }  // namespace lunova::app

@@ -42,7 +42,6 @@ const QString kChooseDate = QStringLiteral("请选择日期");
 const QString kYiJiKey = QStringLiteral("query/yiji");
 const QString kActivityKey = QStringLiteral("query/activity");
 
-constexpr int kColumnWidth = 150;
 constexpr int kComputedColumnWidth = 90;
 
 using present::ToQDate;
@@ -119,19 +118,11 @@ void QueryPage::SaveSettings(QSettings& settings) const {
     settings.setValue(kActivityKey, activityBox->currentText());
 }
 
-// ---- Messages ---------------------------------------------------------------
-
-void QueryPage::ShowNotice(const QString& text) { outlets_.showMessage(MessageKind::Notice, text); }
-
-void QueryPage::ReportError(const QString& text) {
-    outlets_.showMessage(MessageKind::Error, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
-}
-
 void QueryPage::Reported(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(outlets_, QString::fromUtf8(e.what()));
     }
 }
 
@@ -147,7 +138,7 @@ bool QueryPage::AskForMissingDate() {
     if (!present::NormalizedNumberText(yearBox->currentText()).isEmpty() &&
         !present::NormalizedNumberText(monthBox->currentText()).isEmpty())
         return false;
-    ShowNotice(kChooseDate);
+    ShowNotice(outlets_, kChooseDate);
     return true;
 }
 
@@ -172,7 +163,7 @@ void QueryPage::SearchActivity() {
     Reported([this] {
         WriteMonthText();
         if (yiJiBox->currentText().isEmpty() || activityBox->currentText().isEmpty()) {
-            ShowNotice(kChooseYiJi);
+            ShowNotice(outlets_, kChooseYiJi);
             return;
         }
         if (AskForMissingDate()) return;
@@ -202,7 +193,7 @@ void QueryPage::RunQuery(const std::optional<store::AlmanacStatement>& statement
     else resultModel_->clear();
     if (resultModel_->rowCount() == 0) {
         ShowQueryRow(today);  // while the message shows, the entry and the facts tell of no day
-        ShowNotice(notFoundMessage);
+        ShowNotice(outlets_, notFoundMessage);
         OpenResult(store::AllDaysStatement());
     }
     arrangeColumnsButton->click();
@@ -294,7 +285,7 @@ void QueryPage::ShowDayDetail(int row, bool reportBadDate) {
     ShowEntry(dayDetail, day ? &*day : nullptr);
     if (!day && reportBadDate) {
         const QString date = resultModel_->data(resultModel_->index(row, store::kDateColumn)).toString();
-        ReportError(QStringLiteral("'%1' is not a valid date").arg(date));
+        ReportError(outlets_, QStringLiteral("'%1' is not a valid date").arg(date));
     }
 }
 

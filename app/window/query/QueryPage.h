@@ -104,8 +104,6 @@ private:
 
     // Handlers report their own failures.
     void Reported(const std::function<void()>& work);
-    void ShowNotice(const QString& text);
-    void ReportError(const QString& text);
     void SetPickerTo(std::chrono::year_month_day today);
     QString WriteMonthText();
     bool AskForMissingDate();
@@ -118,6 +116,10 @@ private:
     void CurrentRowChanged(const QModelIndex& current);
     void ShowQueryRow(std::chrono::sys_days today);
     void ScrollCurrentRowIntoView();
+
+    // The width of every column of table `data`, as the queries arrange them;
+    // beyond it, 宜 and 忌 share what room the grid has.
+    static constexpr int kColumnWidth = 150;
 
     UserOutlets outlets_;
     const store::WorkingDatabase& database_;

@@ -39,7 +39,6 @@ namespace {
 // At the design size the grid's group is 273 high and the detail below it gets the rest.
 constexpr int kDetailGroupHeight = 196;
 constexpr int kRowHeight = 20;
-constexpr int kColumnWidth = 150;
 // However low the window, the grid shows its titles and this many days, and
 // the detail this many lines.
 constexpr int kGridRowsAtLeast = 3;
