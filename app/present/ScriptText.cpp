@@ -146,16 +146,24 @@ std::vector<std::pair<std::size_t, std::size_t>> UserSpans(std::string_view text
                                                             std::span<const std::string> userTexts) {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     if (userTexts.empty()) return spans;
-    std::string unfolded;
-    std::vector<std::size_t> at;  // where each byte of `unfolded` stands in `text`
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 3) == "\r\n ") {
-            i += 2;
-            continue;
+    std::string unfoldedText;
+    std::vector<std::size_t> folds;  // where in the unfolded text a fold was taken out
+    std::string_view unfolded = text;
+    if (text.find("\r\n ") != std::string_view::npos) {
+        unfoldedText.reserve(text.size());
+        for (std::size_t from = 0;;) {
+            const std::size_t fold = text.find("\r\n ", from);
+            unfoldedText.append(text.substr(from, fold == std::string_view::npos ? fold : fold - from));
+            if (fold == std::string_view::npos) break;
+            folds.push_back(unfoldedText.size());
+            from = fold + 3;
         }
-        unfolded += text[i];
-        at.push_back(i);
+        unfolded = unfoldedText;
     }
+    // A byte of the unfolded text stands in `text` three bytes further for every fold before it.
+    const auto inText = [&folds](std::size_t i) {
+        return i + 3 * static_cast<std::size_t>(std::upper_bound(folds.begin(), folds.end(), i) - folds.begin());
+    };
     for (std::size_t from = 0; from < unfolded.size();) {
         std::size_t first = std::string::npos;
         std::size_t length = 0;
@@ -168,7 +176,7 @@ std::vector<std::pair<std::size_t, std::size_t>> UserSpans(std::string_view text
             }
         }
         if (first == std::string::npos) break;
-        spans.emplace_back(at[first], at[first + length - 1] + 1);
+        spans.emplace_back(inText(first), inText(first + length - 1) + 1);
         from = first + length;
     }
     return spans;

@@ -155,17 +155,14 @@ UserHolidays& Held(calendar::Region region) {
 
 }  // namespace
 
-const UserHolidays& HolidaysOf(calendar::Region region) { return Held(region); }
-
 // Each region's holidays are made anew in their places, so that what was
 // handed out before tells the file as it is now.
 void ReadHolidaysAgain() {
     UsersFile() = ReadUsersFile();
-    for (const calendar::Region region : {calendar::Region::Mainland, calendar::Region::HongKong, calendar::Region::Taiwan})
-        Held(region) = Read(region);
+    for (const calendar::RegionChoice& choice : calendar::Regions()) Held(choice.region) = Read(choice.region);
 }
 
-const UserHolidays& Holidays() { return HolidaysOf(regionInUse); }
+const UserHolidays& Holidays() { return Held(regionInUse); }
 
 void UseRegion(calendar::Region region) { regionInUse = region; }
 

@@ -29,9 +29,8 @@ struct UserHolidays {
     std::vector<std::string> ownNames;
 };
 
-// The region in use's holidays, and a region's.
+// The region in use's holidays.
 const UserHolidays& Holidays();
-const UserHolidays& HolidaysOf(calendar::Region region);
 
 // The region whose holidays the views present: the mainland's until another is chosen.
 void UseRegion(calendar::Region region);
@@ -41,8 +40,8 @@ calendar::Region RegionInUse();
 // zh_HK and zh_MO Hong Kong, anything else the mainland.
 calendar::Region RegionOfLocale(std::string_view locale);
 
-// Reads the file again, after the window added to it; what Holidays() and
-// HolidaysOf() gave stays where it was, now telling the file as it is.
+// Reads the file again, after the window added to it; what Holidays() gave
+// stays where it was, now telling the file as it is, for every region.
 void ReadHolidaysAgain();
 
 // <data home>/lunova/holidays.tsv; empty without a data folder.
