@@ -62,6 +62,12 @@ const std::array<Festival, 23> kFestivals = {{
     {"除夕", "chuxi", FestivalRule::LunarYearEnd, 12, 0, kThroughout},
 }};
 
+const Festival* FestivalNamed(std::string_view name) {
+    for (const Festival& festival : kFestivals)
+        if (festival.name == name) return &festival;
+    return nullptr;
+}
+
 std::vector<std::string_view> FestivalsOn(sys_days day, const LunarDate& lunar, std::optional<int> termOnDay) {
     const year_month_day ymd{day};
     const int gregorianYear = static_cast<int>(ymd.year());

@@ -31,6 +31,9 @@ struct Festival {
 // In the order a day lists them.
 extern const std::array<Festival, 23> kFestivals;
 
+// The festival of that name; null for a name that is none.
+const Festival* FestivalNamed(std::string_view name);
+
 // The festivals of a day, given its lunar date and the index of the solar
 // term that falls on it, if one does.
 std::vector<std::string_view> FestivalsOn(std::chrono::sys_days day, const LunarDate& lunar,

@@ -36,9 +36,7 @@ std::string TermId(const calendar::TermOnDay& term, sys_days day) {
 // The festivals' keys, not their places in the table, name them: a festival
 // added later leaves the others' ids as they were.
 std::string FestivalId(std::string_view name, sys_days day) {
-    const auto festival = std::find_if(calendar::kFestivals.begin(), calendar::kFestivals.end(),
-                                       [name](const calendar::Festival& f) { return f.name == name; });
-    return "festival-" + std::string(festival->key) + '-' + IcsDate(year_month_day{day});
+    return "festival-" + std::string(calendar::FestivalNamed(name)->key) + '-' + IcsDate(year_month_day{day});
 }
 
 std::string HolidaySummary(std::string_view holiday, calendar::Shift shift) {

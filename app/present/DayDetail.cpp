@@ -20,6 +20,8 @@ constexpr std::size_t DetailLineCount() {
     return count;
 }
 
+constexpr std::size_t kDetailLineCount = DetailLineCount();
+
 // A detail line: the field's label, an ASCII colon, and its text untrimmed.
 void Line(std::string& line, const DayRecord& day, const EntryFieldSpec& spec) {
     line.assign(spec.label);
@@ -30,7 +32,7 @@ void Line(std::string& line, const DayRecord& day, const EntryFieldSpec& spec) {
 }  // namespace
 
 void DayDetailLines(const DayRecord& day, std::vector<std::string>& lines, LunarNames names) {
-    lines.resize(DetailLineCount());
+    lines.resize(kDetailLineCount);
     lines[0].assign("公历");
     lines[0] += calendar::ShortDateText(year_month_day{day.Day()});
     lines[0] += " 农历";

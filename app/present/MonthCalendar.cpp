@@ -23,9 +23,8 @@ int WeeksOf(year_month month, WeekStart start) {
 namespace {
 
 bool IsGregorianFestival(std::string_view name) {
-    for (const calendar::Festival& festival : calendar::kFestivals)
-        if (festival.name == name) return festival.rule == calendar::FestivalRule::Gregorian;
-    return false;
+    const calendar::Festival* festival = calendar::FestivalNamed(name);
+    return festival && festival->rule == calendar::FestivalRule::Gregorian;
 }
 
 }  // namespace
