@@ -62,11 +62,9 @@ std::size_t Anniversary(const QCommandLineParser& parser, const QStringList& pos
 }
 
 QStringList Closing() {
-    return ExitStatuses({kNothingFoundStatus,
-                         "  2  bad input: an unknown option, a missing or repeated value, a MONTH-DAY\n"
-                         "     that is no lunar month and day, a YEAR outside the almanac, --from\n"
-                         "     after --to, an argument with a line break",
-                         kUnreadableStatus});
+    return ExitStatuses("  2  bad input: an unknown option, a missing or repeated value, a MONTH-DAY\n"
+                        "     that is no lunar month and day, a YEAR outside the almanac, --from\n"
+                        "     after --to, an argument with a line break");
 }
 
 const char kManual[] = R"roff(.TP
@@ -113,7 +111,7 @@ In Traditional characters the name is converted as typed, without the
 almanac's own corrections (衝浪 stays 衝浪).
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS anniversary%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

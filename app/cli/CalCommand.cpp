@@ -147,7 +147,7 @@ one (see
 Start the week on Sunday, not Monday.
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS cal%
+%LUNOVA_FORMATS%
 PDF is drawn by the window's executable, which
 .B lunova
 becomes for it.

@@ -52,12 +52,12 @@ void RefuseUnwritable(const QString& option, const QString& text) {
     }
 }
 
-DayRange ReadRange(const QCommandLineParser& parser, year_month_day (*start)(year_month_day today),
-                   sys_days (*end)(year_month_day first), const QString& begins) {
+DayRange ReadRange(const QCommandLineParser& parser, year_month_day (*start)(), sys_days (*end)(year_month_day first),
+                   const QString& begins) {
     const QString from = SingleValue(parser, QStringLiteral("from"));
     const QString to = SingleValue(parser, QStringLiteral("to"));
     const bool fromGiven = parser.isSet(QStringLiteral("from"));
-    const year_month_day first = fromGiven ? ParseDay(from) : start(TodayInAlmanac(QStringLiteral("give --from")));
+    const year_month_day first = fromGiven ? ParseDay(from) : start();
     const DayRange range{sys_days{first}, parser.isSet(QStringLiteral("to"))
                                               ? sys_days{ParseDay(to)}
                                               : std::min(end(first), calendar::kLastAlmanacDay)};

@@ -36,16 +36,17 @@ void RefuseTooLong(const QString& option, const QString& activity);
 void RefuseUnwritable(const QString& option, const QString& text);
 
 // The days a command looks through: from --from, or else the day `start`
-// makes of today, to --to, or else the day `end` makes of the first. Without
-// --from, a --to before the start is refused with `begins`, which tells where
-// the command begins ("today, %1, where the search begins", %1 the day).
+// gives (today, read only then, for a command that begins there), to --to, or
+// else the day `end` makes of the first. Without --from, a --to before the
+// start is refused with `begins`, which tells where the command begins
+// ("today, %1, where the search begins", %1 the day).
 struct DayRange {
     std::chrono::sys_days first;
     std::chrono::sys_days last;
 };
 
 DayRange ReadRange(const QCommandLineParser& parser,
-                   std::chrono::year_month_day (*start)(std::chrono::year_month_day today),
+                   std::chrono::year_month_day (*start)(),
                    std::chrono::sys_days (*end)(std::chrono::year_month_day first), const QString& begins);
 
 // A lunar MONTH-DAY argument (present::ReadLunarMonthDay). Throws UsageError.

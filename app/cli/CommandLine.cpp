@@ -66,9 +66,7 @@ present::Script ChosenScript(const QCommandLineParser& parser) {
     const QString named = SingleValue(parser, QStringLiteral("script"));
     if (parser.isSet(QStringLiteral("script"))) {
         if (const auto script = present::ScriptNamed(named.toStdString())) return *script;
-        QStringList names;
-        for (const present::ScriptChoice& choice : present::Scripts()) names << QString::fromUtf8(choice.name);
-        throw UsageError{QStringLiteral("not a script (%1): %2").arg(OneOf(names), named)};
+        throw UsageError{QStringLiteral("not a script (%1): %2").arg(OneOf(ChoiceNames(present::Scripts())), named)};
     }
     return present::ScriptOfLocale(LocaleName());
 }
@@ -78,9 +76,7 @@ calendar::Region ChosenRegion(const QCommandLineParser& parser) {
     if (!parser.isSet(QStringLiteral("region"))) return present::RegionOfLocale(LocaleName());
     const QString named = SingleValue(parser, QStringLiteral("region"));
     if (const auto region = calendar::RegionNamed(named.toStdString())) return *region;
-    QStringList names;
-    for (const calendar::RegionChoice& choice : calendar::Regions()) names << QString::fromUtf8(choice.name);
-    throw UsageError{QStringLiteral("not a region (%1): %2").arg(OneOf(names), named)};
+    throw UsageError{QStringLiteral("not a region (%1): %2").arg(OneOf(ChoiceNames(calendar::Regions())), named)};
 }
 
 const Command* CommandNamed(const QString& name) {
@@ -245,12 +241,7 @@ std::vector<FormatChoice> UpcomingFormatChoices() {
     return formats;
 }
 
-QString FormatNames(const std::vector<FormatChoice>& formats) {
-    QStringList names;
-    for (const FormatChoice& format : formats)
-        names << QString::fromUtf8(format.name);
-    return OneOf(names);
-}
+QString FormatNames(const std::vector<FormatChoice>& formats) { return OneOf(ChoiceNames(formats)); }
 
 int RunCommandLine(int argc, char* argv[]) {
     HoldStandardDescriptors();

@@ -64,8 +64,8 @@ struct Command {
     const char* description;
     // What its help tells after the options: the exit statuses.
     QStringList (*closing)();
-    // Its entry in the manual page's COMMANDS (roff); %LUNOVA_FORMATS name%
-    // stands for the list of its formats.
+    // Its entry in the manual page's COMMANDS (roff); %LUNOVA_FORMATS% stands
+    // for the list of its formats, which an entry of a command taking --format needs.
     std::string_view manual;
     // Writes what it finds as it goes; gives how many days it found.
     std::size_t (*run)(const QCommandLineParser&, const QStringList& positional);

@@ -287,7 +287,7 @@ Remind the date
 days before it and on it, 0 to 365 (1 when left out).
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS dates%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

@@ -42,7 +42,7 @@ the almanac.
 .RS
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS day%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

@@ -21,9 +21,7 @@ using namespace std::chrono;
 
 // The kinds of --only, each given as an --only of its own or parted by commas (terms,holidays).
 unsigned ReadFeedKinds(const QCommandLineParser& parser) {
-    QStringList names;
-    for (const present::FeedKindChoice& kind : present::FeedKinds())
-        names << QString::fromUtf8(kind.name);
+    const QStringList names = ChoiceNames(present::FeedKinds());
     unsigned kinds = 0;
     for (const QString& value : parser.values(QStringLiteral("only"))) {
         if (value.trimmed().isEmpty()) throw UsageError{QStringLiteral("--only needs a kind: %1").arg(OneOf(names))};
@@ -46,7 +44,7 @@ std::size_t Feed(const QCommandLineParser& parser) {
     request.kinds = ReadFeedKinds(parser);
     ChosenFormat(parser, FeedFormats(), QStringLiteral("export --only"));
     const DayRange range = ReadRange(
-        parser, [](year_month_day today) { return today.year() / January / 1; },
+        parser, [] { return TodayInAlmanac(QStringLiteral("give --from")).year() / January / 1; },
         [](year_month_day first) { return sys_days{(first.year() + years{10}) / December / 31}; },
         QStringLiteral("%1, where the feed begins"));
     request.first = range.first;
@@ -57,24 +55,19 @@ std::size_t Feed(const QCommandLineParser& parser) {
 std::size_t Export(const QCommandLineParser& parser, const QStringList& positional) {
     if (!positional.isEmpty()) Unexpected(positional[0]);
     if (parser.isSet(QStringLiteral("only"))) return Feed(parser);
-    ExportRequest request{year_month_day{calendar::kFirstAlmanacDay}, year_month_day{calendar::kLastAlmanacDay},
-                          Format(parser, present::DaysLayout::ExportTable)};
-    const QString from = SingleValue(parser, QStringLiteral("from"));
-    const QString to = SingleValue(parser, QStringLiteral("to"));
-    if (parser.isSet(QStringLiteral("from"))) request.first = ParseDay(from);
-    if (parser.isSet(QStringLiteral("to"))) request.last = ParseDay(to);
-    if (sys_days{request.first} > sys_days{request.last})
-        throw UsageError{QStringLiteral("--from comes after --to")};
-    return RunExport(request, WriteBytes);
+    const present::OutputFormat* format = Format(parser, present::DaysLayout::ExportTable);
+    // The whole almanac unless --from and --to say otherwise.
+    const DayRange range = ReadRange(
+        parser, [] { return year_month_day{calendar::kFirstAlmanacDay}; },
+        [](year_month_day) { return calendar::kLastAlmanacDay; }, QStringLiteral("%1, where the export begins"));
+    return RunExport({year_month_day{range.first}, year_month_day{range.last}, format}, WriteBytes);
 }
 
 QStringList Closing() {
-    return ExitStatuses({kNothingFoundStatus,
-                         "  2  bad input: an unknown option, a missing or repeated value, a date\n"
-                         "     outside the almanac, --from after --to, a kind of --only it does not\n"
-                         "     know, a FORMAT other than ics with --only, no --from with --only\n"
-                         "     when today lies outside the almanac, an argument with a line break",
-                         kUnreadableStatus});
+    return ExitStatuses("  2  bad input: an unknown option, a missing or repeated value, a date\n"
+                        "     outside the almanac, --from after --to, a kind of --only it does not\n"
+                        "     know, a FORMAT other than ics with --only, no --from with --only\n"
+                        "     when today lies outside the almanac, an argument with a line break");
 }
 
 const char kManual[] = R"roff(.TP
@@ -130,7 +123,7 @@ of its own, and are
 They are written as ics alone.
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS export%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

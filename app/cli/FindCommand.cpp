@@ -129,7 +129,7 @@ std::size_t Find(const QCommandLineParser& parser, const QStringList& positional
     request.format = Format(parser, present::DaysLayout::ChosenDays);
     // From today for a year of days.
     const DayRange range = ReadRange(
-        parser, [](year_month_day today) { return today; }, AYearFrom,
+        parser, [] { return TodayInAlmanac(QStringLiteral("give --from")); }, AYearFrom,
         QStringLiteral("today, %1, where the search begins"));
     request.choice.first = range.first;
     request.choice.last = range.last;
@@ -221,7 +221,7 @@ it keeps Saturdays and Sundays and says so once on standard error.
 Leave out the days that name a wanted activity among their 忌 too.
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS find%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "DisplayWidth.h"
 #include "Identity.h"
+#include "OneOf.h"
 
 #include "Almanac.h"
 #include "CalendarFeed.h"
@@ -205,29 +206,25 @@ QStringList CommandUsages() {
 // The options every command that writes text takes, before its name or after it.
 QString SharedOptionsText() {
     QStringList options;
-    for (const CommandOption& option : SharedOptions())
-        options << QStringLiteral("--") + option.name + (option.valueName.isEmpty() ? QString() : ' ' + option.valueName);
+    for (const CommandOption& option : SharedOptions()) options << OptionUsage(option);
     if (options.isEmpty()) return QString();
-    // "a", "a and b", "a, b and c".
-    const auto all = [](QStringList names) {
-        const QString last = names.takeLast();
-        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    };
     const QStringList others = CommandsWithoutSharedOptions();
     return Wrapped(QStringLiteral("Every command%1 takes %2, before its name or after it (lunova %3 day); "
                                   "'lunova COMMAND --help' tells what %4.")
-                       .arg(others.isEmpty() ? QString() : QStringLiteral(" but ") + all(others), all(options),
+                       .arg(others.isEmpty() ? QString() : QStringLiteral(" but ") + AllOf(others), AllOf(options),
                             options[0], options.size() == 1 ? QStringLiteral("it does") : QStringLiteral("each does")),
                    QString(), 0);
 }
+
+// Status 3 of a command that reads the almanac.
+const char kUnreadableStatus[] = "  3  the almanac, or OpenCC's data for Traditional characters, could not be\n"
+                                 "     read";
 
 }  // namespace
 
 const char kNothingFoundStatus[] =
     "  1  nothing found (the message goes to standard error; json is then [] and\n"
     "     ics a calendar without events)";
-const char kUnreadableStatus[] = "  3  the almanac, or OpenCC's data for Traditional characters, could not be\n"
-                                 "     read";
 
 QStringList HelpLines(const char* text) { return QString::fromUtf8(text).split('\n'); }
 

@@ -29,8 +29,7 @@ QStringList ExitStatuses(std::initializer_list<const char*> statuses);
 // The statuses of a command that reads the almanac, with what bad input (2) means for it.
 QStringList ExitStatuses(const char* badInput);
 
-// Status 1 and 3 of a command that reads the almanac.
+// Status 1 of a command that reads the almanac.
 extern const char kNothingFoundStatus[];
-extern const char kUnreadableStatus[];
 
 }  // namespace lunova::cli

@@ -1,6 +1,7 @@
 // `lunova holidays --notice FILE [--year YEAR] [--add]`: the days of the State
 // Council's notice of a year's holidays, printed as lines of the holiday file
 // or added to the user's own.
+#include "CommandArguments.h"
 #include "Commands.h"
 #include "HelpText.h"
 
@@ -53,7 +54,7 @@ int YearGiven(const QCommandLineParser& parser) {
 // does not read, NotFound when the holiday file tells a day otherwise,
 // ChangeUnwritten when it could not be written.
 std::size_t HolidaysFromNotice(const QCommandLineParser& parser, const QStringList& positional) {
-    if (!positional.isEmpty()) throw UsageError{QStringLiteral("unexpected argument: %1").arg(positional[0])};
+    if (!positional.isEmpty()) Unexpected(positional[0]);
     const int year = YearGiven(parser);
     const calendar::HolidayNotice notice = calendar::ReadHolidayNotice(ReadNotice(parser.value(QStringLiteral("notice"))), year);
     if (!notice.Read()) {

@@ -81,7 +81,7 @@ and
 once.
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS month%
+%LUNOVA_FORMATS%
 .RE
 )roff";
 

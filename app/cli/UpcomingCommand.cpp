@@ -103,7 +103,7 @@ the calendar runs to 31 December ten years after this year, or to 2100\-12\-31,
 when left out.
 .TP
 .BI \-\-format " FORMAT"
-%LUNOVA_FORMATS upcoming%
+%LUNOVA_FORMATS%
 The ics events keep their UIDs from export to export, the same as
 .B "anniversary \-\-name"
 gives an event of that name on that day; each is reminded at the date's lead

@@ -9,6 +9,7 @@
 #include "CalendarFeed.h"
 #include "Commands.h"
 #include "KnownActivities.h"
+#include "OneOf.h"
 #include "EverydayWords.h"
 #include "HolidayRegion.h"
 #include "ScriptText.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -36,28 +38,10 @@ std::string Join(const std::vector<std::string>& words) {
     return text;
 }
 
-std::vector<std::string> FormatWords(const std::vector<cli::FormatChoice>& formats) {
-    std::vector<std::string> names;
-    for (const cli::FormatChoice& format : formats) names.emplace_back(format.name);
-    return names;
-}
-
-std::vector<std::string> FeedKindWords() {
-    std::vector<std::string> names;
-    for (const lunova::present::FeedKindChoice& kind : lunova::present::FeedKinds()) names.emplace_back(kind.name);
-    return names;
-}
-
-std::vector<std::string> ScriptWords() {
-    std::vector<std::string> names;
-    for (const lunova::present::ScriptChoice& script : lunova::present::Scripts()) names.emplace_back(script.name);
-    return names;
-}
-
-std::vector<std::string> RegionWords() {
-    std::vector<std::string> names;
-    for (const lunova::calendar::RegionChoice& region : lunova::calendar::Regions()) names.emplace_back(region.name);
-    return names;
+// The names of a list of choices, as the completion offers them: "tsv json ics".
+template <class Choices>
+std::string ChoiceWords(const Choices& choices) {
+    return Utf8(cli::ChoiceNames(choices).join(' '));
 }
 
 // The words in the script, as lunova writes them.
@@ -68,15 +52,6 @@ std::vector<std::string> InScript(const std::vector<std::string>& words, const p
 }
 
 std::string OptionWord(const cli::CommandOption& option) { return "--" + Utf8(option.name); }
-
-// The option whose values are the scripts, which the completion reads to
-// offer names as lunova would write them.
-std::string ScriptOptionWord() {
-    for (const cli::Command& command : cli::Commands())
-        for (const cli::CommandOption& option : command.options)
-            if (option.values == cli::OptionValues::Script) return OptionWord(option);
-    return {};
-}
 
 // The case of the completion that offers the option's values, the option
 // given to `command` (empty before the command).
@@ -92,12 +67,12 @@ void OptionValuesCase(std::ostringstream& out, const std::string& command, const
         case cli::OptionValues::Activity: values = "$activities"; break;
         case cli::OptionValues::ActivityOrWord: values = "$activities $everyday"; break;
         case cli::OptionValues::Animal: values = "$animals"; break;
-        case cli::OptionValues::Format: values = Join(FormatWords(formats)); break;
+        case cli::OptionValues::Format: values = ChoiceWords(formats); break;
         case cli::OptionValues::File: files = true; break;
-        case cli::OptionValues::Script: values = Join(ScriptWords()); break;
-        case cli::OptionValues::Region: values = Join(RegionWords()); break;
+        case cli::OptionValues::Script: values = ChoiceWords(present::Scripts()); break;
+        case cli::OptionValues::Region: values = ChoiceWords(calendar::Regions()); break;
         case cli::OptionValues::FeedKinds:
-            values = Join(FeedKindWords());
+            values = ChoiceWords(present::FeedKinds());
             commaList = true;
             break;
     }
@@ -140,7 +115,9 @@ std::string CompletionLists() {
         commands.push_back(Utf8(command.name));
         if (!without.contains(command.name)) sharing.push_back(Utf8(command.name));
     }
-    const std::string scriptOption = ScriptOptionWord();
+    // The option whose values are the scripts, which the completion reads to
+    // offer names as lunova would write them.
+    const std::string scriptOption = OptionWord(cli::ScriptOption());
 
     std::ostringstream out;
     out << "    # The script lunova writes in: its " << scriptOption << ", else the first of LC_ALL,\n"
@@ -324,19 +301,31 @@ std::string ManualSynopsis() {
     return out;
 }
 
-// The manual page's COMMANDS: each command's entry, in the list's order.
-std::string ManualCommands() {
-    std::string out;
-    for (const cli::Command& command : cli::Commands()) out += command.manual;
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
 bool Replace(std::string& text, const std::string& marker, const std::string& with) {
     const std::size_t at = text.find(marker);
     if (at == std::string::npos) return false;
     text.replace(at, marker.size(), with);
     return true;
+}
+
+// The manual page's COMMANDS: each command's entry, in the list's order, the
+// list of its formats where the entry describes --format. Nothing, and a
+// message, when a command that takes --format has no place for its list.
+std::optional<std::string> ManualCommands() {
+    std::string out;
+    for (const cli::Command& command : cli::Commands()) {
+        std::string entry(command.manual);
+        const bool takesFormat = std::any_of(command.options.begin(), command.options.end(), [](const auto& option) {
+            return option.values == cli::OptionValues::Format;
+        });
+        if (takesFormat && !Replace(entry, "%LUNOVA_FORMATS%", ManualFormats(command.formats))) {
+            std::cerr << "lunova_lists: the manual entry of " << Utf8(command.name) << " lacks %LUNOVA_FORMATS%\n";
+            return std::nullopt;
+        }
+        out += entry;
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
 }
 
 }  // namespace
@@ -358,18 +347,11 @@ int main(int argc, char* argv[]) {
         replaced = Replace(text, "%LUNOVA_SHARED%", CompletionShared()) &&
                    Replace(text, "%LUNOVA_LISTS%", CompletionLists());
     } else if (what == "manual") {
+        const std::optional<std::string> commands = ManualCommands();
+        if (!commands) return 1;
         replaced = Replace(text, "%LUNOVA_SYNOPSIS%", ManualSynopsis()) &&
-                   Replace(text, "%LUNOVA_COMMANDS%", ManualCommands());
-        // Each command that takes --format has its list where the page describes that option.
-        for (const cli::Command& command : cli::Commands()) {
-            const bool takesFormat = std::any_of(command.options.begin(), command.options.end(), [](const auto& option) {
-                return option.values == cli::OptionValues::Format;
-            });
-            if (takesFormat)
-                replaced = Replace(text, "%LUNOVA_FORMATS " + Utf8(command.name) + "%", ManualFormats(command.formats)) &&
-                           replaced;
-        }
-        replaced = Replace(text, "%LUNOVA_FEED_KINDS%", ManualFeedKinds()) && replaced;
+                   Replace(text, "%LUNOVA_COMMANDS%", *commands) &&
+                   Replace(text, "%LUNOVA_FEED_KINDS%", ManualFeedKinds());
     } else {
         std::cerr << "lunova_lists: not completion or manual: " << what << '\n';
         return 2;
