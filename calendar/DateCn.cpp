@@ -18,6 +18,9 @@ constexpr std::array<const char*, 31> kLunarDayNames = {
     "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 
+constexpr std::array<std::string_view, 7> kWeekdayNames = {"星期一", "星期二", "星期三", "星期四",
+                                                           "星期五", "星期六", "星期日"};
+
 constexpr char kLeapPrefix[] = "闰";
 constexpr char kMonthSuffix[] = "月";
 
@@ -35,6 +38,8 @@ std::string CustomaryMonthText(const LunarDate& lunar) {
     const char* name = lunar.month == 1 ? "正" : lunar.month == 12 ? "腊" : kLunarMonthNames[lunar.month];
     return (lunar.leap ? std::string(kLeapPrefix) : std::string()) + name + kMonthSuffix;
 }
+
+std::string_view WeekdayName(unsigned iso) { return kWeekdayNames.at(iso - 1); }
 
 std::string LunarDayText(int day) { return kLunarDayNames.at(static_cast<std::size_t>(day)); }
 

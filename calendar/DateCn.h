@@ -1,12 +1,18 @@
-// The Chinese names of a day's lunar date, for the days LunarDateOf knows.
+// The Chinese names of a day: its weekday, and its lunar date for the days
+// LunarDateOf knows.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace lunova::calendar {
 
 struct LunarDate;
+
+// 星期一 … 星期日, for the ISO weekday 1 (Monday) … 7 (Sunday); throws
+// std::out_of_range for any other number.
+std::string_view WeekdayName(unsigned iso);
 
 // Month name followed by day name, as the day detail's first line has always
 // written them: 冬月十一, 一月初一, 蜡月三十, or 闰四初一 in a leap month (no 月

@@ -48,8 +48,6 @@ inline constexpr std::size_t kEntryFieldCount = std::size(kEntryFields);
 
 constexpr std::size_t Index(EntryField field) { return static_cast<std::size_t>(field); }
 
-constexpr const EntryFieldSpec& SpecOf(EntryField field) { return kEntryFields[Index(field)]; }
-
 // Every row stands at its field's place, and the groups come in their order.
 constexpr bool InFieldOrder() {
     for (std::size_t i = 0; i < kEntryFieldCount; ++i) {

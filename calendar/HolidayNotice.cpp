@@ -1,5 +1,6 @@
 #include "HolidayNotice.h"
 
+#include "DateCn.h"
 #include "LunarDate.h"
 #include "Utf8.h"
 
@@ -40,9 +41,7 @@ std::optional<NoticeText> Decoded(std::string_view text) {
     while (!text.empty()) {
         const std::size_t size = Utf8CharacterSize(text);
         if (size == 0) return std::nullopt;
-        const auto lead = static_cast<unsigned char>(text[0]);
-        char32_t c = size == 1 ? lead : lead & (0x7F >> size);
-        for (std::size_t i = 1; i < size; ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        const char32_t c = Utf8CodePoint(text);
         text.remove_prefix(size);
         if (Blank(c)) continue;
         decoded.plain.push_back(Plain(c));
@@ -53,23 +52,7 @@ std::optional<NoticeText> Decoded(std::string_view text) {
 
 std::string Utf8(std::u32string_view text) {
     std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : text) AppendUtf8(bytes, c);
     return bytes;
 }
 
@@ -135,11 +118,6 @@ std::optional<unsigned> WeekdayNamed(char32_t c) {
     return std::min<unsigned>(static_cast<unsigned>(found) + 1, 7);
 }
 
-std::string_view WeekdayText(unsigned iso) {
-    static constexpr std::string_view names[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
-    return names[iso - 1];
-}
-
 // [YYYY年][M月]D日, then what brackets tell of it: a weekday (周三, 星期三)
 // among other words (农历除夕), which are passed over.
 std::optional<std::string> Reader::ReadDate(std::size_t& at, std::size_t end, const Date* before, Date& date) const {
@@ -189,8 +167,8 @@ std::optional<sys_days> Reader::DayOf(const Date& date, int year, std::string& w
     const sys_days found{ymd};
     if (date.weekday && weekday{found}.iso_encoding() != *date.weekday) {
         why = std::to_string(date.month) + "月" + std::to_string(date.day) + "日 is a " +
-              std::string(WeekdayText(weekday{found}.iso_encoding())) + " in " + std::to_string(int(ymd.year())) +
-              ", not a " + std::string(WeekdayText(*date.weekday));
+              std::string(WeekdayName(weekday{found}.iso_encoding())) + " in " + std::to_string(int(ymd.year())) +
+              ", not a " + std::string(WeekdayName(*date.weekday));
         return std::nullopt;
     }
     const int y = int(ymd.year());
@@ -280,11 +258,7 @@ std::optional<std::string> Reader::Sentence(Span sentence, SentenceDays& got) co
 
 // The carried schedule's word for a holiday named in the notice: 清明 for 清明节.
 std::string CarriedName(std::string name) {
-    static const std::set<std::string_view> carried = [] {
-        std::set<std::string_view> names;
-        for (const HolidayDay& day : HolidaySchedule::BuiltIn().Days()) names.insert(day.holiday);
-        return names;
-    }();
+    static const std::set<std::string_view> carried = HolidayNames(HolidaySchedule::BuiltIn());
     const std::string_view festival = "节";
     if (name.ends_with(festival) && !carried.contains(name)) {
         const std::string bare = name.substr(0, name.size() - festival.size());

@@ -10,6 +10,13 @@ constexpr RegionChoice kRegions[] = {
     {"tw", Region::Taiwan, "台湾"},
 };
 
+// The region's row; the mainland's for none.
+const RegionChoice& ChoiceOf(Region region) {
+    for (const RegionChoice& choice : kRegions)
+        if (choice.region == region) return choice;
+    return kRegions[0];
+}
+
 }  // namespace
 
 std::span<const RegionChoice> Regions() { return kRegions; }
@@ -20,16 +27,8 @@ std::optional<Region> RegionNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view RegionName(Region region) {
-    for (const RegionChoice& choice : kRegions)
-        if (choice.region == region) return choice.name;
-    return kRegions[0].name;
-}
+std::string_view RegionName(Region region) { return ChoiceOf(region).name; }
 
-std::string_view RegionLabel(Region region) {
-    for (const RegionChoice& choice : kRegions)
-        if (choice.region == region) return choice.label;
-    return kRegions[0].label;
-}
+std::string_view RegionLabel(Region region) { return ChoiceOf(region).label; }
 
 }  // namespace lunova::calendar

@@ -164,4 +164,10 @@ bool HolidaySchedule::DayOff(sys_days day) const {
     return weekday >= 6;
 }
 
+std::set<std::string_view> HolidayNames(const HolidaySchedule& schedule) {
+    std::set<std::string_view> names;
+    for (const HolidayDay& day : schedule.Days()) names.insert(day.holiday);
+    return names;
+}
+
 }  // namespace lunova::calendar

@@ -98,4 +98,8 @@ private:
     Region region_ = Region::Mainland;
 };
 
+// The names of the holidays the schedule holds, each once; they view the
+// schedule's own texts, and last as long as it does.
+std::set<std::string_view> HolidayNames(const HolidaySchedule& schedule);
+
 }  // namespace lunova::calendar

@@ -2,7 +2,7 @@
 
 #include "Easter.h"
 #include "LunarDate.h"
-#include "SolarTerms.h"
+#include "SolarTermTable.h"
 
 #include <algorithm>
 #include <set>
@@ -13,8 +13,6 @@ namespace lunova::calendar {
 using namespace std::chrono;
 
 namespace {
-
-constexpr int kQingming = 6;  // SolarTermName's index of 清明
 
 // Hong Kong's substitution rules were amended from 24 February 2012: the
 // fourth day of the Lunar New Year, and the 17th of the eighth month, instead
@@ -35,6 +33,13 @@ struct Listed {
 sys_days Gregorian(int y, unsigned m, unsigned d) { return sys_days{year{y} / month{m} / day{d}}; }
 
 std::optional<sys_days> Lunar(int y, int m, int d) { return DayOfLunarDate({y, m, false, d}); }
+
+// The day of 清明, from the table of terms; nothing for a year past it.
+std::optional<sys_days> QingMingDay(int y) {
+    const std::optional<TabulatedTerm> term = FindTabulatedTerm(y, kQingMingTerm);
+    if (!term) return std::nullopt;
+    return term->day;
+}
 
 bool IsSunday(sys_days day) { return weekday{day} == Sunday; }
 bool IsWeekend(sys_days day) { return weekday{day} == Saturday || weekday{day} == Sunday; }
@@ -98,7 +103,7 @@ void AddHongKongYear(int y, std::vector<HolidayDay>& out) {
     holidays.Add(easter - days{2}, "耶稣受难节");
     holidays.Add(easter - days{1}, "耶稣受难节翌日");
     holidays.Add(easter + days{1}, "复活节星期一");
-    holidays.Add(SolarTermDay(y, kQingming), "清明节");
+    holidays.Add(QingMingDay(y), "清明节");
     holidays.Add(Gregorian(y, 5, 1), "劳动节");
     holidays.Add(Lunar(y, 4, 8), "佛诞");
     holidays.Add(Lunar(y, 5, 5), "端午节");
@@ -118,7 +123,7 @@ void AddHongKongYear(int y, std::vector<HolidayDay>& out) {
     }
     // Of two on one day, the one listed later moves.
     std::set<sys_days> seen;
-    const std::vector<Listed> listed = holidays.ListedDays();
+    const std::vector<Listed>& listed = holidays.ListedDays();
     for (const Listed& holiday : listed) {
         const bool shared = !seen.insert(holiday.day).second;
         if (holiday.newYearRun) continue;
@@ -143,7 +148,7 @@ void AddHongKongYear(int y, std::vector<HolidayDay>& out) {
 // the day before, or after when that day is a Thursday.
 void AddTaiwanYear(int y, std::vector<HolidayDay>& out) {
     const auto newYear = Lunar(y, 1, 1);
-    const sys_days qingming = SolarTermDay(y, kQingming);
+    const std::optional<sys_days> qingming = QingMingDay(y);
     sys_days children = Gregorian(y, 4, 4);
     if (children == qingming) children += days{weekday{children} == Thursday ? 1 : -1};
 
@@ -168,7 +173,7 @@ void AddTaiwanYear(int y, std::vector<HolidayDay>& out) {
     }
 
     const auto working = [](sys_days day) { return !IsWeekend(day); };
-    const std::vector<Listed> listed = holidays.ListedDays();
+    const std::vector<Listed>& listed = holidays.ListedDays();
     for (const Listed& holiday : listed) {
         if (!IsWeekend(holiday.day)) continue;
         const int step = holiday.newYearRun || weekday{holiday.day} == Sunday ? 1 : -1;

@@ -12,6 +12,7 @@ inline constexpr int kSolarTermCount = 24;
 // Terms in the order they fall within a Gregorian year: 0 小寒 (Sun at 285°), 1 大寒 (300°), 2 立春 (315°), 3 雨水,
 // 4 惊蛰, 5 春分 (0°), 6 清明, 7 谷雨, 8 立夏, 9 小满, 10 芒种, 11 夏至, 12 小暑, 13 大暑, 14 立秋, 15 处暑, 16 白露,
 // 17 秋分, 18 寒露, 19 霜降, 20 立冬, 21 小雪, 22 大雪, 23 冬至 (270°).
+inline constexpr int kQingMingTerm = 6;  // 清明, whose day is a festival and a holiday
 //
 // An index outside 0..23 counts on into the neighbouring years: (2012, 24) is
 // 小寒 of 2013 and (2013, -1) is 冬至 of 2012.

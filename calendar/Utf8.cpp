@@ -28,6 +28,39 @@ std::size_t Utf8CharacterSize(std::string_view text) {
     return size;
 }
 
+std::size_t Utf8LeadSize(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+char32_t Utf8CodePoint(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t size = Utf8LeadSize(lead);
+    if (size == 1) return lead;
+    char32_t point = lead & (0x3F >> (size - 1));
+    for (std::size_t i = 1; i < size && i < text.size(); ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return point;
+}
+
+void AppendUtf8(std::string& bytes, char32_t point) {
+    if (point < 0x80) {
+        bytes += static_cast<char>(point);
+    } else if (point < 0x800) {
+        bytes += static_cast<char>(0xC0 | (point >> 6));
+        bytes += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (point >> 12));
+        bytes += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (point >> 18));
+        bytes += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
 bool IsPrintableUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t size = Utf8CharacterSize(text.substr(i));

@@ -10,12 +10,9 @@ namespace lunova::store {
 
 AlmanacWriter::AlmanacWriter(const QString& path) {
     QFile::remove(path);
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(opened);
-    if (status != SQLITE_OK)
-        Fail(QStringLiteral("open %1: %2").arg(path, QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status))));
+    int status = SQLITE_OK;
+    db_ = OpenSqlite(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, status);
+    if (status != SQLITE_OK) Fail(QStringLiteral("open %1: %2").arg(path, SqliteFailureText(db_.get(), status)));
     // A build product written in one go: nothing to recover if it is cut short.
     Exec(db_.get(), QStringLiteral("PRAGMA journal_mode = OFF"));
     Exec(db_.get(), QStringLiteral("PRAGMA synchronous = OFF"));

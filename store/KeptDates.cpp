@@ -39,13 +39,6 @@ const char kSchema[] =
     " birth_year INTEGER CHECK(birth_year IS NULL OR birth_year BETWEEN 1 AND 9999),"
     " lead INTEGER NOT NULL CHECK(lead BETWEEN 0 AND 365))";
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-QString Message(sqlite3* connection, int status) {
-    const char* text = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(status);
-    return QString::fromUtf8(text ? text : sqlite3_errstr(status));
-}
-
 // What SQLite says of a failure while reading, or while changing the file:
 // a change fails for want of room or of leave to write, a read for a file
 // that is not sound.
@@ -93,13 +86,14 @@ struct Sqlite {
     SqliteConnection db;
 
     [[noreturn]] void Fail(int status, bool changing) const {
-        throw KeptDatesFailure(path, Why(status, Message(db.get(), status)), changing && IsWriteFailure(status));
+        throw KeptDatesFailure(path, Why(status, SqliteFailureText(db.get(), status)),
+                               changing && IsWriteFailure(status));
     }
 
-    Statement Prepare(const char* sql, bool changing) const {
+    SqliteStatement Prepare(const char* sql, bool changing) const {
         sqlite3_stmt* prepared = nullptr;
         const int status = sqlite3_prepare_v2(db.get(), sql, -1, &prepared, nullptr);
-        Statement statement(prepared, &sqlite3_finalize);
+        SqliteStatement statement(prepared);
         if (status != SQLITE_OK) Fail(status, changing);
         return statement;
     }
@@ -111,7 +105,7 @@ struct Sqlite {
 
     // The first column of the statement's first row; an error when it has none.
     QString FirstValue(const char* sql, bool changing = false) const {
-        const Statement statement = Prepare(sql, changing);
+        const SqliteStatement statement = Prepare(sql, changing);
         const int status = sqlite3_step(statement.get());
         if (status != SQLITE_ROW) Fail(status == SQLITE_DONE ? SQLITE_CORRUPT : status, changing);
         return Text(statement.get(), 0);
@@ -125,12 +119,10 @@ struct KeptDates::Connection : Sqlite {};
 namespace {
 
 SqliteConnection OpenFile(const QString& path, int flags, int& status) {
-    sqlite3* opened = nullptr;
-    status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr);
-    SqliteConnection connection(opened);
-    if (opened) {
-        sqlite3_extended_result_codes(opened, 1);
-        sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    SqliteConnection connection = OpenSqlite(QFile::encodeName(path), flags, status);
+    if (connection) {
+        sqlite3_extended_result_codes(connection.get(), 1);
+        sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
     }
     return connection;
 }
@@ -252,9 +244,11 @@ void KeptDates::Make() const {
         const Sqlite writer{made, OpenFile(made, SQLITE_OPEN_READWRITE, status)};
         const auto run = [&](const char* sql) {
             const int ran = sqlite3_exec(writer.db.get(), sql, nullptr, nullptr, nullptr);
-            if (ran != SQLITE_OK) fail(QStringLiteral("cannot be made: %1").arg(Message(writer.db.get(), ran)));
+            if (ran != SQLITE_OK)
+                fail(QStringLiteral("cannot be made: %1").arg(SqliteFailureText(writer.db.get(), ran)));
         };
-        if (status != SQLITE_OK) fail(QStringLiteral("cannot be made: %1").arg(Message(writer.db.get(), status)));
+        if (status != SQLITE_OK)
+            fail(QStringLiteral("cannot be made: %1").arg(SqliteFailureText(writer.db.get(), status)));
         run("BEGIN IMMEDIATE");
         run(QStringLiteral("PRAGMA application_id=%1; PRAGMA user_version=%2")
                 .arg(kApplicationId)
@@ -267,7 +261,7 @@ void KeptDates::Make() const {
         try {
             mode = writer.FirstValue("PRAGMA journal_mode=WAL");
         } catch (const KeptDatesFailure&) {
-            mode = Message(writer.db.get(), sqlite3_errcode(writer.db.get()));
+            mode = SqliteFailureText(writer.db.get(), sqlite3_errcode(writer.db.get()));
         }
         if (mode != QLatin1String("wal")) fail(QStringLiteral("cannot be made: no write-ahead log (%1)").arg(mode));
     }  // closed: the log is moved into the file, synced, and removed
@@ -282,7 +276,7 @@ void KeptDates::Make() const {
 std::vector<calendar::KeptDate> KeptDates::All() const {
     std::vector<calendar::KeptDate> dates;
     if (!Open(false, false)) return dates;
-    const Statement statement = connection_->Prepare(
+    const SqliteStatement statement = connection_->Prepare(
         "SELECT name, calendar, month, leap, day, birth_year, lead FROM kept ORDER BY name", false);
     int status;
     while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -333,8 +327,9 @@ bool StepChange(const Sqlite& connection, sqlite3_stmt* statement) {
     if (status == SQLITE_DONE) return true;
     if (status == SQLITE_CONSTRAINT_PRIMARYKEY) return false;
     if ((status & 0xff) == SQLITE_CONSTRAINT)
-        throw KeptDatesFailure(connection.path,
-                               QStringLiteral("not a date to keep (%1)").arg(Message(connection.db.get(), status)), false);
+        throw KeptDatesFailure(
+            connection.path, QStringLiteral("not a date to keep (%1)").arg(SqliteFailureText(connection.db.get(), status)),
+            false);
     connection.Fail(status, true);
 }
 
@@ -367,7 +362,7 @@ bool KeptDates::Change(const std::function<bool()>& change) {
 bool KeptDates::Add(const calendar::KeptDate& date) {
     Open(true, true);
     return Change([&] {
-        const Statement statement = connection_->Prepare(
+        const SqliteStatement statement = connection_->Prepare(
             "INSERT INTO kept(name, calendar, month, leap, day, birth_year, lead) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
             true);
         BindDate(*connection_, statement.get(), 1, date);
@@ -378,7 +373,7 @@ bool KeptDates::Add(const calendar::KeptDate& date) {
 bool KeptDates::Replace(const std::string& name, const calendar::KeptDate& date) {
     if (!Open(true, false)) return false;
     return Change([&] {
-        const Statement statement = connection_->Prepare(
+        const SqliteStatement statement = connection_->Prepare(
             "UPDATE kept SET name = ?1, calendar = ?2, month = ?3, leap = ?4, day = ?5, birth_year = ?6, lead = ?7 "
             "WHERE name = ?8",
             true);
@@ -391,7 +386,7 @@ bool KeptDates::Replace(const std::string& name, const calendar::KeptDate& date)
 bool KeptDates::Remove(const std::string& name) {
     if (!Open(true, false)) return false;
     return Change([&] {
-        const Statement statement = connection_->Prepare("DELETE FROM kept WHERE name = ?1", true);
+        const SqliteStatement statement = connection_->Prepare("DELETE FROM kept WHERE name = ?1", true);
         BindName(*connection_, statement.get(), 1, name);
         return StepChange(*connection_, statement.get()) && sqlite3_changes(connection_->db.get()) == 1;
     });

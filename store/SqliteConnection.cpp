@@ -10,6 +10,17 @@ void CloseSqlite::operator()(sqlite3* connection) const { sqlite3_close(connecti
 
 void FinalizeSqlite::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+SqliteConnection OpenSqlite(const QByteArray& name, int flags, int& status) {
+    sqlite3* opened = nullptr;
+    status = sqlite3_open_v2(name.constData(), &opened, flags, nullptr);
+    return SqliteConnection(opened);
+}
+
+QString SqliteFailureText(sqlite3* connection, int status) {
+    const char* text = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(status);
+    return QString::fromUtf8(text ? text : sqlite3_errstr(status));
+}
+
 void FailOn(sqlite3* connection, const QString& what) {
     Fail(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(connection)));
 }

@@ -4,6 +4,7 @@
 // every start.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -25,6 +26,15 @@ struct FinalizeSqlite {
 };
 
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeSqlite>;
+
+// Opens the file `name` (its path as the file system spells it) with
+// sqlite3_open_v2's `flags`, and gives sqlite3_open_v2's result in `status`.
+// SQLite may give a connection even when the open fails: it tells why then.
+SqliteConnection OpenSqlite(const QByteArray& name, int flags, int& status);
+
+// Why SQLite failed, as the connection tells it, or as the status alone does
+// where there is no connection.
+QString SqliteFailureText(sqlite3* connection, int status);
 
 // Throws std::runtime_error: what failed, and why as the connection tells it.
 [[noreturn]] void FailOn(sqlite3* connection, const QString& what);

@@ -253,12 +253,11 @@ void WorkingDatabase::Deploy() {
 sqlite3* WorkingDatabase::Connection() const {
     if (!deployment_) Fail(QStringLiteral("the working database is not deployed"));
     if (connection_) return connection_.get();
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(Native(deployment_->OpenName()).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    SqliteConnection connection(opened);  // closed on every way out, even a failed open
+    int status = SQLITE_OK;
+    // Closed on every way out, even a failed open.
+    SqliteConnection connection = OpenSqlite(Native(deployment_->OpenName()), SQLITE_OPEN_READONLY, status);
     if (status != SQLITE_OK)
-        Fail(QStringLiteral("cannot open %1: %2")
-                 .arg(FilePath(), QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status))));
+        Fail(QStringLiteral("cannot open %1: %2").arg(FilePath(), SqliteFailureText(connection.get(), status)));
     if (!SomeDescriptorHolds(deployment_->file, FilePath()))
         Fail(QStringLiteral("what opened as %1 is not the working file that was written there").arg(FilePath()));
     connection_ = std::move(connection);

@@ -15,15 +15,12 @@ namespace {
 using calendar::DayFacts;
 using std::chrono::year_month_day;
 
-constexpr std::array<std::string_view, 7> kWeekdays = {"星期一", "星期二", "星期三", "星期四",
-                                                       "星期五", "星期六", "星期日"};
-
 void AppendStemBranch(std::string& out, calendar::StemBranch sb) {
     out += calendar::StemName(sb.Stem());
     out += calendar::BranchName(sb.Branch());
 }
 
-void AppendWeekday(std::string& out, int weekday) { out += kWeekdays.at(static_cast<std::size_t>(weekday - 1)); }
+void AppendWeekday(std::string& out, int weekday) { out += calendar::WeekdayName(static_cast<unsigned>(weekday)); }
 
 void AppendFestivals(std::string& out, const DayFacts& facts) {
     for (std::size_t i = 0; i < facts.festivals.size(); ++i) {
@@ -369,7 +366,7 @@ std::string StemBranchText(calendar::StemBranch sb) {
     return text;
 }
 
-std::string WeekdayText(int weekday) { return std::string(kWeekdays.at(static_cast<std::size_t>(weekday - 1))); }
+std::string WeekdayText(int weekday) { return std::string(calendar::WeekdayName(static_cast<unsigned>(weekday))); }
 
 std::string DayGodAndKind(const DayFacts& facts) {
     std::string text;

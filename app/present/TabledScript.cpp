@@ -1,5 +1,7 @@
 #include "TabledScript.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -13,10 +15,6 @@ struct Match {
     std::string_view value;
 };
 
-std::size_t CharacterLength(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 // The longest key the text starts with, as OpenCC's dictionaries match. The
 // keys that start with a text stand together, before the text followed by
 // 0xFF, a byte UTF-8 never has; a character more narrows them down.
@@ -27,7 +25,7 @@ std::optional<Match> LongestMatch(const TableDict& dict, std::string_view text) 
     auto end = dict.entries.end();
     std::string past;
     for (std::size_t length = 0; length < text.size() && length < dict.longestKey;) {
-        length += CharacterLength(static_cast<unsigned char>(text[length]));
+        length += calendar::Utf8LeadSize(static_cast<unsigned char>(text[length]));
         if (length > text.size()) break;
         const std::string_view prefix = text.substr(0, length);
         begin = std::lower_bound(begin, end, prefix, byKey);
@@ -58,7 +56,7 @@ std::vector<std::string> Segments(const TableDict& dict, std::string_view text) 
             segments.emplace_back(match->key);
             at += match->key.size();
         } else {
-            const std::size_t length = CharacterLength(static_cast<unsigned char>(text[at]));
+            const std::size_t length = calendar::Utf8LeadSize(static_cast<unsigned char>(text[at]));
             unmatched += text.substr(at, length);
             at += length;
         }
@@ -74,7 +72,7 @@ std::string Converted(const TableStage& stage, std::string_view segment) {
             text += match->value;
             at += match->key.size();
         } else {
-            const std::size_t length = CharacterLength(static_cast<unsigned char>(segment[at]));
+            const std::size_t length = calendar::Utf8LeadSize(static_cast<unsigned char>(segment[at]));
             text += segment.substr(at, length);
             at += length;
         }
@@ -88,11 +86,10 @@ bool TablesCover(std::string_view text) {
     const std::span<const char32_t> covered = TabledCharacters();
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = CharacterLength(lead);
+        const std::size_t length = calendar::Utf8LeadSize(lead);
         if (length > 1) {
             if (at + length > text.size()) return false;
-            char32_t point = lead & (0x3F >> (length - 1));
-            for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+            const char32_t point = calendar::Utf8CodePoint(text.substr(at, length));
             if (!std::binary_search(covered.begin(), covered.end(), point)) return false;
         } else if (lead >= 0x80) {
             return false;  // not UTF-8: OpenCC's to judge

@@ -20,8 +20,7 @@ namespace lunova::present {
 namespace {
 
 std::vector<std::string> OwnNames(const std::vector<calendar::HolidayDay>& days, calendar::Region region) {
-    std::set<std::string_view> carried;
-    for (const calendar::HolidayDay& day : calendar::HolidaySchedule::BuiltIn(region).Days()) carried.insert(day.holiday);
+    const std::set<std::string_view> carried = calendar::HolidayNames(calendar::HolidaySchedule::BuiltIn(region));
     std::vector<std::string> own;
     for (const calendar::HolidayDay& day : days)
         if (!day.holiday.empty() && !carried.contains(day.holiday) &&

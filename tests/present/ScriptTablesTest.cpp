@@ -8,6 +8,7 @@
 #include "ScriptConfigs.h"
 #include "ScriptTables.h"
 #include "ScriptText.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,7 @@ using lunova::present::ScriptConverter;
 
 std::string Utf8(char32_t c) {
     std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    lunova::calendar::AppendUtf8(text, c);
     return text;
 }
 

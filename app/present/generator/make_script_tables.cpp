@@ -8,6 +8,7 @@
 // usage: make_script_tables OUTPUT OPENCC_DATA FILE...
 #include "GeneratedSource.h"
 #include "ScriptConfigs.h"
+#include "Utf8.h"
 
 #include <opencc/Config.hpp>
 #include <opencc/Conversion.hpp>
@@ -30,6 +31,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,13 +52,9 @@ struct Tabulated {
 std::vector<char32_t> CodePoints(const std::string& text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        points.push_back(point);
-        i += length;
+        const std::string_view rest = std::string_view(text).substr(i);
+        points.push_back(lunova::calendar::Utf8CodePoint(rest));
+        i += lunova::calendar::Utf8LeadSize(static_cast<unsigned char>(rest[0]));
     }
     return points;
 }
@@ -200,9 +198,8 @@ std::string Source(const Tabulator& tabulator, const std::vector<Tabulated>& tab
     }
     out << "\n};\n\n}  // namespace\n\n"
            "std::span<const char32_t> TabledCharacters() { return kCharacters; }\n\n"
-           "std::string_view AsciiInKeys() { return \"";
-    for (const char c : tabulator.Joined()) out << (c == '"' || c == '\\' ? "\\" : "") << c;
-    out << "\"; }\n\n"
+           "std::string_view AsciiInKeys() { return "
+        << Quoted(std::string(tabulator.Joined().begin(), tabulator.Joined().end())) << "; }\n\n"
            "const ScriptTable* TableOf(std::string_view config) {\n"
            "    for (const ScriptTable& table : kTables)\n"
            "        if (table.config == config) return &table;\n"
@@ -244,8 +241,7 @@ int main(int argc, char** argv) {
         // the file as it is, and nothing compiles anew.
         std::ifstream old(argv[1], std::ios::binary);
         const std::string was{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
-        if (was.ends_with(source) && was.size() > source.size() && was.find('\n') == was.size() - source.size() - 1)
-            return 0;
+        if (was == lunova::calendar::GeneratedSourceText(program, source)) return 0;
         return lunova::calendar::WriteGeneratedSource(program, argv[1], source);
     } catch (const opencc::Exception& failure) {
         std::fprintf(stderr, "%s: OpenCC: %s\n", program, failure.what());
