@@ -2,6 +2,7 @@
 
 #include "Almanac.h"
 #include "SolarTermTable.h"
+#include "SolarTerms.h"
 
 #include <algorithm>
 #include <tuple>
@@ -12,7 +13,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int kQingMing = 6;
 // The traditional festivals are kept in every year the almanac holds.
 constexpr int kThroughout = kFirstAlmanacYear;
 
@@ -42,7 +42,7 @@ const std::array<Festival, 23> kFestivals = {{
     Lunar("元宵节", "yuanxiao", 1, 15, kThroughout),
     Lunar("龙抬头", "longtaitou", 2, 2, kThroughout),
     Gregorian("妇女节", "funv", 3, 8, 1950),
-    {"清明节", "qingming", FestivalRule::SolarTerm, kQingMing, 0, kThroughout},
+    {"清明节", "qingming", FestivalRule::SolarTerm, kQingMingTerm, 0, kThroughout},
     Gregorian("劳动节", "laodong", 5, 1, 1950),
     Gregorian("青年节", "qingnian", 5, 4, 1950),
     Lunar("端午节", "duanwu", 5, 5, kThroughout),
