@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake pkg-config
   qt6-base-dev qt6-qpa-plugins
+  qt6-wayland                                          # as the package recommends: the window on Wayland
   liberfa-dev libsqlite3-dev
   libopencc-dev libopencc-data                        # Traditional characters
   libgtest-dev libbenchmark-dev python3 python3-icalendar
