@@ -28,10 +28,6 @@ std::size_t Utf8CharacterSize(std::string_view text) {
     return size;
 }
 
-std::size_t Utf8LeadSize(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 char32_t Utf8CodePoint(std::string_view text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);

@@ -20,8 +20,11 @@ std::size_t Utf8CharacterSize(std::string_view text);
 // How many bytes a character that opens with `lead` takes, by the lead byte
 // alone and without judging it: 1 for ASCII and for a byte that leads no
 // character (a continuation byte), else 2, 3 or 4. For stepping through text
-// that may not be well formed, one character or stray byte at a time.
-std::size_t Utf8LeadSize(unsigned char lead);
+// that may not be well formed, one character or stray byte at a time; inline,
+// as the conversion of every text steps with it.
+constexpr std::size_t Utf8LeadSize(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
 
 // The code point of the character `text` begins with, from Utf8LeadSize's
 // bytes or as many of them as there are; a byte that leads no character is
